@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: once in the normal build, once under
+# AddressSanitizer, LeakSanitizer and UBSan.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+
+"$here/scripts/setup.sh" "$here/build"
+(cd "$here/build" && ctest --output-on-failure -j"$jobs")
+
+"$here/scripts/setup.sh" "$here/build-asan" -DBRINDLEMOOR_SANITIZE=ON -DBRINDLEMOOR_BENCH=OFF
+(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs")
