@@ -1,5 +1,9 @@
 #include "xmlAttributeList.h"
 
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+
 #include "xmlStringTable.h"
 
 namespace lum {
@@ -23,6 +27,13 @@ std::wstring xmlAttributeList::get(std::wstring_view name, const std::wstring& d
 std::wstring xmlAttributeList::getRaw(std::wstring_view name, const std::wstring& defaultValue) const {
     const std::wstring* value = find(name);
     return value ? *value : defaultValue;
+}
+
+int xmlAttributeList::getInt(std::wstring_view name, int defaultValue) const {
+    if (!has(name)) return defaultValue;
+    std::wstring text = get(name);
+    long value = std::wcstol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace lum

@@ -31,6 +31,10 @@ public:
     std::wstring get(std::wstring_view name, const std::wstring& defaultValue = std::wstring()) const;
     // The value as written.
     std::wstring getRaw(std::wstring_view name, const std::wstring& defaultValue = std::wstring()) const;
+    // The resolved value read as a decimal integer: leading blanks and a sign
+    // allowed, reading stops at the first other character, no digits give 0,
+    // out of range gives the nearest int. defaultValue when missing.
+    int getInt(std::wstring_view name, int defaultValue = 0) const;
 
     const xmlStringTable* stringTable() const { return table_; }
 
