@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <string_view>
 
+#include "ChildWalk.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiGroup.h"
@@ -187,13 +188,15 @@ void xuiXMLParser::runPassOne(xuiNode* node) {
     if (xuiXMLExtension* extension = findExtension(splitQualifiedName(name).first)) {
         runInitChain(extension, node->getParent(), node, attributes, 1);
     }
-    // The count is read again each time: a reader may add children.
+    // A reader may take children out or add some: see walkChildren.
+    auto visit = [this](xuiNode* child) {
+        runPassOne(child);
+        return true;
+    };
     if (node->isKindOf(kNodeContainer)) {
-        auto* container = static_cast<xuiContainer*>(node);
-        for (int i = 0; i < container->getChildCount(); ++i) runPassOne(container->getChild(i));
+        walkChildren(*static_cast<xuiContainer*>(node), WalkOrder::firstToLast, visit);
     } else if (node->isKindOf(kNodeGroup)) {
-        auto* group = static_cast<xuiGroup*>(node);
-        for (int i = 0; i < group->getChildCount(); ++i) runPassOne(group->getChild(i));
+        walkChildren(*static_cast<xuiGroup*>(node), WalkOrder::firstToLast, visit);
     }
 }
 
