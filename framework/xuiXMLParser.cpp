@@ -114,11 +114,11 @@ void xuiXMLParser::attachNode(const std::wstring& prefix, xuiNode* parent, std::
     xuiNode* node = owned.get();
     // 1. Link it, or keep it unlinked with its parent link set.
     link(parent, std::move(owned));
-    // 2-5. Name, flags, geometry.
+    // 2. The id, the flags, a control's geometry and a container's auto flags.
     readSharedAttributes(node, attributes);
-    // 4, 6. Containers and groups take the elements inside them.
+    // 3. Containers and groups take the elements inside them.
     if (node->isKindOf(kNodeContainer) || node->isKindOf(kNodeGroup)) parents_.push_back(node);
-    // 7. Pass 0.
+    // 4. Pass 0.
     if (xuiXMLExtension* extension = findExtension(prefix)) runInitChain(extension, parent, node, attributes, 0);
 }
 
@@ -181,10 +181,12 @@ void xuiXMLParser::endElement(const std::wstring&) {
 }
 
 void xuiXMLParser::runPassOne(xuiNode* node) {
-    static const xmlAttributeList kNone;
+    // A node a reader built in code has no record: no name, no attributes.
+    static const Recorded kNone;
     auto found = recorded_.find(node);
-    const std::wstring name = found != recorded_.end() ? found->second.name : std::wstring();
-    const xmlAttributeList& attributes = found != recorded_.end() ? found->second.attributes : kNone;
+    const Recorded& record = found != recorded_.end() ? found->second : kNone;
+    const std::wstring& name = record.name;
+    const xmlAttributeList& attributes = record.attributes;
     if (xuiXMLExtension* extension = findExtension(splitQualifiedName(name).first)) {
         runInitChain(extension, node->getParent(), node, attributes, 1);
     }
