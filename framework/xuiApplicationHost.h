@@ -2,10 +2,12 @@
 // What the run routine (Main.h) needs of the game's application object: the
 // operations it calls at fixed points and the fields it reads and writes. The
 // engine never includes the game; the game's application implements this.
+#include <memory>
 #include <string>
 
 #include "DisplayDriver.h"
 #include "InputEvent.h"
+#include "xuiTexture.h"
 
 namespace lum {
 
@@ -45,9 +47,9 @@ public:
     bool fullScreen = false;
 
     DriverScreen* screen = nullptr;
-    // The surface every frame renders into: the screen's, holding one
-    // reference, taken by initDisplay and re-pointed by setDisplayMode.
-    DriverSurface* screenSurface = nullptr;
+    // Every frame renders into it. Made by initDisplay over the screen's
+    // surface, re-pointed by setDisplayMode, deleted by release.
+    std::unique_ptr<xuiTexture> screenTexture;
     // Set on a quit event (and by the game's quit button); the main loop ends
     // at its next wake-up.
     bool quit = false;
