@@ -71,6 +71,7 @@ void xuiContainer::appendChild(std::unique_ptr<xuiControl> child) {
     if (!child) return;
     xuiControl* raw = child.get();
     children_.push_back(std::move(child));
+    ++generation_;
     attach(raw);
     childAdded(raw);
 }
@@ -80,6 +81,7 @@ std::unique_ptr<xuiControl> xuiContainer::insertChild(std::unique_ptr<xuiControl
     index = std::min(index, getChildCount());
     xuiControl* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
+    ++generation_;
     attach(raw);
     childInserted(raw, index);
     return nullptr;
@@ -92,6 +94,7 @@ std::unique_ptr<xuiControl> xuiContainer::replaceChild(xuiControl* oldChild, std
     std::unique_ptr<xuiControl> out = std::move(children_[static_cast<size_t>(index)]);
     xuiControl* raw = newChild.get();
     children_[static_cast<size_t>(index)] = std::move(newChild);
+    ++generation_;
     attach(raw);
     childRemoved(oldChild);
     childAdded(raw);
@@ -111,6 +114,7 @@ std::unique_ptr<xuiControl> xuiContainer::removeChildAt(int index) {
     detach(children_[static_cast<size_t>(index)].get());
     std::unique_ptr<xuiControl> out = std::move(children_[static_cast<size_t>(index)]);
     children_.erase(children_.begin() + index);
+    ++generation_;
     return out;
 }
 
@@ -118,6 +122,7 @@ std::vector<std::unique_ptr<xuiControl>> xuiContainer::removeAllChildren() {
     for (const auto& child : children_) detach(child.get());
     std::vector<std::unique_ptr<xuiControl>> out = std::move(children_);
     children_.clear();
+    ++generation_;
     childrenCleared();
     return out;
 }
@@ -126,16 +131,19 @@ void xuiContainer::sendToBack(int index) {
     if (index < 0 || index >= getChildCount()) return;
     auto first = children_.begin();
     std::rotate(first, first + index, first + index + 1);
+    ++generation_;
 }
 
 void xuiContainer::bringToFront(int index) {
     if (index < 0 || index >= getChildCount()) return;
     std::rotate(children_.begin() + index, children_.begin() + index + 1, children_.end());
+    ++generation_;
 }
 
 void xuiContainer::swapChildren(int i, int j) {
     if (i < 0 || j < 0 || i >= getChildCount() || j >= getChildCount()) return;
     std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+    ++generation_;
 }
 
 }  // namespace lum

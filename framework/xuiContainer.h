@@ -38,6 +38,8 @@ public:
     // Null when index < 0 or >= count.
     xuiControl* getChild(int index) const;
     int indexOf(const xuiNode* child) const;
+    // Changes whenever children are added, removed or reordered.
+    unsigned getChildGeneration() const { return generation_; }
 
     // Appends; childAdded. Returns the child for the caller's convenience.
     template <class T>
@@ -59,6 +61,7 @@ public:
     // Null when out of range; calls no hook.
     std::unique_ptr<xuiControl> removeChildAt(int index);
     // Every child detached, in order; childrenCleared.
+    unsigned generation_ = 0;
     std::vector<std::unique_ptr<xuiControl>> removeAllChildren();
     // Moves a child to index 0 / to the end; out of range does nothing.
     void sendToBack(int index);

@@ -20,6 +20,7 @@ void xuiGroup::appendChild(std::unique_ptr<xuiNode> child) {
     if (!child) return;
     xuiNode* raw = child.get();
     children_.push_back(std::move(child));
+    ++generation_;
     raw->setParent(this);
 }
 
@@ -27,6 +28,7 @@ std::unique_ptr<xuiNode> xuiGroup::insertChild(std::unique_ptr<xuiNode> child, i
     if (!child || index < 0 || index > getChildCount()) return child;
     xuiNode* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
+    ++generation_;
     raw->setParent(this);
     return nullptr;
 }
@@ -36,6 +38,7 @@ std::unique_ptr<xuiNode> xuiGroup::removeChild(xuiNode* child) {
     if (index < 0) return nullptr;
     std::unique_ptr<xuiNode> out = std::move(children_[static_cast<size_t>(index)]);
     children_.erase(children_.begin() + index);
+    ++generation_;
     out->setParent(nullptr);
     return out;
 }
@@ -43,6 +46,7 @@ std::unique_ptr<xuiNode> xuiGroup::removeChild(xuiNode* child) {
 std::vector<std::unique_ptr<xuiNode>> xuiGroup::removeAllChildren() {
     std::vector<std::unique_ptr<xuiNode>> out = std::move(children_);
     children_.clear();
+    ++generation_;
     for (const auto& child : out) child->setParent(nullptr);
     return out;
 }
@@ -50,6 +54,7 @@ std::vector<std::unique_ptr<xuiNode>> xuiGroup::removeAllChildren() {
 void xuiGroup::swapChildren(int i, int j) {
     if (i < 0 || j < 0 || i >= getChildCount() || j >= getChildCount()) return;
     std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+    ++generation_;
 }
 
 }  // namespace lum

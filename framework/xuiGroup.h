@@ -19,6 +19,8 @@ public:
     // Null when index < 0 or >= count.
     xuiNode* getChild(int index) const;
     int indexOf(const xuiNode* child) const;
+    // Changes whenever children are added, removed or reordered.
+    unsigned getChildGeneration() const { return generation_; }
 
     template <class T>
     T* addChild(std::unique_ptr<T> child) {
@@ -31,6 +33,7 @@ public:
     [[nodiscard]] std::unique_ptr<xuiNode> insertChild(std::unique_ptr<xuiNode> child, int index);
     // Null when not a child.
     std::unique_ptr<xuiNode> removeChild(xuiNode* child);
+    unsigned generation_ = 0;
     std::vector<std::unique_ptr<xuiNode>> removeAllChildren();
     void swapChildren(int i, int j);
 
