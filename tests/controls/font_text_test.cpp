@@ -134,11 +134,13 @@ TEST_F(TextTest, MultiLineCentresEachLineOnItsOwnWidth) {
 
 TEST_F(TextTest, HeightEscapeMovesTheNextLineByItsDigits) {
     ctx().setHAlign(2);
-    ctx().drawTextMultiline(L"!!\\h20!\\h05!", 100, 10);
+    ctx().drawTextMultiline(L"!!\\h20!\\h05!\\n!", 100, 10);
     EXPECT_EQ(canvas_.inkRuns(19), (Runs{{92, 8}}));
     EXPECT_EQ(canvas_.inkRuns(20), Runs{});  // the next line starts exactly 20 lower
     EXPECT_EQ(canvas_.inkRuns(30), (Runs{{96, 4}}));
-    EXPECT_EQ(canvas_.inkBox(), (Rect{92, 10, 8, 35}));  // the third line 5 lower again, 35 .. 44
+    // The third line 5 lower again (35 .. 44), the last 7 below that.
+    EXPECT_EQ(canvas_.inkRuns(51), (Runs{{96, 4}}));
+    EXPECT_EQ(canvas_.inkBox(), (Rect{92, 10, 8, 42}));
 }
 
 TEST_F(TextTest, EscapesCutShortByTheEndReadNothingPastIt) {

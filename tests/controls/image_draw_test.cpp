@@ -112,6 +112,17 @@ TEST_F(GridTest, EachFrameIsDrawnFromItsCell) {
     }
 }
 
+TEST_F(GridTest, ASemiTransparentFrame) {
+    image_.setCurrentFrame(4);
+    image_.setAlpha(0.5f);
+    Canvas canvas(60, 40, 0xFFFFFF);
+    image_.render(canvas.ctx());
+    // Frame 4 is 0xA0A0A0: half of it over white.
+    const int half = (0xA0 * 127 + 0xFF * 128) / 255;
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{34, 24}}) expectRgb(canvas, x, y, half, half, half);
+    expectRgb(canvas, 35, 5, 255, 255, 255);
+}
+
 TEST_F(GridTest, SourceOffsetShiftsTheCellAndTheDrawing) {
     image_.setSourceOffset(5, 0);
     EXPECT_EQ(image_.getFrameCount(), 6);  // (100 - 5) / 30 columns
