@@ -1,11 +1,16 @@
 #include "xuiFrame.h"
 
+#include <algorithm>
+
 #include "RenderContext.h"
 
 namespace lum {
 
 void xuiFrame::render(RenderContext& ctx) {
-    ctx.setFillColor(colour_.r, colour_.g, colour_.b, colour_.a);
+    // Stored as given; a channel out of 0..255 draws as its nearest end
+    // instead of wrapping around.
+    auto channel = [](int c) { return std::clamp(c, 0, 255); };
+    ctx.setFillColor(channel(colour_.r), channel(colour_.g), channel(colour_.b), channel(colour_.a));
     ctx.fillRect(getRect(false));
 }
 

@@ -72,8 +72,8 @@ void xuiSlider::setKnobState(int s) {
 
 void xuiSlider::drag(int pointerX) {
     if (!rangeValid()) {
+        // No travel to move along: the knob stays put and so does the value.
         knobPosition_ = 0;
-        value_ = clampValue(min_);
         onValueChanged();
         return;
     }

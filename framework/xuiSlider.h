@@ -6,7 +6,8 @@
 // and calls onValueChanged after every move.
 //
 // The range is valid when max > min and the back is wider than the dragging
-// knob; an invalid slider keeps its knob at the left end and its value at min.
+// knob. An invalid slider keeps its knob at the left end; it still stores the
+// values set (clamped; min when max is not above min), and drags keep them.
 #include "xuiControl.h"
 
 namespace lum {

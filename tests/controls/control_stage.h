@@ -16,6 +16,7 @@
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
+#include "xuiFrame.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
@@ -77,6 +78,14 @@ public:
     T* add(std::unique_ptr<T> control, const Rect& r) {
         control->setRect(r.x, r.y, r.w, r.h, true);
         return page_->addChild(std::move(control));
+    }
+    // A frame of the background colour over the whole page, drawn under
+    // everything added later, so redrawn areas start from the background.
+    xuiFrame* addBackdrop() {
+        auto frame = std::make_unique<xuiFrame>();
+        const Rect r = page_->getRect(false);
+        frame->setColour(FrameColour{int(kBackground >> 16), int(kBackground >> 8 & 0xFF), int(kBackground & 0xFF), 255});
+        return add(std::move(frame), Rect{0, 0, r.w, r.h});
     }
     xuiContainer* page() const { return page_; }
     Point origin() const {
