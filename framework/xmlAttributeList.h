@@ -35,6 +35,15 @@ public:
     // allowed, reading stops at the first other character, no digits give 0,
     // out of range gives the nearest int. defaultValue when missing.
     int getInt(std::wstring_view name, int defaultValue = 0) const;
+    // The resolved value read as a decimal float (readDecimalFloat);
+    // defaultValue when missing.
+    float getFloat(std::wstring_view name, float defaultValue = 0.0f) const;
+
+    // The decimal number a text starts with: leading blanks, a sign, digits
+    // with an optional fraction and exponent; reading stops at the first
+    // other character, no digits give 0. Beyond the float range it gives the
+    // largest float of that sign; "inf", "nan" and hexadecimal read as 0.
+    static float readDecimalFloat(std::wstring_view text);
 
     const xmlStringTable* stringTable() const { return table_; }
 

@@ -1,0 +1,94 @@
+#include "DocumentViewer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "RenderContext.h"
+#include "Text.h"
+#include "tzvfs.h"
+#include "vynPath.h"
+#include "xuiEventTraversal.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiUpdateTraversal.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+namespace lum {
+
+namespace {
+
+constexpr float kHeadlessStep = 0.04f;  // one tick of 25 frames a second
+constexpr float kLongestStep = 0.1f;
+
+void complain(const std::string& text) { fprintf(stderr, "brindlemoor-view: %s\n", text.c_str()); }
+
+}  // namespace
+
+bool DocumentViewer::startUp() {
+    // 1. The archive pair in place of the one beside the executable.
+    vfsMountArchive(L"archive", vynPath::combine(options_.archiveDir, L"Brindlemoor.z"),
+                    vynPath::combine(options_.archiveDir, L"Brindlemoor.o"));
+    vfsSetDefaultMount(L"archive");
+    // 2. The document, drawn whole on a black screen at the first frame.
+    if (!loadDocument()) return false;
+    RenderContext(screenTexture.get()).clearRect(Rect{0, 0, windowWidth, windowHeight}, 0);
+    root_.invalidateAll();
+    if (options_.frames < 0) return true;
+    // 3. Headless: the frames, the picture, and no main loop.
+    for (int i = 0; i < options_.frames; ++i) step(kHeadlessStep);
+    writePicture();
+    return false;
+}
+
+bool DocumentViewer::loadDocument() {
+    xuiXMLParser parser;
+    registerEngineVocabulary(parser);
+    std::unique_ptr<xuiDocument> document = parser.load(options_.document);
+    if (!document) {
+        std::string why = parser.lastError().empty() ? "no document element" : parser.lastError();
+        complain(platform::toUtf8(options_.document) + ": " + why);
+        failed_ = true;
+        return false;
+    }
+    root_.addChild(std::move(document));
+    return true;
+}
+
+void DocumentViewer::onInputEvent(const InputEvent& event) { xuiEventTraversal(event).traverse(&root_); }
+
+void DocumentViewer::tick() {
+    // The first frame takes 0; a stall counts as one tenth of a second.
+    const uint32_t now = driverCall(&DisplayDriver::getTicks);
+    if (firstFrame_) previousTicks_ = now;
+    firstFrame_ = false;
+    const float seconds = std::clamp(static_cast<float>(now - previousTicks_) / 1000.0f, 0.0f, kLongestStep);
+    previousTicks_ = now;
+    step(seconds);
+}
+
+void DocumentViewer::step(float seconds) {
+    xuiUpdateTraversal(seconds).traverse(&root_);
+    xuiInvalidateTraversal().traverse(&root_);
+    if (!root_.getDirtyRegion().isEmpty()) {
+        RenderContext ctx(screenTexture.get());
+        xuiRenderingTraversal(ctx).traverse(&root_);
+    }
+    driverCall(&DisplayDriver::flip, screen);
+}
+
+void DocumentViewer::writePicture() {
+    if (options_.bmpPath.empty() || !screenTexture) return;
+    if (driverCall(&DisplayDriver::saveBMP, screenTexture->getSurface(), options_.bmpPath.c_str())) return;
+    complain("can't write " + platform::toUtf8(options_.bmpPath));
+    failed_ = true;
+}
+
+void DocumentViewer::release() {
+    if (options_.frames < 0 && root_.getChildCount() > 0) writePicture();
+    // Textures go back to the driver before it quits.
+    root_.removeAllChildren();
+    screenTexture.reset();
+}
+
+}  // namespace lum
