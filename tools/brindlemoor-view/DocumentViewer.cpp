@@ -35,8 +35,9 @@ bool DocumentViewer::startUp() {
     RenderContext(screenTexture.get()).clearRect(Rect{0, 0, windowWidth, windowHeight}, 0);
     root_.invalidateAll();
     if (options_.frames < 0) return true;
-    // 3. Headless: the frames, the picture, and no main loop.
-    for (int i = 0; i < options_.frames; ++i) step(kHeadlessStep);
+    // 3. Headless: the frames (the first takes no time, as in the game),
+    // the picture, and no main loop.
+    for (int i = 0; i < options_.frames; ++i) step(i == 0 ? 0.0f : kHeadlessStep);
     writePicture();
     return false;
 }

@@ -1,0 +1,189 @@
+#pragma once
+// The document viewer run as a content author runs it: an archive pair of a
+// small stage document, the viewer's BMP read back, and child processes
+// started with their own environment (for a window under Xvfb).
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestSupport.h"
+#include "vocab_fixture.h"
+
+extern char** environ;
+
+namespace viewer_test {
+
+using vocab_test::Files;
+
+// Colours of the stage (0xRRGGBB).
+constexpr uint32_t kBackdrop = 0x102030;
+constexpr uint32_t kButtonNormal = 0xC03020, kButtonHover = 0x20C030, kButtonPushed = 0x2030C0;
+constexpr uint32_t kBoxOff = 0x808080, kBoxOffHover = 0x909090, kBoxOn = 0xE0E020, kBoxOnHover = 0xF0F040;
+constexpr uint32_t kFrameA = 0xE02080, kFrameB = 0x20E0E0;
+constexpr uint32_t kInk = 0xFFFFFF;
+
+// Where the stage's controls lie on the screen (the page sits at 50, 40).
+constexpr int kButtonX = 150, kButtonY = 140;  // 120 x 40
+constexpr int kBoxX = 350, kBoxY = 140;        // 40 x 40
+constexpr int kImageX = 450, kImageY = 240;    // 40 x 20, two frames
+constexpr int kLabelX = 150, kLabelY = 240;    // 200 x 20, left, top
+
+inline uint32_t opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
+
+// SDL 1.2's blit of an opaque picture with an alpha channel may be one
+// level off where the picture is darker than what lies under it.
+inline ::testing::AssertionResult looksLike(uint32_t actual, uint32_t expected) {
+    for (int shift : {16, 8, 0}) {
+        int a = static_cast<int>(actual >> shift & 0xFF), e = static_cast<int>(expected >> shift & 0xFF);
+        if (a < e - 1 || a > e + 1) {
+            char text[64];
+            snprintf(text, sizeof text, "0x%06X is not 0x%06X", static_cast<unsigned>(actual),
+                     static_cast<unsigned>(expected));
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A page over a backdrop with a button, a check box, a two-frame image
+// that changes frame every 40 ms, and a label of three glyphs.
+inline Files stageContent() {
+    using vocab_test::solidPng;
+    Files files = {
+        {"gfx/normal.png", solidPng(120, 40, opaque(kButtonNormal))},
+        {"gfx/hover.png", solidPng(120, 40, opaque(kButtonHover))},
+        {"gfx/pushed.png", solidPng(120, 40, opaque(kButtonPushed))},
+        {"gfx/off.png", solidPng(40, 40, opaque(kBoxOff))},
+        {"gfx/offover.png", solidPng(40, 40, opaque(kBoxOffHover))},
+        {"gfx/on.png", solidPng(40, 40, opaque(kBoxOn))},
+        {"gfx/onover.png", solidPng(40, 40, opaque(kBoxOnHover))},
+        {"gfx/frames.png", vocab_test::png(80, 20, [](int x, int) { return opaque(x < 40 ? kFrameA : kFrameB); })},
+        {"gfx/strip.png", vocab_test::stripPng(40, 12, {{1, 5}, {8, 7}, {17, 6}}, opaque(kInk))},
+    };
+    files["stage.xui"] =
+        "<xui>\n"
+        "<group id=\"res\">\n"
+        "  <texture id=\"t_normal\" uri=\"gfx/normal.png\"/><texture id=\"t_hover\" uri=\"gfx/hover.png\"/>\n"
+        "  <texture id=\"t_pushed\" uri=\"gfx/pushed.png\"/>\n"
+        "  <texture id=\"t_off\" uri=\"gfx/off.png\"/><texture id=\"t_offover\" uri=\"gfx/offover.png\"/>\n"
+        "  <texture id=\"t_on\" uri=\"gfx/on.png\"/><texture id=\"t_onover\" uri=\"gfx/onover.png\"/>\n"
+        "  <texture id=\"t_frames\" uri=\"gfx/frames.png\"/><texture id=\"t_strip\" uri=\"gfx/strip.png\"/>\n"
+        "  <font id=\"fnt\" tex=\"t_strip\"/>\n"
+        "</group>\n"
+        "<container id=\"page\" x=\"50\" y=\"40\" w=\"700\" h=\"520\">\n"
+        "  <frame id=\"backdrop\" x=\"0\" y=\"0\" w=\"700\" h=\"520\" color=\"rgba(16, 32, 48, 255)\"/>\n"
+        "  <button id=\"button\" x=\"100\" y=\"100\" texnormal=\"t_normal\" texhover=\"t_hover\""
+        " texpushed=\"t_pushed\"/>\n"
+        "  <checkbox id=\"box\" x=\"300\" y=\"100\" texoff=\"t_off\" texoffover=\"t_offover\" texon=\"t_on\""
+        " texonover=\"t_onover\"/>\n"
+        "  <label id=\"text\" x=\"100\" y=\"200\" w=\"200\" h=\"20\" halign=\"left\" valign=\"top\""
+        " caption=\"!&quot;#\" font=\"fnt\"/>\n"
+        "  <image id=\"anim\" x=\"400\" y=\"200\" w=\"40\" h=\"20\" tex=\"t_frames\" framew=\"40\" frameh=\"20\""
+        " framedur=\"0.04\"/>\n"
+        "</container>\n"
+        "</xui>\n";
+    return files;
+}
+
+// A packed pair of the files, in a folder of its own.
+class StageArchive {
+public:
+    explicit StageArchive(const Files& files = stageContent()) {
+        for (const auto& [name, bytes] : files) testing_support::writeFile(source_.file(name), bytes);
+        testing_support::packArchive(source_.path(), pair_.path());
+    }
+    const std::string& dir() const { return pair_.path(); }
+    std::string file(const std::string& name) const { return pair_.file(name); }
+
+private:
+    testing_support::TempDir source_, pair_;
+};
+
+// A BMP the viewer wrote; pixels as 0xRRGGBB.
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& path) : surface_(SDL_LoadBMP(path.c_str())) {}
+    ~Screenshot() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    uint32_t rgb(int x, int y) const {
+        const int bpp = surface_->format->BytesPerPixel;
+        const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * bpp;
+        uint32_t value = 0;
+        for (int i = 0; i < bpp; ++i) value |= static_cast<uint32_t>(p[i]) << (8 * i);  // little-endian
+        Uint8 r, g, b;
+        SDL_GetRGB(value, surface_->format, &r, &g, &b);
+        return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
+// A program running in the background, with variables added to (or
+// replacing those of) the test's environment.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+        auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
+        std::vector<std::string> environment(env);
+        for (char** e = environ; *e; ++e) {
+            bool replaced = false;
+            for (const std::string& mine : env) replaced = replaced || nameOf(mine) == nameOf(*e);
+            if (!replaced) environment.push_back(*e);
+        }
+        std::vector<char*> args, vars;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& v : environment) vars.push_back(const_cast<char*>(v.c_str()));
+        args.push_back(nullptr);
+        vars.push_back(nullptr);
+        if (posix_spawnp(&pid_, args[0], nullptr, nullptr, args.data(), vars.data()) != 0) pid_ = -1;
+    }
+    ~Child() {
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // The exit status, or -1 when it is still running after the limit.
+    int wait(std::chrono::seconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (pid_ > 0 && status_ < 0) {
+            int raw = 0;
+            pid_t done = waitpid(pid_, &raw, WNOHANG);
+            if (done == pid_) {
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+}  // namespace viewer_test
