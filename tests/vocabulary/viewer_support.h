@@ -155,11 +155,14 @@ public:
         vars.push_back(nullptr);
         if (posix_spawnp(&pid_, args[0], nullptr, nullptr, args.data(), vars.data()) != 0) pid_ = -1;
     }
+    // Asks a program still running to end (an X server then cleans up
+    // after itself), and makes sure it does.
     ~Child() {
-        if (pid_ > 0 && status_ < 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        if (pid_ <= 0 || status_ >= 0) return;
+        kill(pid_, SIGTERM);
+        if (wait(std::chrono::seconds(5)) >= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
