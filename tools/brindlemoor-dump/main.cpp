@@ -7,21 +7,22 @@
 //   brindlemoor-dump ARCHIVEDIR NAME   a document inside the archive pair in ARCHIVEDIR
 //   brindlemoor-dump FILE              a document on disk
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DisplayDriver.h"
 #include "Exception.h"
 #include "Text.h"
 #include "tzvfs.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiGroup.h"
-#include "xuiTexture.h"
-#include "xuiXMLExtension.h"
 #include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
 
 namespace fs = std::filesystem;
 using namespace lum;
@@ -32,19 +33,6 @@ int usage() {
     fputs("usage: brindlemoor-dump ARCHIVEDIR NAME | brindlemoor-dump FILE\n", stderr);
     return 2;
 }
-
-// The element kinds the engine builds so far.
-class CoreVocabulary : public xuiXMLExtension {
-public:
-    CoreVocabulary() : xuiXMLExtension(L"") {}
-    std::unique_ptr<xuiNode> createNode(const std::wstring& name) override {
-        if (name == L"xui") return std::make_unique<xuiDocument>();
-        if (name == L"container") return std::make_unique<xuiContainer>();
-        if (name == L"group") return std::make_unique<xuiGroup>();
-        if (name == L"texture") return std::make_unique<xuiTexture>();
-        return nullptr;
-    }
-};
 
 const char* kindName(int type) {
     static const char* const kNames[] = {
@@ -148,7 +136,7 @@ int dump(const std::vector<std::string>& args) {
         name = platform::fromUtf8(fs::absolute(args[0]).string());
     }
     xuiXMLParser parser;
-    parser.registerExtension(std::make_unique<CoreVocabulary>());
+    registerEngineVocabulary(parser);
     std::unique_ptr<xuiDocument> document = parser.load(name);
     if (!document) {
         std::string why = parser.lastError().empty() ? "no document element" : parser.lastError();
@@ -163,8 +151,30 @@ int dump(const std::vector<std::string>& args) {
 
 }  // namespace
 
+// Pictures decode and cursors exist only with the driver started; no window
+// is needed, so SDL's dummy video serves unless the environment names another.
+class DriverSession {
+public:
+    DriverSession() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        started_ = driverCall(&DisplayDriver::init, "");
+    }
+    ~DriverSession() {
+        if (started_) driverCall(&DisplayDriver::quit);
+    }
+    explicit operator bool() const { return started_; }
+
+private:
+    bool started_;
+};
+
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) return usage();
+    DriverSession driver;
+    if (!driver) {
+        fputs("brindlemoor-dump: the display driver didn't start\n", stderr);
+        return 1;
+    }
     try {
         return dump(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const Exception& e) {
