@@ -231,6 +231,11 @@ TEST_F(ContextTest, FillAndClearCoverTheSamePixels) {
     // Both leave the flags and the target as they found them.
     EXPECT_EQ(driver.flags, kDrawTextured | kDrawNoScaling);
     EXPECT_EQ(driver.target, nullptr);
+
+    // An empty rectangle fills nothing (its inclusive corner would lie before its start).
+    ctx.fillRect(Rect{10, 20, 0, 40});
+    ctx.fillRect(Rect{10, 20, 30, -1});
+    EXPECT_EQ(driver.draws.size(), 2u);
 }
 
 TEST_F(ContextTest, ATargetWithoutSurfaceNeverReachesTheScreen) {

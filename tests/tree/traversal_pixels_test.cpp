@@ -1,6 +1,7 @@
 // Rendering passes on the real driver (SDL's dummy video), pixels read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "DisplayDriver.h"
@@ -28,6 +29,7 @@ public:
 class TraversalPixels : public ::testing::Test {
 protected:
     void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);  // ctest sets it; a direct run may not
         ASSERT_TRUE(selectDisplayDriverTable("tzSDL"));
         ASSERT_TRUE(driverCall(&DisplayDriver::init, ""));
         screen_ = driverCall(&DisplayDriver::setVideoMode, 800, 600, 32, kVideoWindowed);
@@ -93,6 +95,24 @@ TEST_F(TraversalPixels, RedrawsExactlyTheDirtyRectangles) {
         EXPECT_EQ(rgbAt(pixels, p.x, p.y), p.rgb) << p.x << "," << p.y;
     }
     EXPECT_TRUE(doc.getDirtyRegion().isEmpty());
+
+}
+
+TEST_F(TraversalPixels, FillsOfEmptyRectanglesPaintNothing) {
+    xuiTexture target;
+    target.create(800, 600);
+    RenderContext ctx(&target);
+    ctx.applyClip();
+    ctx.setFillColor(255, 255, 255, 255);
+    ctx.fillRect(Rect{300, 300, 0, 10});
+    ctx.fillRect(Rect{300, 300, 10, 0});
+    ctx.clearRect(Rect{300, 300, 0, 10}, 0xFFFFFFFF);
+    for (int x = 298; x <= 301; ++x) {
+        for (int y = 298; y <= 301; ++y) EXPECT_EQ(rgbAt(target.getSurface(), x, y), 0u) << x << "," << y;
+    }
+    ctx.fillRect(Rect{300, 300, 1, 1});
+    EXPECT_EQ(rgbAt(target.getSurface(), 300, 300), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(target.getSurface(), 301, 300), 0u);
 }
 
 TEST_F(TraversalPixels, ATextureWithoutSurfaceNeverDrawsOnTheScreen) {
