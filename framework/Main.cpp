@@ -3,9 +3,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
+#include "Audio.h"
 #include "Exception.h"
+#include "GlobalCriticalSection.h"
 #include "InputEvent.h"
 #include "Text.h"
 #include "Win32.h"
@@ -22,7 +23,7 @@ constexpr int kTickInterval = 33;  // the timer rounds it up to 40 ms: 25 frames
 struct RunState {
     xuiApplicationHost* app = nullptr;  // null once shut down
     int tickTimer = 0;
-    std::unique_ptr<std::recursive_mutex> criticalSection;  // the audio layer's one global lock
+    bool criticalSectionCreated = false;
 };
 
 RunState state;
@@ -73,18 +74,23 @@ void onActivation(xuiApplicationHost& app, const DriverActiveEvent& active) {
 
 int runProcess(xuiApplicationHost& app) {
     platform::setStructuredExceptionEntryHandler(entryHandler);
+    int status = 1;
     try {
-        return runApplication(app);
+        status = runApplication(app);
     } catch (...) {
         platform::showMessageBox(L"Exception", L"Unknown");
-        return 1;
     }
+    // Shut down while every module is still alive; the exit handler then
+    // finds nothing left to do (it is there for an exit from anywhere else).
+    shutdown();
+    return status;
 }
 
 int runApplication(xuiApplicationHost& app) {
     // 1. Shut-down runs at exit, whatever happens below.
     static bool registered = false;
     if (!registered) {
+        vfsFindMount(L"");  // the mount table is built first, so it outlives the exit handler
         std::atexit(shutdown);
         registered = true;
     }
@@ -148,8 +154,18 @@ bool initDisplay(xuiApplicationHost& app) {
 }
 
 bool initAudio(xuiApplicationHost& app) {
-    (void)app;
-    state.criticalSection = std::make_unique<std::recursive_mutex>();
+    // 1. The window, for the audio layer.
+    void* window = reinterpret_cast<void*>(
+        driverCall(&DisplayDriver::getWindowHandle, driverCall(&DisplayDriver::getScreen)));
+    // 2. The default device, else silence.
+    if (!BASS_Init(kAudioDefaultDevice, 44100, kAudioInitLatency, window, nullptr))
+        BASS_Init(kAudioNoSoundDevice, 44100, 0, window, nullptr);
+    // 3. The lock of the music player.
+    createGlobalCriticalSection();
+    state.criticalSectionCreated = true;
+    // 4. The volumes, as the options give them.
+    BASS_SetConfig(kAudioConfigStreamVolume, static_cast<uint32_t>(app.musicVolume));
+    BASS_SetConfig(kAudioConfigSampleVolume, static_cast<uint32_t>(app.soundVolume));
     return true;
 }
 
@@ -202,9 +218,13 @@ void shutdown() {
         state.tickTimer = 0;
     }
     app.release();
+    BASS_Free();
     driverCall(&DisplayDriver::showCursor, 0);
     driverCall(&DisplayDriver::quit);
-    state.criticalSection.reset();
+    if (state.criticalSectionCreated) {
+        deleteGlobalCriticalSection();
+        state.criticalSectionCreated = false;
+    }
     vfsUnmount(L"res");
     vfsUnmount(L"std");
     vfsUnmount(L"archive");

@@ -270,23 +270,25 @@ DriverScreen* setVideoMode(int w, int h, int bpp, int flags) {
 
 int changeVideoMode(DriverScreen* screen, int mode) {
     if (!screen || (mode != kVideoFullScreen && mode != kVideoWindowed)) return 0;
+    // The mode open now, to come back to when the switch fails.
+    int previousW = screen->sdlSurface ? screen->sdlSurface->w : screen->w;
+    int previousH = screen->sdlSurface ? screen->sdlSurface->h : screen->h;
+    int previousBpp = screen->sdlSurface ? screen->sdlSurface->format->BitsPerPixel : screen->bitsPerPixel;
+    Uint32 previousFlags = (screen->flags & kVideoFullScreen) ? SDL_FULLSCREEN : 0;
+
     DriverSurface* old = screen->surface;
-    bool wasTarget = state.target == old;
-    if (wasTarget) state.target = nullptr;
+    if (state.target == old) state.target = nullptr;
     if (state.texture == old) state.texture = nullptr;
     freeSurface(old);
     screen->surface = nullptr;
     screen->sdlSurface = nullptr;
 
-    auto sdlFlags = [](int m) { return m == kVideoFullScreen ? SDL_FULLSCREEN : 0u; };
-    SDL_Surface* surface = SDL_SetVideoMode(screen->w, screen->h, screen->bitsPerPixel, sdlFlags(mode));
+    SDL_Surface* surface = SDL_SetVideoMode(screen->w, screen->h, screen->bitsPerPixel,
+                                            mode == kVideoFullScreen ? SDL_FULLSCREEN : 0);
     bool switched = surface != nullptr;
-    if (!switched) {
-        // Keep a working screen: reopen the mode we had.
-        int previous = (screen->flags & kVideoFullScreen) ? kVideoFullScreen : kVideoWindowed;
-        surface = SDL_SetVideoMode(screen->w, screen->h, screen->bitsPerPixel, sdlFlags(previous));
-        if (!surface) return 0;
-    }
+    // A failed switch keeps a working screen: the previous mode opens again.
+    if (!switched) surface = SDL_SetVideoMode(previousW, previousH, previousBpp, previousFlags);
+    if (!surface) return 0;
     screen->surface = newDriverSurface(surface);
     screen->sdlSurface = surface;
     if (!state.target) state.target = screen->surface;
