@@ -4,6 +4,7 @@
 
 #include "DisplayDriver.h"
 #include "RenderContext.h"
+#include "xuiSFX.h"
 #include "xuiTexture.h"
 
 namespace lum {
@@ -157,7 +158,7 @@ bool xuiButton::onMotion(const InputMotion& motion) {
     }
     if (state_ == kButtonNormal && in) {
         moveTo(kButtonHover);
-        // rollover sound
+        if (rolloverSound_ != nullptr) rolloverSound_->play();
         return true;
     }
     if (state_ == kButtonHover && !in) {
@@ -171,7 +172,7 @@ bool xuiButton::onMotion(const InputMotion& motion) {
 bool xuiButton::onPress(const InputButton& button) {
     if (state_ != kButtonHover || !inside(button.x, button.y)) return false;
     moveTo(kButtonPushed);
-    // push sound
+    if (pushSound_ != nullptr) pushSound_->play();
     return true;
 }
 

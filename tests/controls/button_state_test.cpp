@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control_sounds.h"
 #include "control_stage.h"
 #include "xuiButton.h"
 
@@ -152,6 +153,21 @@ TEST(ButtonStates, AlphaGoesToEveryStateTexture) {
         EXPECT_EQ(normal->getSurface()->alpha, c.surfaceAlpha);
         EXPECT_EQ(pushed->getSurface()->alpha, c.surfaceAlpha);
     }
+}
+
+TEST(ButtonSounds, RolloverOnEnteringPushOnPressing) {
+    EffectSounds sounds({"push", "rollover"});
+    Stage stage;
+    auto* button = stage.add(std::make_unique<xuiButton>(), kButtonRect);
+    button->setPushSound(sounds["push"]);
+    button->setRolloverSound(sounds["rollover"]);
+    stage.move(kOut.x, kOut.y);
+    EXPECT_FALSE(sounds.played("rollover"));
+    stage.move(kIn.x, kIn.y);
+    EXPECT_TRUE(sounds.played("rollover"));
+    EXPECT_FALSE(sounds.played("push"));
+    stage.press(kIn.x, kIn.y);
+    EXPECT_TRUE(sounds.played("push"));
 }
 
 }  // namespace
