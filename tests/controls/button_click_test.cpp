@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "control_stage.h"
-#include "xuiButton.h"
 #include "xuiFont.h"
 
 namespace controls_test {
 namespace {
-
-class CountingButton : public xuiButton {
-public:
-    void onClick() override { ++clicks; }
-    int clicks = 0;
-};
 
 const Rect kButtonRect{100, 100, 80, 30};
 const Point kIn{120, 110};

@@ -14,6 +14,7 @@
 #include "InputEvent.h"
 #include "RenderContext.h"
 #include "font_image_canvas.h"
+#include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
@@ -55,6 +56,24 @@ inline InputEvent buttonEvent(int type, int x, int y, int button) {
     e.button.y = static_cast<int16_t>(y);
     return e;
 }
+
+// Takes nothing; counts the updates and the events that reach it.
+class Probe : public xuiControl {
+public:
+    void update(float) override { ++updates; }
+    bool handleEvent(const InputEvent&) override {
+        ++offered;
+        return false;
+    }
+    int updates = 0;
+    int offered = 0;
+};
+
+class CountingButton : public xuiButton {
+public:
+    void onClick() override { ++clicks; }
+    int clicks = 0;
+};
 
 class Stage {
 public:

@@ -26,17 +26,6 @@ std::unique_ptr<xuiContainer> fixedContainer() {
     return container;
 }
 
-class Counter : public xuiControl {
-public:
-    void update(float) override { ++updates; }
-    bool handleEvent(const InputEvent&) override {
-        ++offered;
-        return false;
-    }
-    int updates = 0;
-    int offered = 0;
-};
-
 TEST(Use, DrawsAPlainTargetAboveWhatCoversIt) {
     Stage stage;
     stage.addBackdrop();
@@ -79,17 +68,17 @@ TEST(Use, DrawsAContainerTargetWithNestedChildren) {
 TEST(Use, ForwardsUpdatesAndEvents) {
     // The targets live outside the stage's tree: only the uses reach them.
     Stage stage;
-    auto* below = stage.add(std::make_unique<Counter>(), Rect{0, 0, 700, 500});
+    auto* below = stage.add(std::make_unique<Probe>(), Rect{0, 0, 700, 500});
     xuiButton button;
     button.setRect(10, 10, 50, 20, true);
     auto box = fixedContainer();
     box->setRect(100, 100, 40, 20, true);
-    auto* boxCounter = box->addChild(std::make_unique<Counter>());
+    auto* boxProbe = box->addChild(std::make_unique<Probe>());
     auto* boxButton = box->addChild(std::make_unique<xuiButton>());
     boxButton->setRect(0, 0, 40, 20, true);
-    Counter counter;
+    Probe probe;
     for (xuiControl* target : {static_cast<xuiControl*>(&button), static_cast<xuiControl*>(box.get()),
-                               static_cast<xuiControl*>(&counter)}) {
+                               static_cast<xuiControl*>(&probe)}) {
         auto use = std::make_unique<xuiUse>();
         use->setTarget(target);
         stage.add(std::move(use), Rect{});
@@ -110,8 +99,8 @@ TEST(Use, ForwardsUpdatesAndEvents) {
     EXPECT_EQ(below->offered, 2);
 
     stage.update();
-    EXPECT_EQ(counter.updates, 1);
-    EXPECT_EQ(boxCounter->updates, 1);
+    EXPECT_EQ(probe.updates, 1);
+    EXPECT_EQ(boxProbe->updates, 1);
 }
 
 TEST(Use, RefusesItselfAndItsAncestors) {
