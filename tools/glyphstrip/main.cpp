@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         content::Palette palette;
         if (options.count("palette")) palette = content::Palette::load(options.at("palette"));
         content::StripStyle style;
+        if (!options.count("size")) throw std::runtime_error("size=PX is required");
         style.size = std::stoi(options.at("size"));
         style.fill = palette.colour(options.count("fill") ? options.at("fill") : "#000000");
         if (options.count("outline")) {
