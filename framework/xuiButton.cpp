@@ -4,6 +4,8 @@
 
 #include "DisplayDriver.h"
 #include "RenderContext.h"
+#include "xuiFont.h"
+#include "xuiLabel.h"
 #include "xuiSFX.h"
 #include "xuiTexture.h"
 
@@ -110,8 +112,8 @@ void xuiButton::render(RenderContext& ctx) {
     // 2. The caption, centred.
     xuiFont* font = known && fonts_[state_] != nullptr ? fonts_[state_] : defaultFont_;
     ctx.setFont(font);
-    ctx.setHAlign(1);
-    ctx.setVAlign(2);
+    ctx.setHAlign(kAlignCentre);
+    ctx.setVAlign(kGlyphCentre);
     const int cx = r.w / 2 + r.x - 1;
     const int cy = r.h / 2 + r.y - 1;
     const Point offset = getCaptionOffset(state_);
