@@ -3,6 +3,8 @@
 // 2 middle, 4 right (also wheel-up), 5 wheel-down.
 #include <cstdint>
 
+#include "DisplayDriver.h"
+
 namespace lum {
 
 enum InputEventType {
@@ -52,5 +54,9 @@ struct InputEvent {
 
 // Copies the type and the payload fields that belong to it.
 void copyEvent(InputEvent& out, const InputEvent& in);
+
+// The input record of a driver event: keys, mouse motion, buttons, joystick
+// axes and buttons; every other driver event gives type kInputNone.
+InputEvent inputEventFrom(const DriverEvent& event);
 
 }  // namespace lum

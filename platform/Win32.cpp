@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +68,93 @@ std::wstring dataFolder(const std::wstring& company, const std::wstring& game) {
 std::string errorText(int code) {
     if (code == 0) return {};
     return strerror(code);
+}
+
+namespace {
+
+volatile sig_atomic_t handlersInstalled = 0;
+StructuredExceptionHandler translatorHandler = nullptr;
+StructuredExceptionHandler entryHandler = nullptr;
+
+unsigned exceptionCodeOf(int signal) {
+    switch (signal) {
+    case SIGSEGV: return 0xC0000005;
+    case SIGBUS: return 0x80000002;
+    case SIGILL: return 0xC000001D;
+    default: return 0xC0000094;  // SIGFPE
+    }
+}
+
+void onFatalSignal(int signal) {
+    unsigned code = exceptionCodeOf(signal);
+    if (translatorHandler) translatorHandler(code);
+    if (entryHandler) entryHandler(code);
+    _exit(1);
+}
+
+// Installs the handlers once, on an alternate stack so that a stack
+// overflow is reported too.
+void installHandlers() {
+    if (handlersInstalled) return;
+    handlersInstalled = 1;
+    static char alternateStack[64 * 1024];
+    stack_t stack{};
+    stack.ss_sp = alternateStack;
+    stack.ss_size = sizeof alternateStack;
+    sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE}) sigaction(signal, &action, nullptr);
+}
+
+void writeAll(const char* text) {
+    size_t length = strlen(text);
+    while (length > 0) {
+        ssize_t n = write(2, text, length);
+        if (n <= 0) return;
+        text += n;
+        length -= static_cast<size_t>(n);
+    }
+}
+
+bool debuggerAttached() {
+    int fd = open("/proc/self/status", O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[4096];
+    ssize_t n = read(fd, buffer, sizeof buffer - 1);
+    close(fd);
+    if (n <= 0) return false;
+    buffer[n] = 0;
+    const char* tracer = strstr(buffer, "TracerPid:");
+    if (!tracer) return false;
+    tracer += 10;
+    while (*tracer == ' ' || *tracer == '\t') ++tracer;
+    return *tracer != '0';
+}
+
+}  // namespace
+
+void setStructuredExceptionTranslator(StructuredExceptionHandler translator) {
+    translatorHandler = translator;
+    installHandlers();
+}
+
+void setStructuredExceptionEntryHandler(StructuredExceptionHandler handler) {
+    entryHandler = handler;
+    installHandlers();
+}
+
+void showMessageBoxFromSignal(const char* caption, const char* text) {
+    writeAll(caption);
+    writeAll(": ");
+    writeAll(text);
+    writeAll("\n");
+}
+
+void debugBreak() {
+    if (debuggerAttached()) raise(SIGTRAP);
 }
 
 }  // namespace platform

@@ -22,4 +22,21 @@ std::wstring dataFolder(const std::wstring& company, const std::wstring& game);
 // The system's text for an error code (errno here); empty when it has none.
 std::string errorText(int code);
 
+// Structured exceptions. SIGSEGV, SIGBUS, SIGILL and SIGFPE stand in for
+// them, with the codes of an access violation (0xC0000005), a misalignment
+// (0x80000002), an illegal instruction (0xC000001D) and an integer divide by
+// zero (0xC0000094). On such a signal the translator runs, then the entry
+// handler, both on the faulting thread inside the signal handler (so they may
+// only do async-signal-safe work), and the process ends with status 1.
+using StructuredExceptionHandler = void (*)(unsigned code);
+void setStructuredExceptionTranslator(StructuredExceptionHandler translator);
+void setStructuredExceptionEntryHandler(StructuredExceptionHandler handler);
+
+// showMessageBox for signal handlers: no allocation, one write to stderr.
+void showMessageBoxFromSignal(const char* caption, const char* text);
+
+// Stops in the debugger when one is attached; does nothing otherwise.
+// Safe in a signal handler.
+void debugBreak();
+
 }  // namespace platform

@@ -1,0 +1,12 @@
+// The game's executable: the one application object and the entry point.
+#include "Main.h"
+#include "kaApplication.h"
+
+namespace {
+
+// Built before main() runs and destroyed after the run routine's shut-down.
+lum::kaApplication application;
+
+}  // namespace
+
+int main() { return lum::runProcess(application); }
