@@ -68,10 +68,14 @@ TEST(SoundCheckToolTest, DiskRecordingShowsTheEffectAndTheFades) {
     std::vector<Window> w = analyse(testing_support::readFile(raw));
     ASSERT_GT(w.size(), 60u);
 
+    // The device runs before the first play: skip the silence it records.
+    size_t start = 0;
+    while (start < w.size() && w[start].rms < 20) ++start;
+    ASSERT_LT(start + 20, w.size()) << "silent recording";
     // Track one (220 Hz) fades in over half a second to its plateau.
-    size_t plateau = 12;
-    EXPECT_LT(w[1].rms, w[5].rms);
-    EXPECT_LT(w[5].rms, w[9].rms);
+    size_t plateau = start + 12;
+    EXPECT_LT(w[start + 1].rms, w[start + 5].rms);
+    EXPECT_LT(w[start + 5].rms, w[start + 9].rms);
     EXPECT_NEAR(w[plateau].hertz, 220, 25);
     double one = w[plateau].rms;
     EXPECT_GT(one, 4000);
