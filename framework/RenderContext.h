@@ -62,7 +62,8 @@ public:
     // Copies the source rectangle of a texture to origin + (x, y), blended
     // with the texture's per-surface alpha. Skipped while clipped out.
     void drawTexture(const Rect& source, xuiTexture* texture, int x, int y);
-    // Blends the fill colour over r (moved by the origin). Skipped while clipped out.
+    // Blends the fill colour over r (moved by the origin). Skipped while
+    // clipped out and for an empty r.
     void fillRect(const Rect& r);
     // Sets every pixel of r (moved by the origin) to a raw colour, alpha
     // included, whatever the clip says.

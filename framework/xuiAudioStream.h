@@ -2,10 +2,11 @@
 // Music: a looping stream of the audio layer over a file kept open in
 // memory, with volume slides that can call back when they end.
 //
-// At most one callback is pending per stream. It is set by the operation
-// that starts a slide (when none is pending) and consumed by the next end of
-// any slide of the stream: the layer's sync thread runs syncProcedure, which
-// takes the global critical section and calls it there. Every operation here
+// At most one callback is pending per stream. It is set, with a one-shot
+// slide-end sync, by the operation that starts a slide (when none is
+// pending) and consumed when that sync fires: at the next end of a slide of
+// the stream, whichever operation started it. The layer's sync thread runs
+// syncProcedure, which takes the global critical section and calls it there. Every operation here
 // takes that section too, so the main thread and the callbacks never race on
 // the paused flag or the pending callback.
 //

@@ -4,6 +4,9 @@
 
 #include "DisplayDriver.h"
 #include "RenderContext.h"
+#include "xuiFont.h"
+#include "xuiLabel.h"
+#include "xuiSFX.h"
 #include "xuiTexture.h"
 
 namespace lum {
@@ -109,8 +112,8 @@ void xuiButton::render(RenderContext& ctx) {
     // 2. The caption, centred.
     xuiFont* font = known && fonts_[state_] != nullptr ? fonts_[state_] : defaultFont_;
     ctx.setFont(font);
-    ctx.setHAlign(1);
-    ctx.setVAlign(2);
+    ctx.setHAlign(kAlignCentre);
+    ctx.setVAlign(kGlyphCentre);
     const int cx = r.w / 2 + r.x - 1;
     const int cy = r.h / 2 + r.y - 1;
     const Point offset = getCaptionOffset(state_);
@@ -157,7 +160,7 @@ bool xuiButton::onMotion(const InputMotion& motion) {
     }
     if (state_ == kButtonNormal && in) {
         moveTo(kButtonHover);
-        // rollover sound
+        if (rolloverSound_ != nullptr) rolloverSound_->play();
         return true;
     }
     if (state_ == kButtonHover && !in) {
@@ -171,7 +174,7 @@ bool xuiButton::onMotion(const InputMotion& motion) {
 bool xuiButton::onPress(const InputButton& button) {
     if (state_ != kButtonHover || !inside(button.x, button.y)) return false;
     moveTo(kButtonPushed);
-    // push sound
+    if (pushSound_ != nullptr) pushSound_->play();
     return true;
 }
 

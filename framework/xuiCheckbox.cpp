@@ -1,6 +1,7 @@
 #include "xuiCheckbox.h"
 
 #include "RenderContext.h"
+#include "xuiSFX.h"
 
 namespace lum {
 
@@ -66,12 +67,12 @@ bool xuiCheckbox::handleEvent(const InputEvent& event) {
 void xuiCheckbox::toggle() {
     // The plain texture shows until the pointer moves again.
     if (state_ == kCheckboxOff || state_ == kCheckboxOffHover) {
-        // switch-on sound
+        if (switchOnSound_ != nullptr) switchOnSound_->play();
         setState(kCheckboxOn);
     } else {
         setState(kCheckboxOff);
     }
-    // toggle sound
+    if (toggleSound_ != nullptr) toggleSound_->play();
 }
 
 }  // namespace lum

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RenderContext.h"
+#include "xuiSFX.h"
 #include "xuiTexture.h"
 
 namespace lum {
@@ -115,7 +116,7 @@ bool xuiSlider::handleEvent(const InputEvent& event) {
         if (event.button.button != 1 || !k.contains(event.button.x, event.button.y)) return false;
         setKnobState(kKnobDragging);
         grabOffset_ = event.button.x - k.x;
-        // knob sound
+        if (knobSound_ != nullptr) knobSound_->play();
         invalidate();
         return true;
     case kInputButtonUp:

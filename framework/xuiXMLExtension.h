@@ -9,9 +9,8 @@
 // after the chain of the extension registered under its base prefix, so a
 // game element (prefix "ka", base "") gets the engine's attributes first.
 //
-// createNode is also asked while a document loads and its node may be thrown
-// away unattached: nodes must tolerate being built and destroyed on their own.
-// initNode must not delete or re-parent the node it is given.
+// Each element's node is created once, at its start tag. initNode must not
+// delete or re-parent the node it is given.
 #include <memory>
 #include <string>
 

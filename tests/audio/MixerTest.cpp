@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "AudioTestData.h"
+#include "Random.h"
 
 using namespace audio_test;
 using platform::AudioMixer;
@@ -129,6 +130,32 @@ TEST_F(DecodeTest, DamagedDataStillPlaysWhatIsThere) {
         mix(44100 * 5);
         EXPECT_EQ(state(s), State::Stopped);
     }
+}
+
+// Flipped bytes and cut-off ends anywhere in a WAV or Ogg block: each
+// either gives no handle or plays to its end; none crashes or hangs.
+TEST_F(DecodeTest, MangledBlocksNeverCrash) {
+    const Block originals[] = {platform::encodeWav(22050, 2, 16, sine(22050, 0.1, 300, 9000)),
+                               oggOf(monoWav(sine(44100, 0.3, 440, 9000)))};
+    lum::seedGameRandom(77);
+    int decoded = 0;
+    for (const Block& original : originals) {
+        for (int round = 0; round < 150; ++round) {
+            Block block = original;
+            for (int flips = 1 + lum::gameRandom() % 8; flips > 0; --flips)
+                block[static_cast<size_t>(lum::gameRandom() * 65536 + lum::gameRandom()) % block.size()] ^=
+                    static_cast<unsigned char>(1 + lum::gameRandom() % 255);
+            if (round % 3 == 0) block.resize(static_cast<size_t>(lum::gameRandom()) % block.size());
+            AudioHandle channel = mixer.sampleChannel(sample(block), false);
+            AudioHandle music = stream(block, 0);
+            decoded += (channel != 0) + (music != 0);
+            mixer.play(channel, true);
+            mixer.play(music, true);
+            mix(44100);
+            mixer.freeStream(music);
+        }
+    }
+    EXPECT_GT(decoded, 0);
 }
 
 class VolumeTest : public MixerFixture {};

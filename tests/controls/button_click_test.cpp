@@ -3,23 +3,15 @@
 // button that stopped being drawn meanwhile.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "control_stage.h"
-#include "xuiButton.h"
 #include "xuiFont.h"
 
 namespace controls_test {
 namespace {
-
-class CountingButton : public xuiButton {
-public:
-    void onClick() override { ++clicks; }
-    int clicks = 0;
-};
 
 const Rect kButtonRect{100, 100, 80, 30};
 const Point kIn{120, 110};
@@ -124,17 +116,6 @@ TEST_F(ButtonOnStage, ClickOfAButtonHiddenBeforeItWasDrawnIsDropped) {
     }
 }
 
-// A strip with one glyph, "!": four opaque white columns and a gap.
-xuiTexture* oneGlyphStrip(Stage& stage) {
-    xuiTexture* strip = stage.solid(6, 8, 0x00000000);
-    DriverSurface* s = strip->getSurface();
-    for (int y = 0; y < 8; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < 4; ++x) row[x] = 0xFFFFFFFF;
-    }
-    return strip;
-}
-
 int red(uint32_t rgb) {
     return static_cast<int>(rgb >> 16);
 }
@@ -142,11 +123,10 @@ int red(uint32_t rgb) {
 TEST(ButtonCaption, DrawnCentredWithoutATextureAndFainterWhenDisabled) {
     Stage stage;
     stage.addBackdrop();
-    xuiFont font;
-    font.setStrip(oneGlyphStrip(stage));
-    font.rebuildGlyphs();
+    // One glyph, "!": four opaque white columns and a gap.
+    auto font = canvas::makeFont(stage.keep(canvas::makeStrip(6, 8, {{0, 4}})));
     auto* button = stage.add(std::make_unique<xuiButton>(), kButtonRect);
-    button->setDefaultFont(&font);
+    button->setDefaultFont(font.get());
     button->setCaption(L"!");
     stage.frame();
     // Centred on (w / 2 + x - 1, h / 2 + y - 1).

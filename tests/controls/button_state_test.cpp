@@ -6,27 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "control_sounds.h"
 #include "control_stage.h"
-#include "xuiButton.h"
 
 namespace controls_test {
 namespace {
-
-class CountingButton : public xuiButton {
-public:
-    void onClick() override { ++clicks; }
-    int clicks = 0;
-};
-
-// Takes nothing, counts what reaches it.
-class Underneath : public xuiControl {
-public:
-    bool handleEvent(const InputEvent&) override {
-        ++offered;
-        return false;
-    }
-    int offered = 0;
-};
 
 enum Action { kMove, kDrag, kPress, kRelease, kRightPress, kRightRelease };
 
@@ -99,7 +83,7 @@ TEST(ButtonStates, ScriptedMouseInput) {
     for (const Script& script : scripts) {
         SCOPED_TRACE(script.name);
         Stage stage;
-        auto* below = stage.add(std::make_unique<Underneath>(), Rect{0, 0, 760, 570});
+        auto* below = stage.add(std::make_unique<Probe>(), Rect{0, 0, 760, 570});
         auto* button = stage.add(std::make_unique<CountingButton>(), kButtonRect);
         button->setState(script.startState);
         stage.frame();
@@ -152,6 +136,21 @@ TEST(ButtonStates, AlphaGoesToEveryStateTexture) {
         EXPECT_EQ(normal->getSurface()->alpha, c.surfaceAlpha);
         EXPECT_EQ(pushed->getSurface()->alpha, c.surfaceAlpha);
     }
+}
+
+TEST(ButtonSounds, RolloverOnEnteringPushOnPressing) {
+    EffectSounds sounds({"push", "rollover"});
+    Stage stage;
+    auto* button = stage.add(std::make_unique<xuiButton>(), kButtonRect);
+    button->setPushSound(sounds["push"]);
+    button->setRolloverSound(sounds["rollover"]);
+    stage.move(kOut.x, kOut.y);
+    EXPECT_FALSE(sounds.played("rollover"));
+    stage.move(kIn.x, kIn.y);
+    EXPECT_TRUE(sounds.played("rollover"));
+    EXPECT_FALSE(sounds.played("push"));
+    stage.press(kIn.x, kIn.y);
+    EXPECT_TRUE(sounds.played("push"));
 }
 
 }  // namespace

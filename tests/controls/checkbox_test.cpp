@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control_sounds.h"
 #include "control_stage.h"
 #include "xuiCheckbox.h"
 
@@ -97,6 +98,27 @@ TEST_F(CheckboxOnStage, StateOffsetMovesTheTexture) {
     // The texture starts 6 pixels lower; the box's own area is all that's redrawn.
     EXPECT_EQ(stage.pixel(kBoxRect.x + 10, kBoxRect.y + 2), kBackground);
     EXPECT_EQ(stage.pixel(kBoxRect.x + 10, kBoxRect.y + 8), kColours[kCheckboxOn]);
+}
+
+TEST_F(CheckboxOnStage, SwitchingOnPlaysBothSoundsSwitchingOffOnlyTheToggle) {
+    EffectSounds sounds({"on", "toggle", "onToo", "toggleToo"});
+    box->setSwitchOnSound(sounds["on"]);
+    box->setToggleSound(sounds["toggle"]);
+    auto* checked = stage.add(std::make_unique<xuiCheckbox>(), Rect{300, 100, 20, 20});
+    checked->setState(kCheckboxOn);
+    checked->setSwitchOnSound(sounds["onToo"]);
+    checked->setToggleSound(sounds["toggleToo"]);
+
+    stage.move(kIn.x, kIn.y);
+    EXPECT_FALSE(sounds.played("toggle"));
+    EXPECT_TRUE(stage.press(kIn.x, kIn.y));
+    EXPECT_TRUE(sounds.played("on"));
+    EXPECT_TRUE(sounds.played("toggle"));
+
+    EXPECT_TRUE(stage.press(305, 105));
+    EXPECT_EQ(checked->getState(), kCheckboxOff);
+    EXPECT_FALSE(sounds.played("onToo"));
+    EXPECT_TRUE(sounds.played("toggleToo"));
 }
 
 }  // namespace

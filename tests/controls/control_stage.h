@@ -13,6 +13,8 @@
 #include "DisplayDriver.h"
 #include "InputEvent.h"
 #include "RenderContext.h"
+#include "font_image_canvas.h"
+#include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
@@ -55,6 +57,24 @@ inline InputEvent buttonEvent(int type, int x, int y, int button) {
     return e;
 }
 
+// Takes nothing; counts the updates and the events that reach it.
+class Probe : public xuiControl {
+public:
+    void update(float) override { ++updates; }
+    bool handleEvent(const InputEvent&) override {
+        ++offered;
+        return false;
+    }
+    int updates = 0;
+    int offered = 0;
+};
+
+class CountingButton : public xuiButton {
+public:
+    void onClick() override { ++clicks; }
+    int clicks = 0;
+};
+
 class Stage {
 public:
     // The page sits at pageOrigin, so control coordinates are local to it.
@@ -95,13 +115,11 @@ public:
 
     // A texture of one colour (ARGB), kept as long as the stage.
     xuiTexture* solid(int w, int h, uint32_t argb) {
-        auto texture = std::make_unique<xuiTexture>();
-        texture->create(w, h);
-        DriverSurface* s = texture->getSurface();
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < w; ++x) row[x] = argb;
-        }
+        auto texture = canvas::makePicture(w, h);
+        canvas::paint(*texture, Rect{0, 0, w, h}, argb);
+        return keep(std::move(texture));
+    }
+    xuiTexture* keep(std::unique_ptr<xuiTexture> texture) {
         textures_.push_back(std::move(texture));
         return textures_.back().get();
     }

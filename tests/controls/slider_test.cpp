@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control_sounds.h"
 #include "control_stage.h"
 #include "xuiButton.h"
 #include "xuiSlider.h"
@@ -178,6 +179,16 @@ TEST_F(SliderOnStage, InvalidRangesKeepTheKnobAtTheLeftEnd) {
         stage.release(0, 0);
         stage.frame();
     }
+}
+
+TEST_F(SliderOnStage, PressingTheKnobPlaysItsSound) {
+    EffectSounds sounds({"knob"});
+    slider->setKnobSound(sounds["knob"]);
+    stage.move(kSliderRect.x + 5, kSliderRect.y + 5);
+    stage.press(kSliderRect.x + 100, kSliderRect.y + 5);
+    EXPECT_FALSE(sounds.played("knob"));
+    grabKnob(5);
+    EXPECT_TRUE(sounds.played("knob"));
 }
 
 TEST(SliderRounding, RoundHalfUp) {
