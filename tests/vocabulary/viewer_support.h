@@ -3,7 +3,9 @@
 // small stage document, the viewer's BMP read back, and child processes
 // started with their own environment (for a window under Xvfb).
 #include <SDL/SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,7 +13,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,5 +193,107 @@ private:
     pid_t pid_ = -1;
     int status_ = -1;
 };
+
+inline bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t at = 0;
+    while (at <= dirs.size()) {
+        size_t end = dirs.find(':', at);
+        if (end == std::string::npos) end = dirs.size();
+        if (access((dirs.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The first program a window test needs that isn't installed, or "".
+inline std::string missingWindowTool() {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (!onPath(tool)) return tool;
+    return std::string();
+}
+
+// An X server of its own: Xvfb picks a free display and tells it through a pipe.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        server_ = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                                     "-nolisten", "tcp"},
+            std::vector<std::string>{});
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    const std::string& name() const { return name_; }  // empty when the server didn't start
+
+    // A program run against this display.
+    testing_support::CommandResult run(std::vector<std::string> argv) const {
+        argv.insert(argv.begin(), {"env", "DISPLAY=" + name_});
+        return testing_support::runCommand(argv);
+    }
+
+private:
+    std::unique_ptr<Child> server_;
+    std::string name_;
+};
+
+inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The id of the viewer's window, once it is mapped; empty after the limit.
+inline std::string waitForWindow(const VirtualDisplay& display) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        testing_support::CommandResult found = display.run({"xdotool", "search", "--onlyvisible", "--name", "^Brindlemoor$"});
+        if (found.status == 0 && !found.out.empty()) return found.out.substr(0, found.out.find('\n'));
+        pause(100);
+    }
+    return std::string();
+}
+
+// The mouse over one window, moved and clicked by xdotool.
+class WindowPointer {
+public:
+    WindowPointer(const VirtualDisplay& display, std::string window) : display_(display), window_(std::move(window)) {}
+    // Window coordinates; waits a little so the viewer takes each event in turn.
+    void moveTo(int x, int y) const {
+        EXPECT_EQ(display_.run({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y)}).status, 0);
+        pause(200);
+    }
+    void click() const {
+        EXPECT_EQ(display_.run({"xdotool", "click", "1"}).status, 0);
+        pause(200);
+    }
+    void clickAt(int x, int y) const {
+        moveTo(x, y);
+        click();
+    }
+
+private:
+    const VirtualDisplay& display_;
+    std::string window_;
+};
+
+// Runs the viewer on a document in a window of the display, lets the script
+// use the pointer, then closes the window the way a window manager does; the
+// viewer leaves its last picture in bmp.
+inline void viewInWindow(const VirtualDisplay& display, const std::string& archiveDir, const std::string& document,
+                         const std::string& bmp, const std::function<void(const WindowPointer&)>& script) {
+    Child viewer({BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
+                 {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(viewer.started());
+    const std::string window = waitForWindow(display);
+    ASSERT_FALSE(window.empty()) << "the viewer's window never appeared";
+    script(WindowPointer(display, window));
+    pause(500);  // a few frames draw what the script did
+    EXPECT_EQ(display.run({BRINDLEMOOR_XCLOSE_TOOL, window}).status, 0);
+    ASSERT_EQ(viewer.wait(std::chrono::seconds(20)), 0);
+}
 
 }  // namespace viewer_test
