@@ -214,14 +214,16 @@ inline std::string missingWindowTool() {
     return std::string();
 }
 
-// An X server of its own: Xvfb picks a free display and tells it through a pipe.
+// An X server of its own: Xvfb picks a free display and tells it through a
+// pipe. It never resets, so a client leaving can't make the viewer's
+// connection fail while the server starts over.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
         int fds[2];
         if (pipe(fds) != 0) return;
         server_ = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen", "0", "1024x768x24",
                                      "-nolisten", "tcp"},
             std::vector<std::string>{});
         close(fds[1]);
@@ -286,7 +288,8 @@ private:
 inline void viewInWindow(const VirtualDisplay& display, const std::string& archiveDir, const std::string& document,
                          const std::string& bmp, const std::function<void(const WindowPointer&)>& script) {
     Child viewer({BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
-                 {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+                 {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                  "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_SOURCE_DIR "/tests/support/x11-leaks.supp"});
     ASSERT_TRUE(viewer.started());
     const std::string window = waitForWindow(display);
     ASSERT_FALSE(window.empty()) << "the viewer's window never appeared";
