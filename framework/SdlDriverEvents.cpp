@@ -199,6 +199,9 @@ uint8_t getMouseState(int* x, int* y) {
 void warpMouse(int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }
 
 DriverCursor* createCursor(const uint8_t* data, const uint8_t* mask, int w, int h, int hotX, int hotY) {
+    // SDL 1.2 crashes making a cursor before video has started (a document
+    // with a cursor loaded by a tool that opened no window): none then.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return nullptr;
     SDL_Cursor* c = SDL_CreateCursor(const_cast<Uint8*>(data), const_cast<Uint8*>(mask), w, h, hotX, hotY);
     if (!c) return nullptr;
     auto* cursor = new DriverCursor;

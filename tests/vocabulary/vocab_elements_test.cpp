@@ -184,4 +184,22 @@ TEST_F(VocabularyTest, TheCurrentCursorAndPlayerDoNotCarryIntoTheNextDocument) {
     EXPECT_EQ(vocabulary().getCurrentMusicPlayer(), nullptr);
 }
 
+// A tool may load a document before any window exists: the cursor then has
+// no hardware cursors, and nothing crashes. In a process of its own, where
+// the display driver never started.
+TEST(VocabularyWithoutDriver, ACursorElementLoadsBeforeTheDisplayDriverStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testing_support::TempDir source;
+            testing_support::writeFile(source.file("doc.xui"), "<xui><cursor id=\"c\" shape=\"hand\"/></xui>");
+            testing_support::MountedArchive archive(source.path());
+            xuiXMLParser parser;
+            registerEngineVocabulary(parser);
+            auto doc = parser.load(L"doc.xui");
+            std::exit(doc && parser.nodeCache().find(L"c") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -149,8 +149,6 @@ int dump(const std::vector<std::string>& args) {
     return 0;
 }
 
-}  // namespace
-
 // Pictures decode and cursors exist only with the driver started; no window
 // is needed, so SDL's dummy video serves unless the environment names another.
 class DriverSession {
@@ -167,6 +165,8 @@ public:
 private:
     bool started_;
 };
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) return usage();

@@ -6,7 +6,7 @@
 // the dirty rectangles into the screen, every input event goes through the
 // event traversal. Headless, it steps a given number of frames of 40 ms
 // instead and ends. Either way it can leave the last picture in a BMP.
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "xuiApplicationHost.h"
