@@ -52,7 +52,7 @@ void entryHandler(unsigned code) { platform::showMessageBoxFromSignal("Exception
 bool dropPiledUpTicks() {
     bool dropped = false;
     DriverEvent buffer[10];
-    while (driverCall(&DisplayDriver::peepEvents, buffer, 10, int(kPeepGet), kPeepUserEventMask) > 0) dropped = true;
+    while (driverCall(&DisplayDriver::peepEvents, buffer, 10, kPeepGet, kPeepUserEventMask) > 0) dropped = true;
     if (dropped) tickPending = false;
     return dropped;
 }
@@ -106,7 +106,7 @@ int runApplication(xuiApplicationHost& app) {
         tickEvent.type = kDriverUserEvent;
         tickEvent.user = {kTickEventCode, nullptr, nullptr};
         state.tickTimer = driverCall(&DisplayDriver::addTimer, kTickInterval, tickTimerCallback, nullptr,
-                                     int(kTimerPeriodic));
+                                     kTimerPeriodic);
         runMainLoop(app);
     } catch (const Exception& e) {
         platform::showMessageBox(L"Exception", platform::fromUtf8(e.getDescription()));
@@ -137,7 +137,7 @@ bool selectDisplayDriver() {
 bool initDisplay(xuiApplicationHost& app) {
     driverCall(&DisplayDriver::setIconCallback, iconCallback, nullptr);
     if (!selectDisplayDriver()) throw Exception("main", 192, "unable to initialize display driver");
-    driverCall(&DisplayDriver::setDrawFlags, uint32_t(kDrawTextured | kDrawNoScaling));
+    driverCall(&DisplayDriver::setDrawFlags, kDrawTextured | kDrawNoScaling);
     driverCall(&DisplayDriver::showCursor, 1);
     driverCall(&DisplayDriver::setModeCallback, modeCallback, static_cast<void*>(&app));
     app.screenTexture = std::make_unique<xuiTexture>();
