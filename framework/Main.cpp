@@ -26,9 +26,16 @@ struct RunState {
     bool criticalSectionCreated = false;
 };
 
+DriverEvent makeTickEvent() {
+    DriverEvent e;
+    e.type = kDriverUserEvent;
+    e.user = {kTickEventCode, nullptr, nullptr};
+    return e;
+}
+
 RunState state;
-DriverEvent tickEvent;                 // filled once, before the timer starts
-std::atomic<bool> tickPending{false};  // a tick waits in the driver's queue
+const DriverEvent tickEvent = makeTickEvent();  // the timer pushes this same record every period
+std::atomic<bool> tickPending{false};           // a tick waits in the driver's queue
 
 void iconCallback(void*, DriverIconInfo* info) {
     info->iconId = kIconResource;
@@ -103,8 +110,6 @@ int runApplication(xuiApplicationHost& app) {
         if (!initDisplay(app)) return 0;
         if (!initAudio(app)) return 0;
         if (!app.startUp()) return 0;
-        tickEvent.type = kDriverUserEvent;
-        tickEvent.user = {kTickEventCode, nullptr, nullptr};
         state.tickTimer = driverCall(&DisplayDriver::addTimer, kTickInterval, tickTimerCallback, nullptr,
                                      kTimerPeriodic);
         runMainLoop(app);
