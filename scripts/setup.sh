@@ -12,7 +12,7 @@ packages=(
   libexpat1-dev zlib1g-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core librsvg2-bin
-  vorbis-tools xvfb xdotool x11-utils
+  vorbis-tools xvfb xdotool x11-utils libx11-dev
 )
 
 missing=()
