@@ -265,3 +265,44 @@ TEST(InputEvents, PayloadsAreCopied) {
 }
 
 }  // namespace
+
+namespace {
+
+using InputState = driver_test::SdlDriverTest;
+
+TEST_F(InputState, MouseKeysAndCursors) {
+    int x = -1, y = -1;
+    driverCall(&DisplayDriver::warpMouse, 30, 20);
+    SDL_PumpEvents();
+    EXPECT_EQ(driverCall(&DisplayDriver::getMouseState, &x, &y), 0);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 20);
+    driverCall(&DisplayDriver::getMouseState, nullptr, nullptr);  // either pointer may be null
+    int count = 0;
+    EXPECT_NE(driverCall(&DisplayDriver::getKeyState, &count), nullptr);
+    EXPECT_EQ(count, 323);
+    EXPECT_EQ(driverCall(&DisplayDriver::getModState), 0);
+
+    const uint8_t data[8] = {0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF};
+    const uint8_t mask[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    DriverCursor* cursor = driverCall(&DisplayDriver::createCursor, data, mask, 8, 8, 3, 4);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->w, 8.f);
+    EXPECT_EQ(cursor->hotX, 3);
+    EXPECT_EQ(cursor->hotY, 4);
+    EXPECT_NE(cursor->cursor, nullptr);
+    driverCall(&DisplayDriver::setCursor, cursor);
+    EXPECT_EQ(SDL_GetCursor(), cursor->cursor);
+    driverCall(&DisplayDriver::setCursor, nullptr);  // SDL keeps the one it has
+    driverCall(&DisplayDriver::freeCursor, cursor);
+    driverCall(&DisplayDriver::freeCursor, nullptr);
+    EXPECT_EQ(driverCall(&DisplayDriver::createCursor, data, mask, 8, 8, 9, 0), nullptr);  // hot spot outside: SDL refuses
+
+    driverCall(&DisplayDriver::showCursor, 1);
+    EXPECT_EQ(driverCall(&DisplayDriver::showCursor, 0), 1);  // the previous state
+    EXPECT_EQ(driverCall(&DisplayDriver::showCursor, 1), 0);
+    EXPECT_EQ(driverCall(&DisplayDriver::reserved36), 0);
+    EXPECT_EQ(driverCall(&DisplayDriver::reserved38), 1);
+}
+
+}  // namespace
