@@ -103,7 +103,8 @@ void RenderContext::drawTexture(const Rect& source, xuiTexture* texture, int x, 
 
 void RenderContext::fillRect(const Rect& r) {
     DriverSurface* surface = surfaceOf(target_);
-    if (clippedOut_ || surface == nullptr) return;
+    // An empty r has no inclusive corner: the driver would fill a stripe.
+    if (clippedOut_ || surface == nullptr || r.isEmpty()) return;
     // The blended fill reads its far corner as inclusive.
     uint32_t colour = packColour(fillR_, fillG_, fillB_, fillA_);
     DriverPrimitive p = rectangle(vertex(originX_ + r.x, originY_ + r.y, colour),

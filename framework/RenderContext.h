@@ -8,6 +8,8 @@
 // drawn on and never changes the driver's clip (the driver would take a null
 // target for the screen).
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Rect.h"
@@ -60,7 +62,8 @@ public:
     // Copies the source rectangle of a texture to origin + (x, y), blended
     // with the texture's per-surface alpha. Skipped while clipped out.
     void drawTexture(const Rect& source, xuiTexture* texture, int x, int y);
-    // Blends the fill colour over r (moved by the origin). Skipped while clipped out.
+    // Blends the fill colour over r (moved by the origin). Skipped while
+    // clipped out and for an empty r.
     void fillRect(const Rect& r);
     // Sets every pixel of r (moved by the origin) to a raw colour, alpha
     // included, whatever the clip says.
@@ -75,6 +78,40 @@ public:
     void setVAlign(int align) { valign_ = align; }
     int getTextAlpha() const { return textAlpha_; }
     void setTextAlpha(int alpha) { textAlpha_ = alpha; }
+
+    // ---- Text (RenderContextText.cpp) ----
+    // With the context's font, alignments and text alpha; without a font
+    // everything measures 0 and draws nothing. Multi-line text knows two
+    // escapes, each a backslash and a letter: "n" starts a line three
+    // quarters of the strip height lower; "h" and the two characters after it
+    // (read as digits) start a line that many pixels lower.
+
+    // Sum of the advances, no kerning.
+    int getTextWidth(const wchar_t* text) const;
+    int getStringWidth(const std::wstring& text) const;
+    // Adds each glyph width to *w and raises *h to the tallest glyph; no
+    // kerning. The caller sets *w and *h first.
+    void getTextExtent(const wchar_t* text, int* w, int* h) const;
+    // As getTextExtent, with kerning.
+    void getStringExtent(const std::wstring& text, int* w, int* h) const;
+    // One width per line of a text with escapes (kerned, previous character
+    // carried across lines); raises *h to the tallest glyph. The list is the
+    // context's own and is refilled by each call.
+    const std::vector<int>& measureLines(const wchar_t* text, int* h);
+    const std::vector<int>& getLineWidths() const { return lineWidths_; }
+    // One line at (x, y), aligned on its advance width, drawn with kerning.
+    void drawText(const wchar_t* text, int x, int y);
+    // Text with escapes; each line aligned on its own measured width.
+    void drawTextMultiline(const wchar_t* text, int x, int y);
+
+private:
+    // Text helpers (RenderContextText.cpp).
+    void measureLineWidths(std::wstring_view text, int* h);
+    void applyTextAlpha();
+    int drawCharacter(wchar_t c, wchar_t previous, int x, int y);
+    int lineStartX(int line, int x0) const;
+
+    std::vector<int> lineWidths_;
 
 private:
     std::vector<Point> originStack_;

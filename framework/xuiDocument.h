@@ -29,6 +29,10 @@ public:
     // found by id only, and deleted with the document, after its children.
     void keepUnlinked(std::unique_ptr<xuiNode> node);
     int getUnlinkedCount() const { return static_cast<int>(unlinked_.size()); }
+    // Null when index < 0 or >= count.
+    xuiNode* getUnlinked(int index) const {
+        return index < 0 || index >= getUnlinkedCount() ? nullptr : unlinked_[static_cast<size_t>(index)].get();
+    }
 
 private:
     Region dirty_;

@@ -3,26 +3,28 @@
 // a name (the XML id). Kind tests go through isKindOf, never through RTTI.
 //
 // Ownership: containers and groups own their children (std::unique_ptr); the
-// parent link is a plain back pointer. A node is built detached, handed to
-// its owner, and moved between owners only with takeFromParent / moveNode,
-// so no node ever has two owners or none.
+// parent link is a plain back pointer. A node is built detached and handed
+// to its owner; it changes owner only by passing that unique_ptr on (what
+// removeChild, replaceChild and takeFromParent return) or in one step with
+// moveNode, so no node ever has two owners or none.
 //
 // The flag word, and what each state means to the traversals:
 //
-//   state     flags (bits)           updated  drawn  offered events  picked  found by search
-//   shown     traverse|update|       yes      yes    yes             yes     yes
-//             render|events (15)
-//   frozen    traverse|render (5)    no       yes    no              yes     yes
-//   hidden    traverse (1)           no       no     no              no      yes
-//   skipped   traverse clear         no       no     no              no      yes
+//   state    bits set          updated  drawn  offered  picked  found by  update region
+//                                              events           search    gathered
+//   shown    all (15)          yes      yes    yes      yes     yes       yes
+//   frozen   traverse|render   no       yes    no       yes     yes       yes
+//   hidden   traverse          no       no     no       no      yes       no
+//   skipped  traverse clear    no       no     no       no      yes       no
 //
 // A cleared update or render bit switches that step off for the whole
 // subtree; a cleared traverse bit keeps every walk except the search out of
 // the subtree. Every change goes through setFlagBits / setFlags, which then
 // calls flagsChanged: a control (auto-invalidate on) adds its whole rect to
 // the document's dirty region there, so showing, hiding and freezing redraw
-// its area. While hidden, a control's own moves still invalidate, but its
-// update region is not gathered (the invalidate walk skips unrendered nodes).
+// its area. A hidden control's own moves still reach the dirty region (the
+// invalidation is direct); only its update region waits, because the
+// invalidate walk gathers from rendered nodes alone.
 #include <memory>
 #include <string>
 

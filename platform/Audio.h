@@ -13,7 +13,7 @@
 //
 // Time: volume slides run on the device's clock, the frames it has mixed, on
 // every channel whether it is playing, paused or stopped. The no-sound device
-// keeps that clock running in real time, silently.
+// keeps that clock running in real time, silently, in steps of about 10 ms.
 //
 // Threads: BASS_Init and BASS_Free belong to the main thread; every other call
 // may come from any thread, sync procedures included. Sync procedures run on

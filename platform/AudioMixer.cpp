@@ -65,6 +65,7 @@ bool AudioMixer::freeSample(AudioHandle sample) {
 void AudioMixer::resetChannel(Voice& voice) {
     voice.state = ChannelState::Stopped;
     voice.position = 0;
+    voice.played = 0;
     voice.atEnd = false;
     voice.volume = 1;
     voice.slide = Slide();
@@ -139,6 +140,7 @@ void AudioMixer::forgetChannel(AudioHandle channel, std::unique_lock<std::mutex>
 
 void AudioMixer::rewind(Voice& voice) {
     voice.position = 0;
+    voice.played = 0;
     voice.atEnd = false;
     if (voice.source) voice.source->rewind();
 }
@@ -147,7 +149,10 @@ bool AudioMixer::play(AudioHandle channel, bool restart) {
     std::lock_guard<std::mutex> lock(mutex_);
     Voice* voice = findVoice(channel);
     if (!voice) return false;
-    if (restart || voice->atEnd) rewind(*voice);
+    if (restart || voice->atEnd) {
+        rewind(*voice);
+        ++voice->starts;
+    }
     voice->state = ChannelState::Playing;
     return true;
 }
@@ -253,6 +258,7 @@ void AudioMixer::mixVoice(AudioHandle channel, Voice& voice, float* out, int fra
         if (slide.length) span = static_cast<int>(std::min<uint64_t>(span, slide.length - slide.done));
         if (voice.state == ChannelState::Playing) {
             int got = fetch(voice, voiceBuffer_.data(), span);
+            voice.played += static_cast<uint64_t>(got);
             float* target = out + 2 * done;
             for (int i = 0; i < got; ++i) {
                 float volume = voice.volume;
@@ -320,7 +326,8 @@ AudioMixer::ChannelInfo AudioMixer::channelInfo(AudioHandle channel) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = voices_.find(channel);
     if (found == voices_.end()) return {};
-    return {found->second.state, found->second.volume, found->second.slide.length != 0};
+    const Voice& voice = found->second;
+    return {voice.state, voice.volume, voice.slide.length != 0, voice.played, voice.starts};
 }
 
 }  // namespace platform

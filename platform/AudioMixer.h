@@ -32,6 +32,8 @@ public:
         ChannelState state = ChannelState::Missing;
         float volume = 0;  // 0 to 1, where a running slide has got to
         bool sliding = false;
+        uint64_t played = 0;  // frames played since the last start from the beginning
+        uint32_t starts = 0;  // plays from the beginning so far
     };
 
     AudioMixer();
@@ -90,6 +92,8 @@ private:
         ChannelState state = ChannelState::Stopped;
         size_t position = 0;  // a sample channel's next frame
         bool atEnd = false;   // played to the end without looping
+        uint64_t played = 0;
+        uint32_t starts = 0;
         float volume = 1;
         Slide slide;
         std::vector<Sync> syncs;

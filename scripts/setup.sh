@@ -11,7 +11,8 @@ packages=(
   libsdl1.2-dev libsdl-image1.2-dev libsdl-gfx1.2-dev
   libexpat1-dev zlib1g-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev fonts-dejavu-core librsvg2-bin
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
+  libpng-dev libjpeg-dev librsvg2-bin
   vorbis-tools xvfb xdotool x11-utils libx11-dev
 )
 

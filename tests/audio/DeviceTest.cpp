@@ -57,7 +57,8 @@ TEST_F(DeviceTest, NoSoundDeviceEndsSlidesOnTime) {
     ASSERT_TRUE(BASS_ChannelSlideAttributes(stream, kAudioKeepFrequency, 0, kAudioKeepPan, 100));
     BASS_ChannelPlay(stream, true);
     ASSERT_TRUE(end.waitFor(1));
-    EXPECT_GE(Clock::time_point(Clock::duration(end.at.load())) - start, std::chrono::milliseconds(100));
+    // The silent clock moves in steps of about 10 ms: a slide starts between two.
+    EXPECT_GE(Clock::time_point(Clock::duration(end.at.load())) - start, std::chrono::milliseconds(85));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(end.count, 1);
     EXPECT_TRUE(BASS_StreamFree(stream));

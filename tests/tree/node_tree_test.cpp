@@ -175,6 +175,11 @@ TEST(NodeFlags, ShowHideFreezeSetTheBitsAndRunTheHook) {
     EXPECT_EQ(dirtyOf(s.doc), (std::vector<Rect>{{100, 50, 10, 10}}));
     c->setFlags(0);
     EXPECT_EQ(log.calls.back(), "c flags 0");
+
+    // A hidden control that moves still redraws both places.
+    s.doc.clearDirty();
+    c->setPositionXY(50, 0);
+    EXPECT_EQ(dirtyOf(s.doc), (std::vector<Rect>{{100, 50, 10, 10}, {150, 50, 10, 10}}));
 }
 
 TEST(NodeChildren, HooksOfEachOperation) {

@@ -1,0 +1,19 @@
+#pragma once
+// Texts of one section of a strings file, keyed by id. Attribute values of the
+// form "@id" are replaced by the text of that id (see xmlAttributeList).
+#include <map>
+#include <string>
+
+namespace lum {
+
+class xmlStringTable {
+public:
+    // A later text for the same id replaces the earlier one.
+    void set(const std::wstring& id, const std::wstring& text) { texts_[id] = text; }
+    bool find(const std::wstring& id, std::wstring& text) const;
+
+private:
+    std::map<std::wstring, std::wstring> texts_;
+};
+
+}  // namespace lum

@@ -1,0 +1,204 @@
+#include "Checker.h"
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "DocumentCheck.h"
+#include "XmlTree.h"
+
+namespace contentcheck {
+
+namespace {
+
+// Texts the code fills, with the conversions it fills them with.
+const std::map<std::string, std::string> kFormats = {
+    {"ID_HSCORE_DATA", "d"}, {"mm_welcome", "s"},  {"hud_level", "d"},      {"hud_bonus", "dd"},
+    {"hud_locksdata", "dd"}, {"hud_totalscore", "s"}, {"win_clues", "d"},   {"win_items", "d"},
+    {"mem_matchof", "d"},    {"mem_matchedin", "d"}, {"bonus_leveltext", "dd"},
+};
+
+// Documents and text tables the game opens by name.
+const std::vector<std::string> kRequired = {"splashscreens.xui", "strings.xml"};
+
+std::vector<std::string> lines(const std::vector<uint8_t>& bytes) {
+    std::vector<std::string> out;
+    std::string text(bytes.begin(), bytes.end());
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+void Checker::checkEntryName(const std::string& name) {
+    if (!std::regex_match(name, std::regex("[a-z0-9_./-]+"))) {
+        content_.report.problem(name, "archive names are lower-case letters, digits, \"_\", \"-\", \".\" and \"/\"");
+    }
+}
+
+void Checker::checkLineEndings(const std::string& where, const std::vector<uint8_t>& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            content_.report.problem(where, "a carriage return in line " +
+                                               std::to_string(std::count(bytes.begin(), bytes.begin() + i, '\n') + 1) +
+                                               ": lines end with LF only");
+            return;
+        }
+    }
+    if (bytes.empty() || bytes.back() != '\n') {
+        content_.report.problem(where, "the last line has no LF: the line reader never returns it");
+    }
+}
+
+void Checker::checkFormats(const std::string& where, const std::string& id, const std::string& text) {
+    std::string conversions;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        char c = text[++i];
+        if (c == '%') continue;
+        if (c != 'd' && c != 's') {
+            content_.report.problem(where, "text \"" + id + "\": only %d and %s are filled in");
+            return;
+        }
+        conversions += c;
+    }
+    auto expected = kFormats.find(id);
+    if (expected != kFormats.end() && conversions != expected->second) {
+        std::string want;
+        for (char c : expected->second) want += std::string(" %") + c;
+        content_.report.problem(where, "text \"" + id + "\" is filled with" + want);
+    }
+}
+
+void Checker::readStrings(const std::string& name, const XmlDocument& document) {
+    for (const auto& section : document.root->children) {
+        if (section->name != "section") continue;
+        std::string key = name + "#" + section->get("name");
+        StringSection& texts = content_.sections[key];
+        for (const auto& text : section->children) {
+            if (text->name != "text") continue;
+            std::string id = text->get("id");
+            std::string where = name + ":" + std::to_string(text->line);
+            if (texts.count(id)) content_.report.problem(where, "text \"" + id + "\" given twice: the later one wins");
+            texts[id] = text->text;
+        }
+    }
+}
+
+void Checker::checkArchive() {
+    std::map<std::string, XmlDocument> documents;
+    for (const std::string& name : content_.source.names()) {
+        checkEntryName(name);
+        if (!isTextEntry(name)) continue;
+        auto bytes = content_.source.read(name);
+        if (!bytes) continue;
+        checkLineEndings(name, *bytes);
+        XmlDocument document = parseXml(*bytes);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) continue;
+        if (!document.error.empty() || !document.root) {
+            content_.report.problem(name, "not well-formed XML: " + document.error);
+            continue;
+        }
+        documents.emplace(name, std::move(document));
+    }
+    // Strings first: documents resolve "@id" values through them.
+    for (auto& [name, document] : documents) {
+        if (document.root->name != "strings") continue;
+        readStrings(name, document);
+    }
+    for (auto& [key, texts] : content_.sections) {
+        for (const auto& [id, text] : texts) checkFormats(key, id, text);
+    }
+    for (auto& [name, document] : documents) {
+        if (document.root->name == "strings") continue;
+        if (document.root->name != "xui") {
+            content_.report.problem(name, "the root element is <" + document.root->name + ">, not <xui>");
+            continue;
+        }
+        ++documents_;
+        DocumentCheck(content_, name, document).run();
+    }
+    for (const std::string& name : kRequired) {
+        if (!content_.source.has(name)) content_.report.problem(name, "missing: the game opens it by name");
+    }
+    if (content_.source.has("strings.xml") && !content_.sections.count("strings.xml#main")) {
+        content_.report.problem("strings.xml", "no section \"main\": the game's texts are read from it");
+    }
+}
+
+void Checker::checkLooseFiles(const std::string& folder) {
+    for (const char* name : {"config.txt", "music.txt"}) {
+        std::string path = (std::filesystem::path(folder) / name).string();
+        if (!std::filesystem::exists(path)) {
+            content_.report.problem(path, "missing");
+            continue;
+        }
+        std::vector<uint8_t> bytes = content::readFileBytes(path);
+        checkLineEndings(path, bytes);
+        if (std::string(name) == "config.txt") checkConfig(path, bytes);
+        else checkMusicTable(path, bytes);
+    }
+}
+
+void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& bytes) {
+    static const char* keys[] = {"distributorlink", "distributorname", "fullscreen", "numberseparator", "musicvol", "sfxvol"};
+    int number = 0;
+    for (const std::string& line : lines(bytes)) {
+        std::string where = path + ":" + std::to_string(++number);
+        const char* key = nullptr;
+        for (const char* k : keys) {
+            if (line.find(k) != std::string::npos) {
+                key = k;
+                break;
+            }
+        }
+        if (!key) {
+            content_.report.problem(where, "no known key: the line is ignored");
+            continue;
+        }
+        std::string prefix = std::string(key) + "=";
+        if (line.compare(0, prefix.size(), prefix) != 0) {
+            content_.report.problem(where, std::string("write ") + key + "=VALUE alone: the key is found anywhere in a "
+                                    "line (so no comments) and its value starts after its letters");
+            continue;
+        }
+        std::string value = line.substr(prefix.size());
+        if (!value.empty() && prefix.find(value[0]) != std::string::npos) {
+            content_.report.problem(where, "the value begins with a letter of its key, which the reader skips");
+        }
+        std::string k = key;
+        if ((k == "musicvol" || k == "sfxvol") && !std::regex_match(value, std::regex("[0-9]{1,3}"))) {
+            content_.report.problem(where, "a volume is a number from 0 to 100");
+        }
+        if (k == "fullscreen" && value != "0" && value != "1" && value != "true" && value != "false") {
+            content_.report.problem(where, "fullscreen is 0 or 1");
+        }
+    }
+}
+
+void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::set<std::string> tracks;
+    bool knowTracks = false;
+    if (auto envs = content_.source.read("envs.mse")) {
+        XmlDocument main = parseXml(*envs);
+        knowTracks = main.root != nullptr;
+        for (const Element* e : main.elements) {
+            if (e->name == "musictrack") tracks.insert(e->get("name"));
+        }
+    }
+    int number = 0;
+    for (const std::string& line : lines(bytes)) {
+        std::string where = path + ":" + std::to_string(++number);
+        std::smatch m;
+        if (!std::regex_match(line, m, std::regex("([a-z]+)=([A-Za-z0-9_]+)"))) {
+            content_.report.problem(where, "write scene=track with no spaces (nothing is trimmed)");
+        } else if (knowTracks && !tracks.count(m[2].str())) {
+            content_.report.problem(where, "no music track \"" + m[2].str() + "\" in envs.mse");
+        }
+    }
+}
+
+}  // namespace contentcheck

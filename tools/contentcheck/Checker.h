@@ -1,0 +1,31 @@
+#pragma once
+// Runs every check over the content: the entries' names and text files, the
+// strings files, each document (DocumentCheck.h), the documents the game needs,
+// and the loose files beside the executable.
+#include <string>
+
+#include "Content.h"
+
+namespace contentcheck {
+
+class Checker {
+public:
+    explicit Checker(Content& content) : content_(content) {}
+    void checkArchive();
+    // config.txt and music.txt in folder.
+    void checkLooseFiles(const std::string& folder);
+    int documents() const { return documents_; }
+
+private:
+    void checkEntryName(const std::string& name);
+    void checkLineEndings(const std::string& where, const std::vector<uint8_t>& bytes);
+    void readStrings(const std::string& name, const struct XmlDocument& document);
+    void checkFormats(const std::string& where, const std::string& id, const std::string& text);
+    void checkConfig(const std::string& path, const std::vector<uint8_t>& bytes);
+    void checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes);
+
+    Content& content_;
+    int documents_ = 0;
+};
+
+}  // namespace contentcheck

@@ -1,0 +1,47 @@
+#pragma once
+// The content being checked and what the checks share: the entries, the
+// string tables, and the decoded headers of pictures and sounds.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ContentSource.h"
+#include "Picture.h"
+#include "Report.h"
+
+namespace contentcheck {
+
+using StringSection = std::map<std::string, std::string>;  // id -> text
+
+struct Content {
+    Content(const ContentSource& source, Report& report) : source(source), report(report) {}
+
+    const ContentSource& source;
+    Report& report;
+    // "strings.xml#main" and the like: every section of every strings file.
+    std::map<std::string, StringSection> sections;
+
+    // The picture's header, or nothing when the entry is missing or not a PNG or JPEG.
+    std::optional<content::PictureInfo> picture(const std::string& name) const;
+    std::optional<content::Picture> decodedPng(const std::string& name) const;
+
+private:
+    mutable std::map<std::string, std::optional<content::PictureInfo>> pictures_;
+};
+
+// The strings section a document is loaded with, as a key of Content::sections;
+// nothing for a document loaded without a table.
+std::optional<std::string> stringSectionOf(const std::string& document);
+
+// Empty when the bytes are a sound the audio layer plays (PCM WAV of 8 or 16
+// bits, mono or stereo; Ogg Vorbis when oggAllowed), else what is wrong.
+std::string soundProblem(const std::vector<uint8_t>& bytes, bool oggAllowed);
+
+// The glyphs the engine's font scan finds in a strip: columns with some alpha
+// above 4 are ink; widths 0 for a glyph still open at the right edge.
+std::vector<int> scanGlyphWidths(const content::Picture& strip);
+
+bool isTextEntry(const std::string& name);
+
+}  // namespace contentcheck

@@ -1,0 +1,471 @@
+#include "DocumentCheck.h"
+
+#include <regex>
+#include <set>
+
+#include "Text.h"
+#include "Vocabulary.h"
+
+namespace contentcheck {
+
+namespace {
+
+const std::set<std::string> kFlagWords = {"traverse", "update", "render", "events"};
+
+bool matches(const std::string& text, const char* pattern) { return std::regex_match(text, std::regex(pattern)); }
+
+int toInt(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double toFloat(const std::string& text) {
+    try {
+        return std::stod(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::u32string codePoints(const std::string& utf8) {
+    std::wstring wide = platform::fromUtf8(utf8);
+    return std::u32string(wide.begin(), wide.end());
+}
+
+// A caption's drawn characters: the two escapes "\n" and "\hNN" draw nothing.
+std::u32string drawnCharacters(const std::u32string& caption) {
+    std::u32string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == U'\\' && i + 1 < caption.size() && caption[i + 1] == U'n') {
+            ++i;
+        } else if (caption[i] == U'\\' && i + 1 < caption.size() && caption[i + 1] == U'h') {
+            i += 3;
+        } else {
+            out += caption[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+DocumentCheck::DocumentCheck(Content& content, const std::string& name, const XmlDocument& document)
+    : content_(content), name_(name), document_(document), section_(stringSectionOf(name)) {
+    for (const Element* e : document.elements) {
+        std::string id = e->get("id");
+        if (!id.empty()) ids_.emplace(id, e);
+    }
+}
+
+void DocumentCheck::run() {
+    for (const Element* e : document_.elements) {
+        checkVocabulary(*e);
+        checkLinking(*e);
+        checkReferences(*e);
+        checkFlags(*e);
+        checkUri(*e);
+        checkFont(*e);
+        checkCaptions(*e);
+        checkAnimation(*e);
+        checkStringReferences(*e);
+    }
+    checkOwnTextures();
+    checkLookups();
+}
+
+void DocumentCheck::problem(const Element& e, const std::string& attribute, const std::string& message) {
+    content_.report.problem(name_, e, attribute, message);
+}
+
+std::string DocumentCheck::resolvedText(const std::string& value) const {
+    if (value.empty() || value[0] != '@' || !section_) return value;
+    auto section = content_.sections.find(*section_);
+    if (section == content_.sections.end()) return value;
+    auto text = section->second.find(value.substr(1));
+    return text == section->second.end() ? value : text->second;
+}
+
+// Vocabulary ------------------------------------------------------------------------------------
+
+void DocumentCheck::checkVocabulary(const Element& e) {
+    size_t colon = e.name.find(':');
+    if (colon != std::string::npos) {
+        if (e.name.substr(0, colon) != "ka") problem(e, "", "an unknown prefix: the loader skips the element");
+        if (e.name == "ka:leavedialog" && !e.children.empty()) {
+            problem(e, "", "a leave dialog is no container: what is written inside it attaches elsewhere");
+        }
+        return;
+    }
+    const ElementRule* rule = engineElement(e.name);
+    if (!rule) {
+        problem(e, "", "no engine element has this name: the loader skips it");
+        return;
+    }
+    if (e.name == "clock" && !e.attributes.empty()) {
+        problem(e, "", "the engine skips an unprefixed clock: the game's clock is ka:clock");
+    }
+    bool control = isKindOf(rule->kind, kControl) || isKindOf(rule->kind, kContainer);
+    for (const auto& [attribute, value] : e.attributes) {
+        if (attribute == "id" || attribute == "flags") continue;
+        if (control && (attribute == "x" || attribute == "y" || attribute == "w" || attribute == "h")) {
+            checkValue(e, attribute, ValueType::kInt);
+            continue;
+        }
+        if (control && attribute == "clip") {
+            checkValue(e, attribute, ValueType::kBool);
+            continue;
+        }
+        const AttributeRule* known = nullptr;
+        for (const AttributeRule& a : rule->attributes) {
+            if (a.name == attribute) known = &a;
+        }
+        if (!known) {
+            problem(e, attribute, "<" + e.name + "> reads no such attribute (misspelt?)");
+        } else {
+            checkValue(e, attribute, known->type);
+        }
+    }
+}
+
+void DocumentCheck::checkValue(const Element& e, const std::string& attribute, ValueType type) {
+    std::string v = resolvedText(e.get(attribute));
+    auto wrong = [&](const std::string& what) { problem(e, attribute, what); };
+    switch (type) {
+        case ValueType::kInt:
+            if (!v.empty() && (!matches(v, "[+-]?[0-9]{1,9}"))) wrong("not a whole number (the reader takes its leading digits)");
+            break;
+        case ValueType::kFloat:
+            if (!matches(v, "[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")) wrong("not a number (the reader takes its leading digits)");
+            break;
+        case ValueType::kBool:
+            if (v != "true" && v != "false") wrong("only \"true\" is true: write true or false");
+            break;
+        case ValueType::kHAlign:
+            if (v != "left" && v != "center" && v != "right") wrong("halign is left, center or right (anything else is left)");
+            break;
+        case ValueType::kVAlign:
+            if (v != "top" && v != "middle" && v != "bottom") wrong("valign is top, middle or bottom (anything else is top)");
+            break;
+        case ValueType::kPlayType:
+            if (v != "repeat" && v != "bounce" && v != "singleshot") wrong("playtype is repeat, bounce or singleshot");
+            break;
+        case ValueType::kPlayCount:
+            if (v != "infinite" && !matches(v, "[0-9]{1,9}")) wrong("playcount is infinite or a count");
+            break;
+        case ValueType::kSliderType:
+            if (v != "smooth" && v != "discrete") wrong("type is smooth or discrete");
+            break;
+        case ValueType::kFrame:
+            if (!matches(v, "-1|[0-9]{1,9}")) wrong("frame is -1 (a random frame) or a frame number");
+            break;
+        case ValueType::kChar:
+            if (codePoints(v).size() != 1 || codePoints(v)[0] > 127) wrong("one character from 1 to 127 (kerning reads 8 bits)");
+            break;
+        case ValueType::kColour: {
+            std::smatch m;
+            static const std::regex rgba("\\s*rgba\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*");
+            if (matches(v, "\\s*rgb\\s*\\(.*")) {
+                wrong("the rgb form gives alpha 0 (invisible): write rgba(r,g,b,a)");
+            } else if (!std::regex_match(v, m, rgba)) {
+                wrong("not rgba(r,g,b,a): the frame would be transparent black");
+            } else {
+                for (int i = 1; i <= 4; ++i) {
+                    if (toInt(m[i].str()) > 255) wrong("colour values run from 0 to 255");
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Linking ---------------------------------------------------------------------------------------
+
+const Element* DocumentCheck::linkParent(const Element& e) const {
+    for (const Element* a = e.parent; a; a = a->parent) {
+        int kind = elementKind(a->name);
+        if (kind != kNoNode && (isKindOf(kind, kContainer) || isKindOf(kind, kGroup))) return a;
+    }
+    return nullptr;
+}
+
+bool DocumentCheck::reachable(const Element& e) const {
+    if (&e == document_.root.get()) return true;
+    const Element* parent = linkParent(e);
+    if (!parent) return false;
+    int kind = elementKind(e.name), parentKind = elementKind(parent->name);
+    bool linked = (isKindOf(parentKind, kContainer) && (isKindOf(kind, kControl) || isKindOf(kind, kContainer))) ||
+                  isKindOf(parentKind, kGroup);
+    return linked && reachable(*parent);
+}
+
+void DocumentCheck::checkLinking(const Element& e) {
+    int kind = elementKind(e.name);
+    if (kind == kNoNode || &e == document_.root.get()) return;
+    if (isResourceKind(kind)) {
+        const Element* parent = linkParent(e);
+        const Element* root = document_.root.get();
+        bool top = parent == root || (parent && parent->name == "group" && linkParent(*parent) == root);
+        if (!top || !reachable(e)) {
+            problem(e, "", "resources belong directly under xui or in a group there: here it is never linked "
+                           "(no pass 1, so sounds never load and kerns or tracks never join; nothing frees it)");
+        }
+    } else if (!reachable(e)) {
+        problem(e, "", "not linked into the document: only containers and groups hold children, so this "
+                       "node is never updated, drawn or freed");
+    }
+}
+
+// References ------------------------------------------------------------------------------------
+
+const Element* DocumentCheck::resolve(const std::string& id, const Element& from, bool pass0) const {
+    const Element* found = nullptr;
+    auto [first, last] = ids_.equal_range(id);
+    for (auto it = first; it != last; ++it) {
+        if (!pass0 || it->second->order < from.order) {
+            if (!found || it->second->order > found->order) found = it->second;
+        }
+    }
+    return found;
+}
+
+void DocumentCheck::checkReferences(const Element& e) {
+    const ElementRule* rule = engineElement(e.name);
+    if (!rule) return;
+    for (const AttributeRule& a : rule->attributes) {
+        if (a.type != ValueType::kRef || !e.has(a.name) || e.get(a.name).empty()) continue;
+        std::string id = e.get(a.name);
+        const Element* target = resolve(id, e, a.readInPass0);
+        if (!target) {
+            bool later = resolve(id, e, false) != nullptr;
+            problem(e, a.name, later ? "defined after this element, but read while the document is still loading: "
+                                       "declare it first"
+                                     : "no element of this document has this id");
+        } else if (!isKindOf(elementKind(target->name), a.refKind)) {
+            problem(e, a.name, "names a <" + target->name + ">, not a " + kindName(a.refKind));
+        }
+    }
+    auto follows = [&](const char* owner) {
+        for (const Element* other : document_.elements) {
+            if (other->order < e.order && other->name == owner) return true;
+        }
+        return false;
+    };
+    if (e.name == "musictrack" && !follows("musicplayer")) problem(e, "", "a music track joins the music player before it: there is none");
+    if (e.name == "cursorshape" && !follows("cursor")) problem(e, "", "a cursor shape joins the cursor before it: there is none");
+}
+
+// Flags -----------------------------------------------------------------------------------------
+
+void DocumentCheck::checkFlags(const Element& e) {
+    if (!e.has("flags")) return;
+    std::string value = e.get("flags");
+    std::regex blanks("[ \t\r\n]+");
+    std::set<std::string> words;
+    for (std::sregex_token_iterator it(value.begin(), value.end(), blanks, -1), end; it != end; ++it) {
+        std::string word = *it;
+        if (word.empty()) continue;
+        if (word.find(',') != std::string::npos) {
+            problem(e, "flags", "a comma joined to a word makes it unknown: separate flag words with blanks");
+        } else if (!kFlagWords.count(word)) {
+            problem(e, "flags", "\"" + word + "\" is no flag word (traverse, update, render, events)");
+        }
+        words.insert(word);
+    }
+    if (!words.count("traverse")) {
+        problem(e, "flags", "without traverse the node is never visited and stays invisible even when shown "
+                            "(hidden is flags=\"traverse\")");
+    }
+}
+
+// Names -----------------------------------------------------------------------------------------
+
+void DocumentCheck::checkUri(const Element& e) {
+    if (e.name != "texture" && e.name != "sfx" && e.name != "audiostream") return;
+    std::string uri = e.get("uri");
+    if (uri.empty()) {
+        problem(e, "uri", "no uri: nothing is loaded");
+        return;
+    }
+    if (!matches(uri, "[a-z0-9_./-]+") || uri[0] == '/') {
+        problem(e, "uri", "archive names are lower-case letters, digits, \"_\", \"-\", \".\" and \"/\"");
+        return;
+    }
+    auto bytes = content_.source.read(uri);
+    if (!bytes) {
+        problem(e, "uri", "no such archive entry (the game ends with an IOException)");
+    } else if (e.name == "texture") {
+        if (!content_.picture(uri)) problem(e, "uri", "not a PNG or JPEG picture: the texture stays empty");
+    } else {
+        std::string wrong = soundProblem(*bytes, e.name == "audiostream");
+        if (!wrong.empty()) problem(e, "uri", wrong);
+    }
+}
+
+std::optional<content::PictureInfo> DocumentCheck::texturePicture(const std::string& textureId,
+                                                                  const Element& from) const {
+    const Element* texture = resolve(textureId, from, false);
+    if (!texture || texture->name != "texture") return std::nullopt;
+    return content_.picture(texture->get("uri"));
+}
+
+// Fonts -----------------------------------------------------------------------------------------
+
+void DocumentCheck::checkFont(const Element& e) {
+    if (e.name != "font") return;
+    const Element* texture = resolve(e.get("tex"), e, true);
+    if (!texture || texture->name != "texture") return;  // reported with the references
+    std::string uri = texture->get("uri");
+    auto info = content_.picture(uri);
+    if (!info) return;  // reported with the texture
+    if (info->format != content::PictureInfo::kPng || !info->alpha) {
+        problem(e, "tex", "a glyph strip is an RGBA PNG: the font scan reads the alpha of 32-bit pixels");
+        return;
+    }
+    auto strip = content_.decodedPng(uri);
+    if (!strip) return;
+    std::vector<int> widths = scanGlyphWidths(*strip);
+    size_t expected = e.has("characterset") ? codePoints(e.get("characterset")).size() : 94;
+    if (widths.size() != expected) {
+        problem(e, "tex", uri + " holds " + std::to_string(widths.size()) + " glyphs where the font maps " +
+                              std::to_string(expected) + " characters");
+    }
+    if (!widths.empty() && widths.back() == 0) {
+        problem(e, "tex", uri + ": the last glyph touches the right edge and gets no width: leave empty columns after it");
+    }
+}
+
+void DocumentCheck::checkCaptions(const Element& e) {
+    static const char* buttonFonts[] = {"font", "fontnormal", "fonthover", "fontpushed", "fontdisabled"};
+    std::vector<std::string> fontAttributes;
+    if (e.name == "label") fontAttributes = {"font"};
+    if (e.name == "button") fontAttributes.assign(std::begin(buttonFonts), std::end(buttonFonts));
+    if (fontAttributes.empty() || !e.has("caption")) return;
+    std::u32string drawn = drawnCharacters(codePoints(resolvedText(e.get("caption"))));
+    for (const std::string& attribute : fontAttributes) {
+        const Element* font = e.has(attribute) ? resolve(e.get(attribute), e, e.name == "label") : nullptr;
+        if (!font || font->name != "font") continue;
+        std::u32string charset = codePoints(font->get("characterset"));
+        for (char32_t c : drawn) {
+            bool has = c == U' ' || (charset.empty() ? c >= 33 && c <= 126 : charset.find(c) != std::u32string::npos);
+            if (!has) {
+                problem(e, attribute, "the font has no glyph for \"" + platform::toUtf8(std::wstring(1, wchar_t(c))) +
+                                          "\" in the caption: it draws nothing there");
+                break;
+            }
+        }
+    }
+}
+
+// Animations and own textures -------------------------------------------------------------------
+
+void DocumentCheck::checkAnimation(const Element& e) {
+    if (e.name != "image" || !e.has("tex")) return;
+    auto picture = texturePicture(e.get("tex"), e);
+    if (!picture) return;
+    if (e.has("framew") != e.has("frameh")) {
+        problem(e, e.has("framew") ? "framew" : "frameh", "framew and frameh are read only together");
+    }
+    int frameW = picture->width, frameH = picture->height;
+    if (e.has("framew") && e.has("frameh")) {
+        frameW = toInt(e.get("framew"));
+        frameH = toInt(e.get("frameh"));
+        if (frameW > picture->width) {
+            problem(e, "framew", "wider than its texture (" + std::to_string(picture->width) +
+                                     " px): drawing it raises \"bad texture width\" and ends the game");
+            return;
+        }
+        if (frameW <= 0 || frameH <= 0 || frameH > picture->height) {
+            problem(e, "frameh", "the frame grid holds no frame");
+            return;
+        }
+        if (toInt(e.get("w")) != frameW || toInt(e.get("h")) != frameH) {
+            problem(e, "framew", "give w and h of one frame: missing ones come from the whole texture");
+        }
+    }
+    int frames = (picture->width / frameW) * (picture->height / frameH);
+    bool animated = e.has("playtype") || e.has("playcount") || e.has("framedur");
+    if (animated && toFloat(e.get("framedur")) <= 0) problem(e, "framedur", "an animation needs a frame time above 0");
+    if (animated && frames < 2) problem(e, "", "an animation needs at least two frames, or it never ends a cycle");
+    if (e.has("frame")) {
+        int frame = toInt(e.get("frame"));
+        if (frame < -1 || frame >= frames) problem(e, "frame", "out of the " + std::to_string(frames) + " frames");
+    }
+}
+
+void DocumentCheck::checkOwnTextures() {
+    for (const Element* e : document_.elements) {
+        if (e->name != "image" || !e->has("alpha") || e->get("tex").empty()) continue;
+        std::string texture = e->get("tex");
+        for (const Element* other : document_.elements) {
+            if (other == e) continue;
+            for (const auto& [attribute, value] : other->attributes) {
+                if (attribute != "id" && value == texture) {
+                    problem(*e, "alpha", "alpha is set on the texture, which <" + other->name + "> at line " +
+                                             std::to_string(other->line) + " draws too: give this image its own texture element");
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Strings ---------------------------------------------------------------------------------------
+
+void DocumentCheck::checkStringReferences(const Element& e) {
+    for (const auto& [attribute, value] : e.attributes) {
+        if (attribute == "id" || value.empty() || value[0] != '@') continue;
+        if (!section_) {
+            problem(e, attribute, "this document is loaded without a string table: the text shows as written");
+            continue;
+        }
+        auto section = content_.sections.find(*section_);
+        if (section == content_.sections.end() || !section->second.count(value.substr(1))) {
+            problem(e, attribute, "no text with this id in " + *section_);
+        }
+    }
+}
+
+// Lookups ---------------------------------------------------------------------------------------
+
+void DocumentCheck::checkLookups() {
+    struct Lookup {
+        const char* id;
+        const char* element;
+    };
+    static const std::map<std::string, std::vector<Lookup>> lookups = {
+        {"splashscreens.xui",
+         {{"distributor", "image"}, {"publisher", "image"}, {"velmorasplash", "image"}, {"titleback", "image"},
+          {"title", "container"}, {"titleanim", "image"}}},
+    };
+    auto wanted = lookups.find(name_);
+    if (wanted == lookups.end()) return;
+    for (const Lookup& lookup : wanted->second) {
+        auto found = ids_.find(lookup.id);
+        if (found == ids_.end()) {
+            content_.report.problem(name_, "the code looks up <" + std::string(lookup.element) + " id=\"" + lookup.id + "\">: missing");
+            continue;
+        }
+        const Element& e = *found->second;
+        if (e.name != lookup.element) {
+            problem(e, "", std::string("the code looks this id up as <") + lookup.element + ">");
+        } else if (e.name == "image" && !texturePicture(e.get("tex"), e)) {
+            problem(e, "tex", "the code shows this image: it needs a picture (a splash without one is skipped)");
+        }
+    }
+    auto title = ids_.find("title");
+    if (name_ == "splashscreens.xui" && title != ids_.end()) {
+        const Element& e = *title->second;
+        const Element* first = e.children.empty() ? nullptr : e.children.front().get();
+        auto picture = first && first->name == "image" ? texturePicture(first->get("tex"), *first) : std::nullopt;
+        if (e.get("x") != "0" || e.get("y") != "0" || !picture || picture->width != 800 || picture->height != 600) {
+            problem(e, "", "the title sits at (0,0) and paints its whole screen: its first child is an 800 x 600 picture");
+        }
+    }
+}
+
+}  // namespace contentcheck

@@ -1,0 +1,66 @@
+#pragma once
+// The rules for one .xui-format document, each named after the fault it keeps
+// out of the game:
+//   vocabulary   every element is one the loader knows; every attribute one its
+//                element reads, with a value of the type it is read as
+//   linking      resources sit directly under xui or in a group there (inside a
+//                container they are never linked, get no pass 1 and are never
+//                freed); every control is reachable from the document
+//   references   an id-valued attribute names a node of the right kind in the
+//                same document, earlier when it is read in pass 0; a music track
+//                follows a music player, a cursor shape a cursor
+//   flags        flag words separated by blanks, all known, with "traverse"
+//   names        every uri names an entry: a PNG or JPEG texture, a WAV sound
+//                effect, a WAV or Ogg Vorbis stream
+//   fonts        strips are RGBA with one glyph per character; captions drawn
+//                with a font use only characters it has
+//   animations   frame grids fit their texture, animations have frames, a frame
+//                time and their size; faded images own their texture
+//   strings      "@id" values resolve in the section the document is loaded with
+//   lookups      the nodes the code finds by id exist with their element
+#include <map>
+#include <string>
+
+#include "Content.h"
+#include "Vocabulary.h"
+#include "XmlTree.h"
+
+namespace contentcheck {
+
+class DocumentCheck {
+public:
+    DocumentCheck(Content& content, const std::string& name, const XmlDocument& document);
+    void run();
+
+private:
+    void checkVocabulary(const Element& e);
+    void checkValue(const Element& e, const std::string& attribute, ValueType type);
+    void checkLinking(const Element& e);
+    void checkReferences(const Element& e);
+    void checkFlags(const Element& e);
+    void checkUri(const Element& e);
+    void checkFont(const Element& e);
+    void checkCaptions(const Element& e);
+    void checkAnimation(const Element& e);
+    void checkOwnTextures();
+    void checkStringReferences(const Element& e);
+    void checkLookups();
+
+    // The node the loader links e into (nearest container or group), or null.
+    const Element* linkParent(const Element& e) const;
+    bool reachable(const Element& e) const;
+    // The element an id names as the node cache would give it to e: the last one
+    // earlier in the document for pass 0, the last one of all for pass 1.
+    const Element* resolve(const std::string& id, const Element& from, bool pass0) const;
+    std::optional<content::PictureInfo> texturePicture(const std::string& textureId, const Element& from) const;
+    std::string resolvedText(const std::string& value) const;
+    void problem(const Element& e, const std::string& attribute, const std::string& message);
+
+    Content& content_;
+    std::string name_;
+    const XmlDocument& document_;
+    std::optional<std::string> section_;
+    std::multimap<std::string, const Element*> ids_;
+};
+
+}  // namespace contentcheck
