@@ -22,30 +22,30 @@ struct _SDL_TimerID;
 namespace lum {
 
 // Draw flags (one word of the driver, changed by setDrawFlags / clearDrawFlags).
-enum DrawFlag : uint32_t {
-    kDrawBlendAlpha = 0x01,  // textured rectangles blend with the texture's per-surface alpha
-    kDrawTextured = 0x04,    // a rectangle copies from the current texture
-    kDrawCopyFill = 0x20,    // rectangles filled with the raw colour; triangles and polygons drawn
-    kDrawBlendFill = 0x40,   // rectangles filled with the colour, blended by its alpha
-    kDrawNoScaling = 0x80,   // textured rectangles copied 1:1
-};
+constexpr uint32_t kDrawBlendAlpha = 0x01;  // textured rectangles blend with the texture's per-surface alpha
+constexpr uint32_t kDrawTextured = 0x04;    // a rectangle copies from the current texture
+constexpr uint32_t kDrawCopyFill = 0x20;    // rectangles filled with the raw colour; triangles and polygons drawn
+constexpr uint32_t kDrawBlendFill = 0x40;   // rectangles filled with the colour, blended by its alpha
+constexpr uint32_t kDrawNoScaling = 0x80;   // textured rectangles copied 1:1
 
-enum PrimitiveKind {
-    kPrimitivePoint = 1,
-    kPrimitiveLine = 2,
-    kPrimitiveTriangle = 3,
-    kPrimitiveRectangle = 4,
-    kPrimitivePolygon = 5,  // four points
-};
+// Primitive kinds.
+constexpr int kPrimitivePoint = 1;
+constexpr int kPrimitiveLine = 2;
+constexpr int kPrimitiveTriangle = 3;
+constexpr int kPrimitiveRectangle = 4;
+constexpr int kPrimitivePolygon = 5;  // four points
 
 // setVideoMode flags and changeVideoMode modes.
-enum DriverVideoMode { kVideoFullScreen = 1, kVideoWindowed = 2 };
+constexpr int kVideoFullScreen = 1;
+constexpr int kVideoWindowed = 2;
 
 // Timer flags.
-enum DriverTimerFlag { kTimerOneShot = 1, kTimerPeriodic = 2 };
+constexpr int kTimerOneShot = 1;
+constexpr int kTimerPeriodic = 2;
 
-// peepEvents actions and masks.
-enum DriverPeepAction { kPeepPeek = 0, kPeepGet = 2 };
+// peepEvents actions and mask.
+constexpr int kPeepPeek = 0;
+constexpr int kPeepGet = 2;
 constexpr uint32_t kPeepUserEventMask = 0x18;
 
 using DriverWindowHandle = uintptr_t;  // 0 when unknown
@@ -73,7 +73,7 @@ struct DriverScreen {
     int w = 0;
     int h = 0;
     int bitsPerPixel = 0;
-    int flags = 0;  // kVideoFullScreen or kVideoWindowed
+    int flags = 0;  // as given to setVideoMode; kVideoFullScreen or kVideoWindowed after a change
     DriverSurface* surface = nullptr;
     SDL_Surface* sdlSurface = nullptr;
     DriverWindowHandle window = 0;
@@ -87,7 +87,7 @@ struct DriverVertex {
 };
 
 struct DriverPrimitive {
-    int kind = 0;  // PrimitiveKind
+    int kind = 0;  // kPrimitive...
     DriverVertex v[4];
 };
 
@@ -156,7 +156,7 @@ struct DriverUserEvent {
 };
 
 struct DriverEvent {
-    uint8_t type = kDriverNoEvent;  // DriverEventType
+    uint8_t type = kDriverNoEvent;
     union {
         DriverActiveEvent active;
         DriverKeyEvent key;
@@ -189,7 +189,7 @@ struct DriverTimer {
     int interval = 0;  // ms
     DriverTimerCallback callback = nullptr;
     void* data = nullptr;
-    int flags = 0;  // DriverTimerFlag
+    int flags = 0;  // kTimerOneShot or kTimerPeriodic
     _SDL_TimerID* sdlTimer = nullptr;
 };
 

@@ -26,9 +26,16 @@ struct RunState {
     bool criticalSectionCreated = false;
 };
 
+DriverEvent makeTickEvent() {
+    DriverEvent e;
+    e.type = kDriverUserEvent;
+    e.user = {kTickEventCode, nullptr, nullptr};
+    return e;
+}
+
 RunState state;
-DriverEvent tickEvent;                 // filled once, before the timer starts
-std::atomic<bool> tickPending{false};  // a tick waits in the driver's queue
+const DriverEvent tickEvent = makeTickEvent();  // the timer pushes this same record every period
+std::atomic<bool> tickPending{false};           // a tick waits in the driver's queue
 
 void iconCallback(void*, DriverIconInfo* info) {
     info->iconId = kIconResource;
@@ -52,7 +59,7 @@ void entryHandler(unsigned code) { platform::showMessageBoxFromSignal("Exception
 bool dropPiledUpTicks() {
     bool dropped = false;
     DriverEvent buffer[10];
-    while (driverCall(&DisplayDriver::peepEvents, buffer, 10, int(kPeepGet), kPeepUserEventMask) > 0) dropped = true;
+    while (driverCall(&DisplayDriver::peepEvents, buffer, 10, kPeepGet, kPeepUserEventMask) > 0) dropped = true;
     if (dropped) tickPending = false;
     return dropped;
 }
@@ -103,10 +110,8 @@ int runApplication(xuiApplicationHost& app) {
         if (!initDisplay(app)) return 0;
         if (!initAudio(app)) return 0;
         if (!app.startUp()) return 0;
-        tickEvent.type = kDriverUserEvent;
-        tickEvent.user = {kTickEventCode, nullptr, nullptr};
         state.tickTimer = driverCall(&DisplayDriver::addTimer, kTickInterval, tickTimerCallback, nullptr,
-                                     int(kTimerPeriodic));
+                                     kTimerPeriodic);
         runMainLoop(app);
     } catch (const Exception& e) {
         platform::showMessageBox(L"Exception", platform::fromUtf8(e.getDescription()));
@@ -137,7 +142,7 @@ bool selectDisplayDriver() {
 bool initDisplay(xuiApplicationHost& app) {
     driverCall(&DisplayDriver::setIconCallback, iconCallback, nullptr);
     if (!selectDisplayDriver()) throw Exception("main", 192, "unable to initialize display driver");
-    driverCall(&DisplayDriver::setDrawFlags, uint32_t(kDrawTextured | kDrawNoScaling));
+    driverCall(&DisplayDriver::setDrawFlags, kDrawTextured | kDrawNoScaling);
     driverCall(&DisplayDriver::showCursor, 1);
     driverCall(&DisplayDriver::setModeCallback, modeCallback, static_cast<void*>(&app));
     app.screenTexture = std::make_unique<xuiTexture>();

@@ -114,6 +114,10 @@ void xuiXMLParser::attachNode(const std::wstring& prefix, xuiNode* parent, std::
     xuiNode* node = owned.get();
     // 1. Link it, or keep it unlinked with its parent link set.
     link(parent, std::move(owned));
+    // A new document is drawn whole the first time; marking all of it dirty
+    // now also makes every invalidation of the load a covered rectangle, where
+    // thousands of overlapping controls would otherwise fragment the region.
+    if (!parent && node->isKindOf(kNodeDocument)) static_cast<xuiDocument*>(node)->invalidateAll();
     // 2. The id, the flags, a control's geometry and a container's auto flags.
     readSharedAttributes(node, attributes);
     // 3. Containers and groups take the elements inside them.

@@ -61,7 +61,7 @@ private:
         static_cast<AudioMixer*>(mixer)->mix(reinterpret_cast<int16_t*>(stream), length / 4);
     }
 
-    // Asking for no obtained spec makes SDL convert to whatever the hardware takes.
+    // Passing no obtained format makes SDL convert to whatever the hardware takes.
     bool openSdl() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
         SDL_AudioSpec wanted{};

@@ -24,7 +24,7 @@ void kaApplication::setDisplayMode(bool fullScreen, bool store) {
     if (screenTexture) copyPicture(screenTexture.get(), &saved);
     // 2. Switch on the screen and re-point the screen texture at the new surface.
     DriverSurface* previous = driverSetTarget(nullptr);
-    driverCall(&DisplayDriver::changeVideoMode, screen, fullScreen ? int(kVideoFullScreen) : int(kVideoWindowed));
+    driverCall(&DisplayDriver::changeVideoMode, screen, fullScreen ? kVideoFullScreen : kVideoWindowed);
     if (screenTexture) screenTexture->shareSurface(driverCall(&DisplayDriver::getTarget));
     driverSetTarget(previous);
     // 3. The picture comes back.

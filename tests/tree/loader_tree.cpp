@@ -160,3 +160,19 @@ TEST_F(LoaderTest, UnlinkedNodesLiveAsLongAsTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overlapping controls must not fragment the dirty region during a load.
+TEST_F(LoaderTest, ANewDocumentIsWhollyDirtyInOneRectangle) {
+    std::string text = "<xui>";
+    for (int i = 0; i < 300; ++i) {
+        text += "<control x=\"" + std::to_string(i % 37 * 7) + "\" y=\"" + std::to_string(i % 23 * 11) +
+                "\" w=\"90\" h=\"70\"/>";
+    }
+    auto doc = loadText(text + "</xui>");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->getDirtyRegion().rects(), std::vector<Rect>({{0, 0, 800, 600}}));
+}
+
+}  // namespace

@@ -1,14 +1,22 @@
-// brindlemoor-xclose <window id>: asks an X window to close the way a window
-// manager does (a WM_DELETE_WINDOW message), for window tests on a bare X
-// server. The id is decimal or 0x-hexadecimal, as xwininfo prints it.
+// brindlemoor-xclose [-display name] <window id>: asks an X window to close
+// the way a window manager does (a WM_DELETE_WINDOW message), for window
+// tests on a bare X server. The id is decimal or 0x-hexadecimal, as xwininfo
+// prints it.
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    const char* displayName = nullptr;
+    if (argc == 4 && std::strcmp(argv[1], "-display") == 0) {
+        displayName = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: brindlemoor-xclose <window id>\n");
+        std::fprintf(stderr, "usage: brindlemoor-xclose [-display name] <window id>\n");
         return 2;
     }
     char* end = nullptr;
@@ -17,7 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brindlemoor-xclose: not a window id: %s\n", argv[1]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(displayName);
     if (!display) {
         std::fprintf(stderr, "brindlemoor-xclose: cannot open the display\n");
         return 1;
