@@ -17,6 +17,17 @@ bool selectDisplayDriverTable(const std::string& name) {
     return false;
 }
 
+DisplayDriver describedDriverTable(const char* name, const char* description) {
+    DisplayDriver table{};
+    table.name = name;
+    table.description = description;
+    table.copyright = "Copyright (c) Velmora Games";
+    table.company = "Velmora Games";
+    table.reserved = "";
+    table.version = 0x1000001;
+    return table;
+}
+
 DriverSurface* driverCreateSurface(int w, int h, int bpp, uint32_t rMask, uint32_t gMask, uint32_t bMask,
                                    uint32_t aMask) {
     return driverCall(&DisplayDriver::createSurface, w, h, bpp, rMask, gMask, bMask, aMask);

@@ -305,6 +305,8 @@ DisplayDriver& displayDriver();
 // Copies the named table ("tzSDL" or "null") into the current one. False, and
 // nothing changed, for any other name.
 bool selectDisplayDriverTable(const std::string& name);
+// An empty table with the descriptor every driver of the engine shares.
+DisplayDriver describedDriverTable(const char* name, const char* description);
 
 // The tables themselves (SdlDriver.cpp, NullDriver.cpp).
 const DisplayDriver& sdlDisplayDriver();

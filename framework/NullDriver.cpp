@@ -43,13 +43,7 @@ uint32_t nullGetTicks() { return ++nullTicks; }
 void nullSleep(uint32_t ms) { nullTicks += ms; }
 
 DisplayDriver makeNullTable() {
-    DisplayDriver table{};
-    table.name = "null";
-    table.description = "Null driver for Lum Game Framework";
-    table.copyright = "Copyright (c) Velmora Games";
-    table.company = "Velmora Games";
-    table.reserved = "";
-    table.version = 0x1000001;
+    DisplayDriver table = describedDriverTable("null", "Null driver for Lum Game Framework");
     table.init = nullInit;
     table.quit = nullQuit;
     table.setVideoMode = nullSetVideoMode;

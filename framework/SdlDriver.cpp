@@ -483,13 +483,7 @@ void reserved() {}
 void setTexture(DriverSurface* surface) { state.texture = surface; }
 
 DisplayDriver makeSdlTable() {
-    DisplayDriver t{};
-    t.name = "tzSDL";
-    t.description = "Simple DirectMedia Layer (SDL) driver for Lum Game Framework";
-    t.copyright = "Copyright (c) Velmora Games";
-    t.company = "Velmora Games";
-    t.reserved = "";
-    t.version = 0x1000001;
+    DisplayDriver t = describedDriverTable("tzSDL", "Simple DirectMedia Layer (SDL) driver for Lum Game Framework");
     t.init = init;
     t.quit = quit;
     t.setVideoMode = setVideoMode;
