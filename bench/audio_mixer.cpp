@@ -9,7 +9,7 @@
 
 #include "AudioMixer.h"
 #include "AudioSource.h"
-#include "TestSupport.h"
+#include "test_support.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <functional>
 #include <string>
 
-#include "TestSupport.h"
+#include "test_support.h"
 #include "Text.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiTexture.h"
-#include "xuiXMLExtension.h"
-#include "xuiXMLParser.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "render/xuiTexture.h"
+#include "xml/xuiXMLExtension.h"
+#include "xml/xuiXMLParser.h"
 
 namespace {
 

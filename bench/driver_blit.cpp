@@ -5,7 +5,7 @@
 
 #include <SDL/SDL.h>
 
-#include "DisplayDriver.h"
+#include "driver/DisplayDriver.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "DisplayDriver.h"
-#include "RenderContext.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiTexture.h"
+#include "driver/DisplayDriver.h"
+#include "render/RenderContext.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "render/xuiTexture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <zlib.h>
 
-#include "ArchiveWriter.h"
-#include "TestSupport.h"
+#include "vfs/ArchiveWriter.h"
+#include "test_support.h"
 #include "Text.h"
-#include "tzvfs.h"
+#include "vfs/tzvfs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game's executable: the one application object and the entry point.
-#include "Main.h"
-#include "kaApplication.h"
+#include "run/Main.h"
+#include "application/kaApplication.h"
 
 namespace {
 

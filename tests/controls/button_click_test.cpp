@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "control_stage.h"
-#include "xuiFont.h"
+#include "render/xuiFont.h"
 
 namespace controls_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "control_sounds.h"
 #include "control_stage.h"
-#include "xuiCheckbox.h"
+#include "controls/xuiCheckbox.h"
 
 namespace controls_test {
 namespace {

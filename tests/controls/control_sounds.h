@@ -11,10 +11,10 @@
 
 #include "Audio.h"
 #include "AudioSource.h"
-#include "GlobalCriticalSection.h"
-#include "TestSupport.h"
+#include "base/GlobalCriticalSection.h"
+#include "test_support.h"
 #include "Text.h"
-#include "xuiSFX.h"
+#include "audio/xuiSFX.h"
 
 namespace controls_test {
 

@@ -10,19 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "DisplayDriver.h"
-#include "InputEvent.h"
-#include "RenderContext.h"
+#include "driver/DisplayDriver.h"
+#include "driver/InputEvent.h"
+#include "render/RenderContext.h"
 #include "font_image_canvas.h"
-#include "xuiButton.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiEventTraversal.h"
-#include "xuiFrame.h"
-#include "xuiInvalidateTraversal.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiTexture.h"
-#include "xuiUpdateTraversal.h"
+#include "controls/xuiButton.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "traversal/xuiEventTraversal.h"
+#include "controls/xuiFrame.h"
+#include "traversal/xuiInvalidateTraversal.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "render/xuiTexture.h"
+#include "traversal/xuiUpdateTraversal.h"
 
 namespace controls_test {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "control_stage.h"
-#include "xuiCursor.h"
-#include "xuiCursorImages.h"
+#include "controls/xuiCursor.h"
+#include "controls/xuiCursorImages.h"
 
 namespace controls_test {
 namespace {

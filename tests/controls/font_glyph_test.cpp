@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "font_image_canvas.h"
-#include "xuiKern.h"
+#include "render/xuiKern.h"
 
 namespace lum {
 namespace {

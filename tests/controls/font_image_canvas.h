@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "DisplayDriver.h"
-#include "RenderContext.h"
-#include "xuiFont.h"
-#include "xuiTexture.h"
+#include "driver/DisplayDriver.h"
+#include "render/RenderContext.h"
+#include "render/xuiFont.h"
+#include "render/xuiTexture.h"
 
 namespace lum::canvas {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "control_stage.h"
-#include "xuiFrame.h"
+#include "controls/xuiFrame.h"
 
 namespace controls_test {
 namespace {

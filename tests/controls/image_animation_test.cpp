@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "font_image_canvas.h"
-#include "xuiDocument.h"
-#include "xuiImage.h"
+#include "tree/xuiDocument.h"
+#include "controls/xuiImage.h"
 
 namespace lum {
 namespace {

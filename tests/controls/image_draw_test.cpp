@@ -2,10 +2,10 @@
 // alpha, the rotated and zoomed copies and the pixel-exact hit test.
 #include <gtest/gtest.h>
 
-#include "Exception.h"
+#include "base/Exception.h"
 #include "font_image_canvas.h"
-#include "xuiContainer.h"
-#include "xuiImage.h"
+#include "tree/xuiContainer.h"
+#include "controls/xuiImage.h"
 
 namespace lum {
 namespace {

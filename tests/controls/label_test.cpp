@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "font_image_canvas.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiImage.h"
-#include "xuiLabel.h"
-#include "xuiRenderingTraversal.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "controls/xuiImage.h"
+#include "controls/xuiLabel.h"
+#include "traversal/xuiRenderingTraversal.h"
 
 namespace lum {
 namespace {

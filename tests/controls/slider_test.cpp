@@ -8,8 +8,8 @@
 
 #include "control_sounds.h"
 #include "control_stage.h"
-#include "xuiButton.h"
-#include "xuiSlider.h"
+#include "controls/xuiButton.h"
+#include "controls/xuiSlider.h"
 
 namespace controls_test {
 namespace {

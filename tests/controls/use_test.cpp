@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "control_stage.h"
-#include "xuiButton.h"
-#include "xuiFrame.h"
-#include "xuiPickingTraversal.h"
-#include "xuiUse.h"
+#include "controls/xuiButton.h"
+#include "controls/xuiFrame.h"
+#include "traversal/xuiPickingTraversal.h"
+#include "controls/xuiUse.h"
 
 namespace controls_test {
 namespace {

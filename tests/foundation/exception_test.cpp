@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "InputEvent.h"
-#include "Random.h"
-#include "Region.h"
+#include "driver/InputEvent.h"
+#include "base/Random.h"
+#include "base/Region.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Exception.h"
-#include "Numbers.h"
-#include "Random.h"
-#include "TestSupport.h"
+#include "base/Exception.h"
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "test_support.h"
 #include "Text.h"
 #include "Win32.h"
-#include "vynPath.h"
+#include "base/vynPath.h"
 
 namespace {
 

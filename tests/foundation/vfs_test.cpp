@@ -5,10 +5,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "Exception.h"
-#include "TestSupport.h"
+#include "base/Exception.h"
+#include "test_support.h"
 #include "Text.h"
-#include "tzvfs.h"
+#include "vfs/tzvfs.h"
 
 namespace {
 

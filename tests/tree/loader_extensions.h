@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "xmlAttributeList.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiGroup.h"
-#include "xuiTexture.h"
-#include "xuiXMLExtension.h"
-#include "xuiXMLNodeCache.h"
-#include "xuiXMLParser.h"
+#include "test_support.h"
+#include "xml/xmlAttributeList.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "tree/xuiGroup.h"
+#include "render/xuiTexture.h"
+#include "xml/xuiXMLExtension.h"
+#include "xml/xuiXMLNodeCache.h"
+#include "xml/xuiXMLParser.h"
 
 namespace loader_test {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiResource.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "tree/xuiResource.h"
 
 namespace lum {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiResource.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "tree/xuiResource.h"
 
 namespace lum {
 namespace {

@@ -1,9 +1,9 @@
 // Textures over driver surfaces, and what the render context asks of the driver.
 #include <gtest/gtest.h>
 
-#include "RenderContext.h"
+#include "render/RenderContext.h"
 #include "texture_fake_driver.h"
-#include "xuiTexture.h"
+#include "render/xuiTexture.h"
 
 namespace lum {
 namespace {

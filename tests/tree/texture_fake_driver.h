@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DisplayDriver.h"
+#include "driver/DisplayDriver.h"
 
 namespace lum {
 

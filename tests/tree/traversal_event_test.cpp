@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "traversal_probe.h"
-#include "xuiDocument.h"
-#include "xuiEventTraversal.h"
-#include "xuiPickingTraversal.h"
-#include "xuiUse.h"
+#include "tree/xuiDocument.h"
+#include "traversal/xuiEventTraversal.h"
+#include "traversal/xuiPickingTraversal.h"
+#include "controls/xuiUse.h"
 
 namespace lum {
 namespace {

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "DisplayDriver.h"
-#include "RenderContext.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiTexture.h"
+#include "driver/DisplayDriver.h"
+#include "render/RenderContext.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "render/xuiTexture.h"
 
 namespace lum {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderContext.h"
-#include "xuiContainer.h"
+#include "render/RenderContext.h"
+#include "tree/xuiContainer.h"
 
 namespace lum {
 

@@ -5,9 +5,9 @@
 
 #include "texture_fake_driver.h"
 #include "traversal_probe.h"
-#include "xuiDocument.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiTexture.h"
+#include "tree/xuiDocument.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "render/xuiTexture.h"
 
 namespace lum {
 namespace {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "traversal_probe.h"
-#include "xuiDocument.h"
-#include "xuiInvalidateTraversal.h"
-#include "xuiNodeSearchTraversal.h"
-#include "xuiResource.h"
-#include "xuiUpdateTraversal.h"
-#include "xuiUse.h"
+#include "tree/xuiDocument.h"
+#include "traversal/xuiInvalidateTraversal.h"
+#include "traversal/xuiNodeSearchTraversal.h"
+#include "tree/xuiResource.h"
+#include "traversal/xuiUpdateTraversal.h"
+#include "controls/xuiUse.h"
 
 namespace lum {
 namespace {

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "TestSupport.h"
+#include "test_support.h"
 #include "vocab_fixture.h"
 
 extern char** environ;

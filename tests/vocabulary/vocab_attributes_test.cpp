@@ -2,18 +2,18 @@
 #include <cfloat>
 #include <climits>
 
-#include "Random.h"
+#include "base/Random.h"
 #include "vocab_fixture.h"
-#include "xuiButton.h"
-#include "xuiCheckbox.h"
-#include "xuiContainer.h"
-#include "xuiFont.h"
-#include "xuiFrame.h"
-#include "xuiImage.h"
-#include "xuiLabel.h"
-#include "xuiSFX.h"
-#include "xuiSlider.h"
-#include "xuiTexture.h"
+#include "controls/xuiButton.h"
+#include "controls/xuiCheckbox.h"
+#include "tree/xuiContainer.h"
+#include "render/xuiFont.h"
+#include "controls/xuiFrame.h"
+#include "controls/xuiImage.h"
+#include "controls/xuiLabel.h"
+#include "audio/xuiSFX.h"
+#include "controls/xuiSlider.h"
+#include "render/xuiTexture.h"
 
 using namespace vocab_test;
 

@@ -4,21 +4,21 @@
 
 #include <cstring>
 
-#include "Exception.h"
-#include "xuiAudioStream.h"
-#include "xuiCursorShape.h"
-#include "xuiUse.h"
-#include "xuiButton.h"
-#include "xuiContainer.h"
-#include "xuiCursor.h"
-#include "xuiFont.h"
-#include "xuiGroup.h"
-#include "xuiImage.h"
-#include "xuiLabel.h"
-#include "xuiMusicPlayer.h"
-#include "xuiMusicTrack.h"
-#include "xuiSFX.h"
-#include "xuiTexture.h"
+#include "base/Exception.h"
+#include "audio/xuiAudioStream.h"
+#include "controls/xuiCursorShape.h"
+#include "controls/xuiUse.h"
+#include "controls/xuiButton.h"
+#include "tree/xuiContainer.h"
+#include "controls/xuiCursor.h"
+#include "render/xuiFont.h"
+#include "tree/xuiGroup.h"
+#include "controls/xuiImage.h"
+#include "controls/xuiLabel.h"
+#include "audio/xuiMusicPlayer.h"
+#include "audio/xuiMusicTrack.h"
+#include "audio/xuiSFX.h"
+#include "render/xuiTexture.h"
 
 using namespace vocab_test;
 

@@ -17,13 +17,13 @@
 
 #include "Audio.h"
 #include "AudioSource.h"
-#include "DisplayDriver.h"
-#include "GlobalCriticalSection.h"
-#include "TestSupport.h"
-#include "xuiDocument.h"
-#include "xuiXMLNodeCache.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
+#include "driver/DisplayDriver.h"
+#include "base/GlobalCriticalSection.h"
+#include "test_support.h"
+#include "tree/xuiDocument.h"
+#include "xml/xuiXMLNodeCache.h"
+#include "xml/xuiXMLParser.h"
+#include "elements/xuicmnXMLExtension.h"
 
 namespace vocab_test {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveWriter.h"
-#include "Exception.h"
+#include "vfs/ArchiveWriter.h"
+#include "base/Exception.h"
 #include "Text.h"
-#include "tzvfs.h"
+#include "vfs/tzvfs.h"
 
 namespace fs = std::filesystem;
 

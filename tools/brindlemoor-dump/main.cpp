@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "DisplayDriver.h"
-#include "Exception.h"
+#include "driver/DisplayDriver.h"
+#include "base/Exception.h"
 #include "Text.h"
-#include "tzvfs.h"
-#include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiGroup.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
+#include "vfs/tzvfs.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "tree/xuiGroup.h"
+#include "xml/xuiXMLParser.h"
+#include "elements/xuicmnXMLExtension.h"
 
 namespace fs = std::filesystem;
 using namespace lum;

@@ -16,17 +16,17 @@
 #include <thread>
 #include <vector>
 
-#include "ArchiveWriter.h"
+#include "vfs/ArchiveWriter.h"
 #include "Audio.h"
 #include "AudioMixer.h"
 #include "AudioSource.h"
-#include "GlobalCriticalSection.h"
+#include "base/GlobalCriticalSection.h"
 #include "Text.h"
-#include "tzvfs.h"
-#include "xuiAudioStream.h"
-#include "xuiMusicPlayer.h"
-#include "xuiMusicTrack.h"
-#include "xuiSFX.h"
+#include "vfs/tzvfs.h"
+#include "audio/xuiAudioStream.h"
+#include "audio/xuiMusicPlayer.h"
+#include "audio/xuiMusicTrack.h"
+#include "audio/xuiSFX.h"
 
 namespace fs = std::filesystem;
 

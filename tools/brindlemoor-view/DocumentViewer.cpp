@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "RenderContext.h"
+#include "render/RenderContext.h"
 #include "Text.h"
-#include "tzvfs.h"
-#include "vynPath.h"
-#include "xuiEventTraversal.h"
-#include "xuiInvalidateTraversal.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiUpdateTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
+#include "vfs/tzvfs.h"
+#include "base/vynPath.h"
+#include "traversal/xuiEventTraversal.h"
+#include "traversal/xuiInvalidateTraversal.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "traversal/xuiUpdateTraversal.h"
+#include "xml/xuiXMLParser.h"
+#include "elements/xuicmnXMLExtension.h"
 
 namespace lum {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "xuiApplicationHost.h"
-#include "xuiDocument.h"
+#include "run/xuiApplicationHost.h"
+#include "tree/xuiDocument.h"
 
 namespace lum {
 

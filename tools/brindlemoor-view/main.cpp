@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "DocumentViewer.h"
-#include "Main.h"
+#include "run/Main.h"
 #include "Text.h"
 
 namespace fs = std::filesystem;

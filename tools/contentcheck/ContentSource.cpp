@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "Exception.h"
+#include "base/Exception.h"
 #include "Picture.h"
 #include "Text.h"
-#include "tzvfs.h"
+#include "vfs/tzvfs.h"
 
 namespace contentcheck {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Random.h"
+#include "base/Random.h"
 
 namespace synth {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Effect.h"
-#include "Random.h"
+#include "base/Random.h"
 #include "Song.h"
 
 int main(int argc, char** argv) {

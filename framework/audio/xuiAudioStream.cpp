@@ -1,0 +1,142 @@
+#include "audio/xuiAudioStream.h"
+
+#include <algorithm>
+
+#include "audio/AudioBlock.h"
+#include "base/GlobalCriticalSection.h"
+#include "audio/xuiMusicPlayer.h"
+
+namespace lum {
+
+namespace {
+
+int percent(float volume) { return std::clamp(static_cast<int>(volume * 100.0f), 0, 100); }
+
+uint32_t milliseconds(float seconds) { return seconds > 0 ? static_cast<uint32_t>(seconds * 1000.0f) : 0; }
+
+}  // namespace
+
+xuiAudioStream::~xuiAudioStream() {
+    if (stream_) BASS_StreamFree(stream_);
+}
+
+// A second load replaces the stream; the old one is freed outside the
+// global critical section, since freeing waits for its running callback.
+void xuiAudioStream::load(const wchar_t* uri) {
+    VfsStreamPtr file(vfsOpen(uri));
+    AudioHandle old = 0;
+    {
+        GlobalLock lock;
+        std::swap(old, stream_);
+        paused_ = false;
+        pending_ = nullptr;
+        pendingUser_ = nullptr;
+        pendingSync_ = 0;
+    }
+    if (old) BASS_StreamFree(old);
+    file_ = std::move(file);
+    if (!isAudioBlock(file_.get())) return;
+    AudioHandle created = BASS_StreamCreateFile(true, file_->bytes.data(), 0, static_cast<uint64_t>(file_->size),
+                                                kAudioWideNames | kAudioLoop);
+    GlobalLock lock;
+    stream_ = created;
+}
+
+void xuiAudioStream::setVolume(float volume) {
+    BASS_ChannelSetAttributes(stream_, kAudioKeepFrequency, percent(volume), kAudioKeepPan);
+}
+
+void xuiAudioStream::slideTo(int target, float seconds) {
+    BASS_ChannelSlideAttributes(stream_, kAudioKeepFrequency, target, kAudioKeepPan, milliseconds(seconds));
+}
+
+void xuiAudioStream::startPlaying() {
+    bool restart = !paused_;
+    paused_ = false;
+    BASS_ChannelPlay(stream_, restart);
+}
+
+// Only when no callback is pending: the one already waiting keeps its place.
+void xuiAudioStream::waitForSlide(Callback callback, void* user) {
+    if (pending_ || !callback) return;
+    pendingSync_ = BASS_ChannelSetSync(stream_, kAudioSyncSlideEnd | kAudioSyncOneShot, 0, syncProcedure, this);
+    if (!pendingSync_) return;  // no sync, so nothing would ever call it
+    pending_ = callback;
+    pendingUser_ = user;
+}
+
+void xuiAudioStream::play(float from, float to, float seconds) {
+    GlobalLock lock;
+    if (!stream_) return;
+    setVolume(from);
+    slideTo(percent(to), seconds);
+    startPlaying();
+}
+
+void xuiAudioStream::playNotify(float from, float to, float seconds, void* user) {
+    GlobalLock lock;
+    if (!stream_) return;
+    setVolume(from);
+    waitForSlide(xuiMusicPlayer::onFadeInDone, user);
+    slideTo(percent(to), seconds);
+    startPlaying();
+}
+
+void xuiAudioStream::fadeOutAndStop(float seconds, void* user) {
+    GlobalLock lock;
+    if (!stream_) return;
+    waitForSlide(xuiMusicPlayer::onFadeOutDone, user);
+    paused_ = false;
+    slideTo(kAudioSlideToStop, seconds);
+}
+
+void xuiAudioStream::fadeTo(Callback callback, float volume, float seconds, void* user) {
+    GlobalLock lock;
+    if (!stream_) return;
+    waitForSlide(callback, user);
+    slideTo(percent(volume), seconds);
+}
+
+void xuiAudioStream::pause() {
+    GlobalLock lock;
+    if (!stream_) return;
+    paused_ = true;
+    BASS_ChannelPause(stream_);
+}
+
+bool xuiAudioStream::cancelCallback(Callback callback) {
+    GlobalLock lock;
+    if (!pending_ || pending_ != callback) return false;
+    pending_ = nullptr;
+    pendingUser_ = nullptr;
+    pendingSync_ = 0;
+    return true;
+}
+
+bool xuiAudioStream::isPaused() const {
+    GlobalLock lock;
+    return paused_;
+}
+
+bool xuiAudioStream::hasPendingCallback() const {
+    GlobalLock lock;
+    return pending_ != nullptr;
+}
+
+// Only the sync set with the pending callback takes it: one left over from a
+// cancelled callback may end an earlier slide. The callback is cleared
+// before it runs, so it may set the next one.
+void xuiAudioStream::syncProcedure(AudioHandle sync, AudioHandle, uint32_t, void* user) {
+    auto* stream = static_cast<xuiAudioStream*>(user);
+    if (!stream) return;
+    GlobalLock lock;
+    if (!stream->pending_ || sync != stream->pendingSync_) return;
+    Callback callback = stream->pending_;
+    void* callbackUser = stream->pendingUser_;
+    stream->pending_ = nullptr;
+    stream->pendingUser_ = nullptr;
+    stream->pendingSync_ = 0;
+    callback(callbackUser);
+}
+
+}  // namespace lum

@@ -1,0 +1,119 @@
+#include "xml/xmlAttributeList.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+
+#include "xml/xmlStringTable.h"
+
+namespace lum {
+
+const std::wstring* xmlAttributeList::find(std::wstring_view name) const {
+    for (const Pair& pair : pairs_) {
+        if (pair.first == name) return &pair.second;
+    }
+    return nullptr;
+}
+
+std::wstring xmlAttributeList::get(std::wstring_view name, const std::wstring& defaultValue) const {
+    const std::wstring* value = find(name);
+    if (!value) return defaultValue;
+    std::wstring text;
+    // Only a whole value of "@" and an id is a reference.
+    if (table_ && !value->empty() && (*value)[0] == L'@' && table_->find(value->substr(1), text)) return text;
+    return *value;
+}
+
+std::wstring xmlAttributeList::getRaw(std::wstring_view name, const std::wstring& defaultValue) const {
+    const std::wstring* value = find(name);
+    return value ? *value : defaultValue;
+}
+
+int xmlAttributeList::getInt(std::wstring_view name, int defaultValue) const {
+    if (!has(name)) return defaultValue;
+    std::wstring text = get(name);
+    long value = std::wcstol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+float xmlAttributeList::getFloat(std::wstring_view name, float defaultValue) const {
+    if (!has(name)) return defaultValue;
+    return readDecimalFloat(get(name));
+}
+
+namespace {
+
+bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The decimal prefix of a text as plain ASCII for from_chars.
+struct DecimalPrefix {
+    std::string text;        // [-]digits[.digits][e[-]digits], no "+"
+    bool hasDigits = false;  // in the mantissa
+    // The power of ten of the leading significant digit, for telling an
+    // overflow from an underflow; only meaningful when the value isn't 0.
+    long long magnitude = 0;
+};
+
+DecimalPrefix scanDecimalPrefix(std::wstring_view s) {
+    DecimalPrefix p;
+    size_t at = 0;
+    while (at < s.size() && std::iswspace(static_cast<wint_t>(s[at]))) ++at;
+    if (at < s.size() && (s[at] == L'+' || s[at] == L'-')) {
+        if (s[at] == L'-') p.text += '-';
+        ++at;
+    }
+    long long integerDigits = 0, leadingZeros = 0;  // significant integer digits; zeros after the point
+    bool significant = false;
+    for (; at < s.size() && isDigit(s[at]); ++at) {
+        p.text += static_cast<char>(s[at]);
+        p.hasDigits = true;
+        if (s[at] != L'0') significant = true;
+        if (significant) ++integerDigits;
+    }
+    if (at < s.size() && s[at] == L'.') {
+        p.text += '.';
+        for (++at; at < s.size() && isDigit(s[at]); ++at) {
+            p.text += static_cast<char>(s[at]);
+            p.hasDigits = true;
+            if (s[at] != L'0') significant = true;
+            if (!significant) ++leadingZeros;
+        }
+    }
+    if (!p.hasDigits) return p;
+    long long exponent = 0;
+    if (at < s.size() && (s[at] == L'e' || s[at] == L'E')) {
+        size_t digits = at + 1;
+        bool negative = false;
+        if (digits < s.size() && (s[digits] == L'+' || s[digits] == L'-')) negative = s[digits++] == L'-';
+        if (digits < s.size() && isDigit(s[digits])) {
+            p.text += negative ? "e-" : "e";
+            for (; digits < s.size() && isDigit(s[digits]); ++digits) {
+                p.text += static_cast<char>(s[digits]);
+                exponent = std::min<long long>(exponent * 10 + (s[digits] - L'0'), LLONG_MAX / 100);
+            }
+            if (negative) exponent = -exponent;
+        }
+    }
+    p.magnitude = (integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1)) + exponent;
+    return p;
+}
+
+}  // namespace
+
+float xmlAttributeList::readDecimalFloat(std::wstring_view text) {
+    DecimalPrefix prefix = scanDecimalPrefix(text);
+    if (!prefix.hasDigits) return 0.0f;
+    const bool negative = prefix.text[0] == '-';
+    double value = 0.0;
+    const char* first = prefix.text.data();
+    auto result = std::from_chars(first, first + prefix.text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) value = prefix.magnitude > 0 ? DBL_MAX : 0.0;
+    if (result.ec == std::errc::result_out_of_range && negative) value = -value;
+    return static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
+}
+
+}  // namespace lum

@@ -1,0 +1,200 @@
+#include "xml/xmlParser.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "base/Exception.h"
+#include "Text.h"
+#include "vfs/tzvfs.h"
+
+namespace lum {
+
+namespace {
+
+struct ExpatFree {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+using ExpatPtr = std::unique_ptr<XML_ParserStruct, ExpatFree>;
+
+std::wstring wide(const XML_Char* text, size_t length) {
+    std::u16string units(text, text + length);
+    return platform::fromUtf16(units);
+}
+
+std::wstring wide(const XML_Char* text) {
+    size_t length = 0;
+    while (text[length]) ++length;
+    return wide(text, length);
+}
+
+xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table) {
+    std::vector<xmlAttributeList::Pair> pairs;
+    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) pairs.emplace_back(wide(at[0]), wide(at[1]));
+    return xmlAttributeList(std::move(pairs), table);
+}
+
+std::vector<unsigned char> readDiskFile(const std::wstring& fileName) {
+    std::wstring path = fileName;
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    std::vector<unsigned char> bytes;
+    FILE* file = fopen(platform::toUtf8(path).c_str(), "rb");
+    if (!file) return bytes;
+    long length = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;
+    if (length > 0 && fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(length));
+        // A short read gives nothing rather than half a document.
+        if (fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
+    }
+    fclose(file);
+    return bytes;
+}
+
+bool parseBytes(XML_Parser parser, const std::vector<unsigned char>& bytes) {
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) return false;
+    return XML_Parse(parser, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()), XML_TRUE) ==
+           XML_STATUS_OK;
+}
+
+}  // namespace
+
+// Expat's callbacks. Each one catches whatever the event handlers throw,
+// stops Expat and keeps the exception for parse() to rethrow: an exception
+// must never unwind through Expat's C frames.
+struct xmlParser::Handlers {
+    static xmlParser& self(void* data) { return *static_cast<xmlParser*>(data); }
+
+    template <typename Event>
+    static void guarded(xmlParser& parser, Event&& event) {
+        if (parser.pending_) return;
+        try {
+            event();
+        } catch (...) {
+            parser.pending_ = std::current_exception();
+            XML_StopParser(parser.active_, XML_FALSE);
+        }
+    }
+
+    static void XMLCALL start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        xmlParser& parser = self(data);
+        guarded(parser, [&] { parser.startElement(wide(name), attributeList(attributes, parser.stringTable_)); });
+    }
+
+    static void XMLCALL end(void* data, const XML_Char* name) {
+        xmlParser& parser = self(data);
+        guarded(parser, [&] { parser.endElement(wide(name)); });
+    }
+
+    static void XMLCALL text(void* data, const XML_Char* characters, int length) {
+        xmlParser& parser = self(data);
+        guarded(parser, [&] {
+            parser.text_ = wide(characters, static_cast<size_t>(length));
+            parser.characterData(parser.text_);
+        });
+    }
+
+    static int XMLCALL unknownEncoding(void* data, const XML_Char*, XML_Encoding*) {
+        xmlParser& parser = self(data);
+        if (!parser.pending_) parser.pending_ = std::make_exception_ptr(Exception("xmlParser", 374, "unknown encoding"));
+        return XML_STATUS_ERROR;
+    }
+
+    // Success for every entity that is skipped, so a missing one is ignored;
+    // failure only to stop the document after a handler threw.
+    static int XMLCALL entity(XML_Parser parser, const XML_Char* context, const XML_Char*, const XML_Char* systemId,
+                              const XML_Char*) {
+        void* data = XML_GetUserData(parser);
+        if (!data || !systemId) return XML_STATUS_OK;
+        xmlParser& owner = self(data);
+        if (owner.pending_) return XML_STATUS_ERROR;
+        if (!owner.followEntities_) return XML_STATUS_OK;
+        try {
+            readEntity(owner, parser, context, wide(systemId));
+        } catch (...) {
+            owner.pending_ = std::current_exception();
+        }
+        return owner.pending_ ? XML_STATUS_ERROR : XML_STATUS_OK;
+    }
+
+    static void readEntity(xmlParser& owner, XML_Parser parser, const XML_Char* context, const std::wstring& name) {
+        if (isDiskName(name)) return;
+        Source source;
+        try {
+            source = readFile(name);
+        } catch (const IOException&) {
+            return;  // a missing entry
+        }
+        if (!source.fromArchive || source.bytes.empty()) return;
+        ExpatPtr child(XML_ExternalEntityParserCreate(parser, context, nullptr));
+        if (!child) return;
+        XML_Parser outer = owner.active_;
+        owner.active_ = child.get();
+        // A malformed entity keeps what it delivered. Expat refuses an entity
+        // that refers to itself, directly or through others.
+        parseBytes(child.get(), source.bytes);
+        owner.active_ = outer;
+    }
+};
+
+bool xmlParser::isDiskName(const std::wstring& fileName) {
+    return fileName.find(L':') != std::wstring::npos || (!fileName.empty() && fileName[0] == L'/');
+}
+
+xmlParser::Source xmlParser::readFile(const std::wstring& fileName) {
+    Source source;
+    if (isDiskName(fileName)) {
+        source.bytes = readDiskFile(fileName);
+        return source;
+    }
+    VfsStreamPtr stream(vfsOpen(fileName));
+    if (!stream) return source;
+    source.bytes = vfsReadAll(stream.get());
+    source.fromArchive = stream->kind == kVfsArchive;
+    return source;
+}
+
+bool xmlParser::parse(const std::wstring& fileName, bool wantText) {
+    lastError_.clear();
+    if (fileName.empty()) {
+        lastError_ = "no file name";
+        return false;
+    }
+    Source source = readFile(fileName);
+    if (source.bytes.empty()) {
+        lastError_ = "can't read " + platform::toUtf8(fileName);
+        return false;
+    }
+
+    // No encoding from outside: the document's declaration decides (UTF-8
+    // when it has none), so an encoding Expat doesn't know reaches the handler.
+    ExpatPtr parser(XML_ParserCreate(nullptr));
+    if (!parser) throw std::bad_alloc();
+    XML_SetUserData(parser.get(), this);
+    XML_SetElementHandler(parser.get(), Handlers::start, Handlers::end);
+    XML_SetExternalEntityRefHandler(parser.get(), Handlers::entity);
+    XML_SetUnknownEncodingHandler(parser.get(), Handlers::unknownEncoding, this);
+    if (wantText) XML_SetCharacterDataHandler(parser.get(), Handlers::text);
+
+    active_ = parser.get();
+    pending_ = nullptr;
+    followEntities_ = source.fromArchive;
+    bool parsed = parseBytes(parser.get(), source.bytes);
+    if (!parsed) {
+        lastError_ = "line " + std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
+                     XML_ErrorString(XML_GetErrorCode(parser.get()));
+    }
+    active_ = nullptr;
+    parser.reset();
+    if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
+    return parsed;
+}
+
+void xmlParser::startElement(const std::wstring&, const xmlAttributeList&) {}
+void xmlParser::endElement(const std::wstring&) {}
+void xmlParser::characterData(const std::wstring&) {}
+
+}  // namespace lum

@@ -1,0 +1,73 @@
+#pragma once
+// Expat (16-bit build) behind an event interface: subclasses override the
+// three element events. Main thread only; one parse at a time per object.
+//
+// Names: a document name holding a colon or starting with "/" is a file on
+// disk; any other name is read through the virtual file system.
+//
+// Failures: parse() returns false for an empty name, a file that can't be
+// read, or malformed XML (lastError() says where). An exception thrown by an
+// event handler stops Expat and leaves parse() once Expat has returned; an
+// encoding Expat doesn't know throws Exception "unknown encoding"; a missing
+// archive entry throws the file system's IOException.
+//
+// External entities are followed only while reading a document from an
+// archive, and only to entries of an archive; a missing or malformed entity
+// is skipped.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "xml/xmlAttributeList.h"
+
+struct XML_ParserStruct;  // Expat's parser
+
+namespace lum {
+
+class xmlStringTable;
+
+class xmlParser {
+public:
+    xmlParser() = default;
+    virtual ~xmlParser() = default;
+    xmlParser(const xmlParser&) = delete;
+    xmlParser& operator=(const xmlParser&) = delete;
+
+    // Parses one whole file; characterData is called only when wantText is set.
+    bool parse(const std::wstring& fileName, bool wantText);
+
+    // Handed to every attribute list; not owned, may be null.
+    void setStringTable(const xmlStringTable* table) { stringTable_ = table; }
+    const xmlStringTable* stringTable() const { return stringTable_; }
+
+    // "line L: what" for the last failed parse, empty otherwise.
+    const std::string& lastError() const { return lastError_; }
+
+    static bool isDiskName(const std::wstring& fileName);
+
+protected:
+    virtual void startElement(const std::wstring& name, const xmlAttributeList& attributes);
+    virtual void endElement(const std::wstring& name);
+    // Expat may deliver one run of text in several calls.
+    virtual void characterData(const std::wstring& text);
+
+private:
+    struct Handlers;
+    struct Source {
+        std::vector<unsigned char> bytes;
+        bool fromArchive = false;
+    };
+
+    static Source readFile(const std::wstring& fileName);
+
+    std::wstring text_;  // character data being delivered
+    const xmlStringTable* stringTable_ = nullptr;
+    std::string lastError_;
+
+    // State of the running parse.
+    XML_ParserStruct* active_ = nullptr;  // the parser whose handlers run now
+    std::exception_ptr pending_;                 // thrown by a handler, rethrown after Expat returns
+    bool followEntities_ = false;
+};
+
+}  // namespace lum

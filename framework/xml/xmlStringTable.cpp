@@ -1,0 +1,12 @@
+#include "xml/xmlStringTable.h"
+
+namespace lum {
+
+bool xmlStringTable::find(const std::wstring& id, std::wstring& text) const {
+    auto found = texts_.find(id);
+    if (found == texts_.end()) return false;
+    text = found->second;
+    return true;
+}
+
+}  // namespace lum

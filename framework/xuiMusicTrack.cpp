@@ -1,9 +1,0 @@
-#include "xuiMusicTrack.h"
-
-#include "xuiAudioStream.h"
-
-namespace lum {
-
-bool xuiMusicTrack::hasSound() const { return stream_ && stream_->hasSound(); }
-
-}  // namespace lum

@@ -1,9 +1,0 @@
-#include "xuiResource.h"
-
-namespace lum {
-
-xuiResource::xuiResource(int type) : xuiControl(type) {
-    setFlagBits(kNodeShownBits, false);
-}
-
-}  // namespace lum

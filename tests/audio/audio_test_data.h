@@ -1,0 +1,72 @@
+#pragma once
+// Sounds made in code for the audio tests: WAV blocks, Ogg blocks through
+// oggenc, and a mixer fixture that mixes a given number of frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <list>
+#include <vector>
+
+#include "AudioMixer.h"
+#include "AudioSource.h"
+#include "test_support.h"
+
+namespace audio_test {
+
+using Block = std::vector<unsigned char>;
+
+inline std::vector<int> constant(size_t count, int value) { return std::vector<int>(count, value); }
+
+// 0, step, 2 step, ...
+inline std::vector<int> ramp(size_t count, int step) {
+    std::vector<int> samples(count);
+    for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int>(i) * step;
+    return samples;
+}
+
+inline std::vector<int> sine(int rate, double seconds, double hertz, int amplitude) {
+    std::vector<int> samples(static_cast<size_t>(rate * seconds));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int>(amplitude * std::sin(2 * M_PI * hertz * static_cast<double>(i) / rate));
+    return samples;
+}
+
+inline Block monoWav(const std::vector<int>& samples, int rate = 44100, int bits = 16) {
+    return platform::encodeWav(rate, 1, bits, samples);
+}
+
+// The same samples encoded by oggenc.
+inline Block oggOf(const Block& wav) {
+    testing_support::TempDir dir;
+    testing_support::writeFile(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
+    auto result = testing_support::runCommand({"oggenc", "-Q", "-q", "6", "-o", dir.file("out.ogg"), dir.file("in.wav")});
+    EXPECT_EQ(result.status, 0) << "oggenc: " << result.err;
+    std::string bytes = testing_support::readFile(dir.file("out.ogg"));
+    return Block(bytes.begin(), bytes.end());
+}
+
+// A mixer driven by hand: mix(n) gives n stereo frames.
+class MixerFixture : public ::testing::Test {
+protected:
+    std::vector<int16_t> mix(int frames) {
+        std::vector<int16_t> out(2 * static_cast<size_t>(frames));
+        mixer.mix(out.data(), frames);
+        return out;
+    }
+    AudioHandle sample(const Block& block, uint32_t flags = kAudioSampleTakeOverFurthest, uint32_t playbacks = 1) {
+        return mixer.loadSample(block.data(), block.size(), playbacks, flags);
+    }
+    AudioHandle stream(const Block& block, uint32_t flags = kAudioLoop) {
+        blocks.push_back(block);  // a stream reads its block while it plays
+        return mixer.createStream(blocks.back().data(), blocks.back().size(), flags);
+    }
+    platform::AudioMixer::ChannelState state(AudioHandle channel) { return mixer.channelInfo(channel).state; }
+
+    platform::AudioMixer mixer;
+    std::list<Block> blocks;
+};
+
+// Left channel of frame i.
+inline int left(const std::vector<int16_t>& frames, size_t i) { return frames[2 * i]; }
+
+}  // namespace audio_test

@@ -1,0 +1,80 @@
+// Loads that fail keep no node; documents from the disk load too.
+#include "loader_extensions.h"
+
+#include "base/Exception.h"
+#include "Text.h"
+
+using namespace lum;
+using namespace loader_test;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+
+TEST_F(LoaderTest, FailedLoadsGiveNullAndFreeEverythingTheyBuilt) {
+    struct Case {
+        const char* name;
+        const char* xml;
+    } cases[] = {
+        {"never closes", "<xui><container><control id=\"a\"/><texture id=\"t\"/>"},
+        {"mismatched tags", "<xui><container><control id=\"a\"></container></xui>"},
+        {"trailing text after the root", "<xui><control id=\"a\"/></xui><control/>"},
+        {"no document element", "<container id=\"c\"><control id=\"a\"/><texture id=\"t\"/></container>"},
+        {"document inside a container", "<container><xui><control id=\"a\"/></xui></container>"},
+        {"nothing known", "<nothing><other/></nothing>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(loadText(c.xml), nullptr);
+        EXPECT_EQ(probe_.live, 0);
+        EXPECT_EQ(parser_->nodeCache().size(), 0u);
+    }
+}
+
+TEST_F(LoaderTest, NamesThatLeadNowhere) {
+    mount({{"doc.xui", "<xui/>"}});
+    EXPECT_EQ(parser_->load(L""), nullptr);
+    TempDir disk;
+    EXPECT_EQ(parser_->load(platform::fromUtf8(disk.file("missing.xui"))), nullptr);
+    EXPECT_THROW(parser_->load(L"missing.xui"), IOException);
+}
+
+TEST_F(LoaderTest, AReaderThatThrowsInEitherPassLeavesNothingBehind) {
+    for (const char* pass : {"0", "1"}) {
+        SCOPED_TRACE(pass);
+        std::string xml = std::string("<xui><container><texture id=\"t\"/><control id=\"a\"/><control throw=\"") +
+                          pass + "\"/><control id=\"after\"/></container></xui>";
+        EXPECT_THROW(loadText(xml), std::runtime_error);
+        EXPECT_EQ(probe_.live, 0);
+        EXPECT_EQ(parser_->nodeCache().size(), 0u);
+    }
+    // The parser loads again afterwards.
+    auto doc = loadText("<xui><control id=\"a\"/></xui>");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->getChildCount(), 1);
+}
+
+TEST_F(LoaderTest, ANameWithARootSlashIsReadFromTheDisk) {
+    mount({{"doc.xui", "<xui id=\"archive\"/>"}});
+    TempDir disk;
+    writeFile(disk.file("Zoë's save.mse"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xui id=\"disk\"/>\n");
+    auto fromDisk = parser_->load(platform::fromUtf8(disk.file("Zoë's save.mse")));
+    ASSERT_TRUE(fromDisk);
+    EXPECT_EQ(fromDisk->getName(), L"disk");
+    auto fromArchive = parser_->load(L"doc.xui");
+    ASSERT_TRUE(fromArchive);
+    EXPECT_EQ(fromArchive->getName(), L"archive");
+}
+
+TEST_F(LoaderTest, TheCacheLastsUntilTheNextLoad) {
+    mount({{"one.xui", "<xui><control id=\"one\"/></xui>"}, {"two.xui", "<xui><control id=\"two\"/></xui>"}});
+    auto one = parser_->load(L"one.xui");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(parser_->nodeCache().find(L"one"), one->getChild(0));
+    auto two = parser_->load(L"two.xui");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(parser_->nodeCache().find(L"one"), nullptr);
+    EXPECT_EQ(parser_->nodeCache().find(L"two"), two->getChild(0));
+}
+
+}  // namespace
