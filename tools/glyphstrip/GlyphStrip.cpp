@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -61,6 +62,29 @@ Rgba compose(const StripStyle& style, uint8_t fillCover, uint8_t outlineCover) {
             channel(style.fill.b, style.outlineColour.b), static_cast<uint8_t>(std::lround(a * 255))};
 }
 
+// "中 (U+4E2D)", so a character that doesn't print is still named.
+std::string describe(char32_t c) {
+    std::string utf8;
+    if (c < 0x80) {
+        utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (c >> 6));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (c >> 12));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (c >> 18));
+        utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    char code[16];
+    snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return utf8 + " (" + code + ")";
+}
+
 class StripRenderer {
 public:
     StripRenderer(const std::string& fontPath, const StripStyle& style) : style_(style) {
@@ -80,6 +104,8 @@ public:
     }
 
     int height() const { return height_; }
+    // Without its own glyph a character would be drawn as the font's placeholder box.
+    bool has(char32_t c) const { return FT_Get_Char_Index(face_.get(), c) != 0; }
     int baselineFromBottom() const { return height_ - baselineRow_; }
 
     Picture glyph(char32_t c) {
@@ -136,6 +162,11 @@ GlyphStrip renderGlyphStrip(const std::string& fontPath, const StripStyle& style
         for (char32_t c = 33; c <= 126; ++c) characters += c;
     }
     StripRenderer renderer(fontPath, style);
+    std::string missing;
+    for (char32_t c : characters) {
+        if (!renderer.has(c)) missing += (missing.empty() ? "" : ", ") + describe(c);
+    }
+    if (!missing.empty()) throw std::runtime_error(fontPath + " has no glyph for " + missing);
     std::vector<Picture> glyphs;
     int width = 0;
     for (char32_t c : characters) {
