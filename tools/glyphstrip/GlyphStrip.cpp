@@ -9,6 +9,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "Text.h"
+
 namespace content {
 
 namespace {
@@ -64,25 +66,9 @@ Rgba compose(const StripStyle& style, uint8_t fillCover, uint8_t outlineCover) {
 
 // "中 (U+4E2D)", so a character that doesn't print is still named.
 std::string describe(char32_t c) {
-    std::string utf8;
-    if (c < 0x80) {
-        utf8 += static_cast<char>(c);
-    } else if (c < 0x800) {
-        utf8 += static_cast<char>(0xC0 | (c >> 6));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        utf8 += static_cast<char>(0xE0 | (c >> 12));
-        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        utf8 += static_cast<char>(0xF0 | (c >> 18));
-        utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    }
     char code[16];
     snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    return utf8 + " (" + code + ")";
+    return platform::toUtf8(std::wstring(1, static_cast<wchar_t>(c))) + " (" + code + ")";
 }
 
 class StripRenderer {
