@@ -205,10 +205,10 @@ void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t
             if (e->name == "musictrack") tracks.insert(e->get("name"));
         }
     }
+    static const std::regex entry("([a-z]+)=([A-Za-z0-9_]+)");
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
-        static const std::regex entry("([a-z]+)=([A-Za-z0-9_]+)");
         std::smatch m;
         if (!std::regex_match(line, m, entry)) {
             content_.report.problem(where, "write scene=track with no spaces (nothing is trimmed)");
