@@ -57,6 +57,7 @@ std::optional<std::string> pngText(const std::vector<uint8_t>& bytes, const std:
 
 // The text under which glyphstrip records the baseline value a strip's font element needs.
 constexpr const char* kBaselineKeyword = "baseline";
+
 // Flattens the picture over the background first.
 void writeJpeg(const Picture& picture, const std::string& path, int quality, Rgba background);
 
