@@ -48,8 +48,8 @@ int roundCoord(float v) {
 Sint16 s16(int v) { return static_cast<Sint16>(std::clamp(v, -32768, 32767)); }
 Uint16 u16(int v) { return static_cast<Uint16>(std::clamp(v, 0, 65535)); }
 
-DriverSurface* newDriverSurface(SDL_Surface* s) {
-    auto* d = new DriverSurface;
+// Copies what the record shows of its SDL surface (all but the reference count).
+void describe(DriverSurface* d, SDL_Surface* s) {
     const SDL_PixelFormat* f = s->format;
     d->flags = s->flags;
     d->offset = s->offset;
@@ -66,7 +66,6 @@ DriverSurface* newDriverSurface(SDL_Surface* s) {
     d->gLoss = f->Gloss;
     d->bLoss = f->Bloss;
     d->aLoss = f->Aloss;
-    d->refCount = s->refcount;
     d->locked = static_cast<int>(s->locked);
     d->w = s->w;
     d->h = s->h;
@@ -78,7 +77,28 @@ DriverSurface* newDriverSurface(SDL_Surface* s) {
     d->clipH = s->clip_rect.h;
     d->pixels = s->pixels;
     d->sdlSurface = s;
+}
+
+DriverSurface* newDriverSurface(SDL_Surface* s) {
+    auto* d = new DriverSurface;
+    describe(d, s);
+    d->refCount = s->refcount;
     return d;
+}
+
+// The screen's SDL surface is gone (SDL frees the substitute surface of a
+// mode it can't show directly on every mode change, and all of them when
+// video stops): the record keeps its holders but shows no pixels.
+void detach(DriverSurface* d) {
+    const int refCount = d->refCount;
+    *d = DriverSurface{};
+    d->refCount = refCount;
+}
+
+void forget(DriverSurface* d) {
+    if (state.target == d) state.target = nullptr;
+    if (state.texture == d) state.texture = nullptr;
+    delete d;
 }
 
 DriverSurface* wrapOrNull(SDL_Surface* s) { return s ? newDriverSurface(s) : nullptr; }
@@ -129,19 +149,20 @@ int saveBMP(DriverSurface* surface, const wchar_t* path) {
 }
 
 void freeSurface(DriverSurface* surface) {
-    if (!surface || !surface->sdlSurface) return;
+    if (!surface) return;
     SDL_Surface* s = surface->sdlSurface;
+    if (!s) {
+        // A detached screen record: only its holders are left.
+        if (--surface->refCount <= 0) forget(surface);
+        return;
+    }
     if (surface->refCount > 1) {
         --surface->refCount;
         if (s->refcount - 1 < surface->refCount) return;
     }
     int sdlCount = s->refcount;
     SDL_FreeSurface(s);  // drops SDL's own count; never frees the video surface
-    if (sdlCount <= 1) {
-        if (state.target == surface) state.target = nullptr;
-        if (state.texture == surface) state.texture = nullptr;
-        delete surface;
-    }
+    if (sdlCount <= 1) forget(surface);
 }
 
 int lockSurface(DriverSurface* surface) {
@@ -207,9 +228,16 @@ bool init(const char*) {
 
 void releaseScreen() {
     DriverScreen* screen = state.screenRecord.get();
-    if (state.target == screen->surface) state.target = nullptr;
-    if (state.texture == screen->surface) state.texture = nullptr;
-    freeSurface(screen->surface);
+    // Whoever still holds the screen's record keeps it, detached from the
+    // surface that stopping video frees.
+    if (DriverSurface* record = screen->surface) {
+        if (record->refCount > 1) {
+            --record->refCount;
+            detach(record);
+        } else {
+            forget(record);
+        }
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (state.screen == screen) state.screen = nullptr;
     state.screenRecord.reset();
@@ -276,11 +304,9 @@ int changeVideoMode(DriverScreen* screen, int mode) {
     int previousBpp = screen->sdlSurface ? screen->sdlSurface->format->BitsPerPixel : screen->bitsPerPixel;
     Uint32 previousFlags = (screen->flags & kVideoFullScreen) ? SDL_FULLSCREEN : 0;
 
-    DriverSurface* old = screen->surface;
-    if (state.target == old) state.target = nullptr;
-    if (state.texture == old) state.texture = nullptr;
-    freeSurface(old);
-    screen->surface = nullptr;
+    // The screen keeps one record through the switch, so whoever holds it
+    // (the screen texture) follows the new surface and never keeps the old.
+    if (screen->surface) detach(screen->surface);
     screen->sdlSurface = nullptr;
 
     SDL_Surface* surface = SDL_SetVideoMode(screen->w, screen->h, screen->bitsPerPixel,
@@ -289,7 +315,10 @@ int changeVideoMode(DriverScreen* screen, int mode) {
     // A failed switch keeps a working screen: the previous mode opens again.
     if (!switched) surface = SDL_SetVideoMode(previousW, previousH, previousBpp, previousFlags);
     if (!surface) return 0;
-    screen->surface = newDriverSurface(surface);
+    if (screen->surface)
+        describe(screen->surface, surface);
+    else
+        screen->surface = newDriverSurface(surface);
     screen->sdlSurface = surface;
     if (!state.target) state.target = screen->surface;
     screen->w = surface->w;

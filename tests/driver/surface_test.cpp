@@ -220,6 +220,31 @@ TEST_F(Screen, ModeChangesGiveANewScreenSurface) {
     EXPECT_EQ(driverCall(&DisplayDriver::changeVideoMode, nullptr, 1), 0);
 }
 
+// The screen texture holds the screen's record. Where SDL shows the mode
+// through a substitute surface (a 16-bit X display) every mode change frees
+// the old surface, so a record left pointing at it would read freed memory.
+TEST_F(Screen, AHolderOfTheScreenRecordFollowsModeChangesAndOutlivesTheScreenDetached) {
+    DriverSurface* held = screen->surface;
+    ++held->refCount;  // a second holder, as the screen texture
+    for (int mode : {kVideoFullScreen, kVideoWindowed}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(driverCall(&DisplayDriver::changeVideoMode, screen, mode), 1);
+        SDL_Surface* live = SDL_GetVideoSurface();
+        EXPECT_EQ(held->sdlSurface, live);
+        EXPECT_EQ(held->flags, live->flags);
+        EXPECT_EQ(held->pixels, live->pixels);
+        EXPECT_EQ(held->w, live->w);
+        EXPECT_EQ(held->pitch, live->pitch);
+        // Game code writes through the record's pixels (the sanitizer build checks they are live).
+        static_cast<uint8_t*>(held->pixels)[47 * held->pitch + 63 * 4] = 7;
+    }
+    driverCall(&DisplayDriver::quit);
+    EXPECT_EQ(held->sdlSurface, nullptr);
+    EXPECT_EQ(held->pixels, nullptr);
+    EXPECT_EQ(held->refCount, 1);
+    driverCall(&DisplayDriver::freeSurface, held);  // the last holder frees the record
+}
+
 TEST_F(Screen, AFailedSwitchKeepsAWorkingScreen) {
     screen->w = -1;  // a mode SDL can't open
     EXPECT_EQ(driverCall(&DisplayDriver::changeVideoMode, screen, kVideoFullScreen), 0);
