@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "base/Exception.h"
 #include "driver/DisplayDriver.h"
 #include "driver/SdlDriverInternal.h"
 #include "driver/SdlPtr.h"
@@ -208,6 +211,49 @@ void setModeCallback(DriverModeCallback callback, void* param) {
     state.modeParam = param;
 }
 
+bool hasEnv(const char* name) {
+    const char* value = getenv(name);
+    return value && *value;
+}
+
+// SDL_WM_SetIcon's mask: one bit per pixel, rows of whole bytes, set where
+// the picture is at least half opaque.
+std::vector<Uint8> iconMask(SDL_Surface* icon) {
+    const int rowBytes = (icon->w + 7) / 8;
+    std::vector<Uint8> mask(static_cast<size_t>(rowBytes) * icon->h, 0);
+    SDL_LockSurface(icon);
+    const int bytes = icon->format->BytesPerPixel;
+    for (int y = 0; y < icon->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(icon->pixels) + y * icon->pitch;
+        for (int x = 0; x < icon->w; ++x) {
+            Uint32 value = 0;
+            std::memcpy(&value, row + x * bytes, std::min(bytes, 4));
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(value, icon->format, &r, &g, &b, &a);
+            if (a >= 128) mask[static_cast<size_t>(y) * rowBytes + x / 8] |= static_cast<Uint8>(0x80 >> (x % 8));
+        }
+    }
+    SDL_UnlockSurface(icon);
+    return mask;
+}
+
+// The window's icon: the picture "gfx/icon<id>.png" of the file system. SDL
+// takes it only before the first video mode. A missing picture keeps SDL's.
+void applyIcon(int iconId) {
+    if (iconId == 0) return;
+    const std::wstring name = L"gfx/icon" + std::to_wstring(iconId) + L".png";
+    DriverSurface* icon = nullptr;
+    try {
+        icon = loadImage(name.c_str());
+    } catch (const Exception&) {
+        return;  // not in the archive
+    }
+    if (!icon) return;
+    std::vector<Uint8> mask = iconMask(icon->sdlSurface);
+    SDL_WM_SetIcon(icon->sdlSurface, mask.data());
+    freeSurface(icon);
+}
+
 bool init(const char*) {
     DriverIconInfo icon;
     if (state.iconCallback) state.iconCallback(state.iconParam, &icon);
@@ -215,8 +261,15 @@ bool init(const char*) {
     // only the window id means anything to it here.
     if (icon.window != 0) putEnv("SDL_WINDOWID", std::to_string(icon.window));
     SDL_ClearError();
+    // Without an X display SDL would settle for a driver that draws text art
+    // in the terminal; only a driver the environment names is taken instead.
+    if (!hasEnv("DISPLAY") && !hasEnv("SDL_VIDEODRIVER")) {
+        SDL_SetError("no X display (DISPLAY is not set) and no video driver named in SDL_VIDEODRIVER");
+        return false;
+    }
     // Our own signal handlers report crashes, so SDL's parachute stays off.
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0) return false;
+    applyIcon(icon.iconId);
     SDL_ShowCursor(SDL_ENABLE);
     SDL_Event pending;
     while (SDL_PollEvent(&pending)) {
@@ -557,6 +610,13 @@ DisplayDriver makeSdlTable() {
 }
 
 }  // namespace
+
+std::string displayError() {
+    const char* text = SDL_GetError();
+    return text ? text : "";
+}
+
+void clearDisplayError() { SDL_ClearError(); }
 
 const DisplayDriver& sdlDisplayDriver() {
     static const DisplayDriver table = makeSdlTable();
