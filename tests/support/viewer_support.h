@@ -1,34 +1,26 @@
 #pragma once
 // The document viewer run as a content author runs it: an archive pair of a
-// small stage document, the viewer's BMP read back, and child processes
-// started with their own environment (for a window under Xvfb).
+// small stage document, the viewer's BMP read back, and the viewer in a
+// window of a private X server, used with the pointer.
 #include <SDL/SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "test_pictures.h"
 #include "test_support.h"
-#include "vocab_fixture.h"
-
-extern char** environ;
+#include "x_server.h"
 
 namespace viewer_test {
 
-using vocab_test::Files;
+using Files = std::map<std::string, std::string>;
 
 // Colours of the stage (0xRRGGBB).
 constexpr uint32_t kBackdrop = 0x102030;
@@ -63,7 +55,7 @@ inline ::testing::AssertionResult looksLike(uint32_t actual, uint32_t expected) 
 // A page over a backdrop with a button, a check box, a two-frame image
 // that changes frame every 40 ms, and a label of three glyphs.
 inline Files stageContent() {
-    using vocab_test::solidPng;
+    using testing_support::solidPng;
     Files files = {
         {"gfx/normal.png", solidPng(120, 40, opaque(kButtonNormal))},
         {"gfx/hover.png", solidPng(120, 40, opaque(kButtonHover))},
@@ -72,8 +64,8 @@ inline Files stageContent() {
         {"gfx/offover.png", solidPng(40, 40, opaque(kBoxOffHover))},
         {"gfx/on.png", solidPng(40, 40, opaque(kBoxOn))},
         {"gfx/onover.png", solidPng(40, 40, opaque(kBoxOnHover))},
-        {"gfx/frames.png", vocab_test::png(80, 20, [](int x, int) { return opaque(x < 40 ? kFrameA : kFrameB); })},
-        {"gfx/strip.png", vocab_test::stripPng(40, 12, {{1, 5}, {8, 7}, {17, 6}}, opaque(kInk))},
+        {"gfx/frames.png", testing_support::png(80, 20, [](int x, int) { return opaque(x < 40 ? kFrameA : kFrameB); })},
+        {"gfx/strip.png", testing_support::stripPng(40, 12, {{1, 5}, {8, 7}, {17, 6}}, opaque(kInk))},
     };
     files["stage.xui"] =
         "<xui>\n"
@@ -141,128 +133,13 @@ private:
     SDL_Surface* surface_;
 };
 
-// A program running in the background, with variables added to (or
-// replacing those of) the test's environment.
-class Child {
-public:
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-        auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
-        std::vector<std::string> environment(env);
-        for (char** e = environ; *e; ++e) {
-            bool replaced = false;
-            for (const std::string& mine : env) replaced = replaced || nameOf(mine) == nameOf(*e);
-            if (!replaced) environment.push_back(*e);
-        }
-        std::vector<char*> args, vars;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        for (const std::string& v : environment) vars.push_back(const_cast<char*>(v.c_str()));
-        args.push_back(nullptr);
-        vars.push_back(nullptr);
-        if (posix_spawnp(&pid_, args[0], nullptr, nullptr, args.data(), vars.data()) != 0) pid_ = -1;
-    }
-    // Asks a program still running to end (an X server then cleans up
-    // after itself), and makes sure it does.
-    ~Child() {
-        if (pid_ <= 0 || status_ >= 0) return;
-        kill(pid_, SIGTERM);
-        if (wait(std::chrono::seconds(5)) >= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    // The exit status, or -1 when it is still running after the limit.
-    int wait(std::chrono::seconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (pid_ > 0 && status_ < 0) {
-            int raw = 0;
-            pid_t done = waitpid(pid_, &raw, WNOHANG);
-            if (done == pid_) {
-                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
-                break;
-            }
-            if (std::chrono::steady_clock::now() > end) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = -1;
-};
-
-inline bool onPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t at = 0;
-    while (at <= dirs.size()) {
-        size_t end = dirs.find(':', at);
-        if (end == std::string::npos) end = dirs.size();
-        if (access((dirs.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) return true;
-        at = end + 1;
-    }
-    return false;
-}
-
-// The first program a window test needs that isn't installed, or "".
-inline std::string missingWindowTool() {
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (!onPath(tool)) return tool;
-    return std::string();
-}
-
-// An X server of its own: Xvfb picks a free display and tells it through a
-// pipe. It never resets, so a client leaving can't make the viewer's
-// connection fail while the server starts over.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        server_ = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen", "0", "1024x768x24",
-                                     "-nolisten", "tcp"},
-            std::vector<std::string>{});
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) name_ = ":" + number;
-    }
-    const std::string& name() const { return name_; }  // empty when the server didn't start
-
-    // A program run against this display.
-    testing_support::CommandResult run(std::vector<std::string> argv) const {
-        argv.insert(argv.begin(), {"env", "DISPLAY=" + name_});
-        return testing_support::runCommand(argv);
-    }
-
-private:
-    std::unique_ptr<Child> server_;
-    std::string name_;
-};
-
 inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// The id of the viewer's window, once it is mapped; empty after the limit.
-inline std::string waitForWindow(const VirtualDisplay& display) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        testing_support::CommandResult found = display.run({"xdotool", "search", "--onlyvisible", "--name", "^Brindlemoor$"});
-        if (found.status == 0 && !found.out.empty()) return found.out.substr(0, found.out.find('\n'));
-        pause(100);
-    }
-    return std::string();
-}
 
 // The mouse over one window, moved and clicked by xdotool.
 class WindowPointer {
 public:
-    WindowPointer(const VirtualDisplay& display, std::string window) : display_(display), window_(std::move(window)) {}
+    WindowPointer(const testing_support::PrivateXServer& display, std::string window)
+        : display_(display), window_(std::move(window)) {}
     // Window coordinates; waits a little so the viewer takes each event in turn.
     void moveTo(int x, int y) const {
         EXPECT_EQ(display_.run({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y)}).status, 0);
@@ -278,24 +155,26 @@ public:
     }
 
 private:
-    const VirtualDisplay& display_;
+    const testing_support::PrivateXServer& display_;
     std::string window_;
 };
 
 // Runs the viewer on a document in a window of the display, lets the script
 // use the pointer, then closes the window the way a window manager does; the
 // viewer leaves its last picture in bmp.
-inline void viewInWindow(const VirtualDisplay& display, const std::string& archiveDir, const std::string& document,
-                         const std::string& bmp, const std::function<void(const WindowPointer&)>& script) {
-    Child viewer({BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
-                 {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                  "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_SOURCE_DIR "/tests/support/x11-leaks.supp"});
+inline void viewInWindow(const testing_support::PrivateXServer& display, const std::string& archiveDir,
+                         const std::string& document, const std::string& bmp,
+                         const std::function<void(const WindowPointer&)>& script) {
+    testing_support::ChildProcess viewer(
+        {BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
+        {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+         "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_SOURCE_DIR "/tests/support/x11-leaks.supp"});
     ASSERT_TRUE(viewer.started());
-    const std::string window = waitForWindow(display);
+    const std::string window = display.waitForWindow("Brindlemoor");
     ASSERT_FALSE(window.empty()) << "the viewer's window never appeared";
     script(WindowPointer(display, window));
     pause(500);  // a few frames draw what the script did
-    EXPECT_EQ(display.run({BRINDLEMOOR_XCLOSE_TOOL, window}).status, 0);
+    EXPECT_TRUE(display.closeWindow(window));
     ASSERT_EQ(viewer.wait(std::chrono::seconds(20)), 0);
 }
 
