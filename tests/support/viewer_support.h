@@ -53,7 +53,8 @@ inline ::testing::AssertionResult looksLike(uint32_t actual, uint32_t expected) 
 }
 
 // A page over a backdrop with a button, a check box, a two-frame image
-// that changes frame every 40 ms, and a label of three glyphs.
+// that changes frame every 40 ms, and a label of three glyphs (the document
+// is tests/data/stage.xui).
 inline Files stageContent() {
     using testing_support::solidPng;
     Files files = {
@@ -67,28 +68,7 @@ inline Files stageContent() {
         {"gfx/frames.png", testing_support::png(80, 20, [](int x, int) { return opaque(x < 40 ? kFrameA : kFrameB); })},
         {"gfx/strip.png", testing_support::stripPng(40, 12, {{1, 5}, {8, 7}, {17, 6}}, opaque(kInk))},
     };
-    files["stage.xui"] =
-        "<xui>\n"
-        "<group id=\"res\">\n"
-        "  <texture id=\"t_normal\" uri=\"gfx/normal.png\"/><texture id=\"t_hover\" uri=\"gfx/hover.png\"/>\n"
-        "  <texture id=\"t_pushed\" uri=\"gfx/pushed.png\"/>\n"
-        "  <texture id=\"t_off\" uri=\"gfx/off.png\"/><texture id=\"t_offover\" uri=\"gfx/offover.png\"/>\n"
-        "  <texture id=\"t_on\" uri=\"gfx/on.png\"/><texture id=\"t_onover\" uri=\"gfx/onover.png\"/>\n"
-        "  <texture id=\"t_frames\" uri=\"gfx/frames.png\"/><texture id=\"t_strip\" uri=\"gfx/strip.png\"/>\n"
-        "  <font id=\"fnt\" tex=\"t_strip\"/>\n"
-        "</group>\n"
-        "<container id=\"page\" x=\"50\" y=\"40\" w=\"700\" h=\"520\">\n"
-        "  <frame id=\"backdrop\" x=\"0\" y=\"0\" w=\"700\" h=\"520\" color=\"rgba(16, 32, 48, 255)\"/>\n"
-        "  <button id=\"button\" x=\"100\" y=\"100\" texnormal=\"t_normal\" texhover=\"t_hover\""
-        " texpushed=\"t_pushed\"/>\n"
-        "  <checkbox id=\"box\" x=\"300\" y=\"100\" texoff=\"t_off\" texoffover=\"t_offover\" texon=\"t_on\""
-        " texonover=\"t_onover\"/>\n"
-        "  <label id=\"text\" x=\"100\" y=\"200\" w=\"200\" h=\"20\" halign=\"left\" valign=\"top\""
-        " caption=\"!&quot;#\" font=\"fnt\"/>\n"
-        "  <image id=\"anim\" x=\"400\" y=\"200\" w=\"40\" h=\"20\" tex=\"t_frames\" framew=\"40\" frameh=\"20\""
-        " framedur=\"0.04\"/>\n"
-        "</container>\n"
-        "</xui>\n";
+    files["stage.xui"] = testing_support::readFile(BRINDLEMOOR_TEST_DATA "/stage.xui");
     return files;
 }
 
@@ -168,7 +148,7 @@ inline void viewInWindow(const testing_support::PrivateXServer& display, const s
     testing_support::ChildProcess viewer(
         {BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
         {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-         "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_SOURCE_DIR "/tests/support/x11-leaks.supp"});
+         "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_TEST_DATA "/x11-leaks.supp"});
     ASSERT_TRUE(viewer.started());
     const std::string window = display.waitForWindow("Brindlemoor");
     ASSERT_FALSE(window.empty()) << "the viewer's window never appeared";
