@@ -10,6 +10,7 @@
 #include "base/GlobalCriticalSection.h"
 #include "run/Main.h"
 #include "recording_host.h"
+#include "test_support.h"
 #include "vfs/tzvfs.h"
 
 using namespace lum;
@@ -78,48 +79,21 @@ TEST_F(RunRoutine, ADriverThatFailsToStartShowsItsBoxAndShutsDownWhatWasMade) {
     EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "release"), 1);
 }
 
-// Sets variables of the environment for one scope (null: unset), then puts them back.
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(std::vector<std::pair<std::string, const char*>> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = getenv(name.c_str());
-            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value)
-                setenv(name.c_str(), value, 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 TEST_F(RunRoutine, AFailedDisplayStartNamesTheRealCause) {
     struct Case {
-        const char* display;
-        const char* videoDriver;
+        std::optional<std::string> display, videoDriver;
         std::string box;
     };
     const std::string prefix = "Exception: Exception : 'unable to initialize display driver: ";
     const Case cases[] = {
         // Not SDL's fallback to text art in the terminal.
-        {nullptr, nullptr,
+        {std::nullopt, std::nullopt,
          prefix + "no X display (DISPLAY is not set) and no video driver named in SDL_VIDEODRIVER' in main line 192"},
-        {nullptr, "nonesuch", prefix + "No available video device' in main line 192"},  // SDL's own words
+        {std::nullopt, "nonesuch", prefix + "No available video device' in main line 192"},  // SDL's own words
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        ScopedEnvironment environment({{"DISPLAY", c.display}, {"SDL_VIDEODRIVER", c.videoDriver}});
+        testing_support::ScopedEnvironment environment({{"DISPLAY", c.display}, {"SDL_VIDEODRIVER", c.videoDriver}});
         host.onStartUp = [] {  // should it start after all, it ends at once
             DriverEvent quit;
             quit.type = kDriverQuit;

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -35,6 +37,19 @@ struct CommandResult {
 };
 // Runs a program (no shell) and collects what it printed.
 CommandResult runCommand(const std::vector<std::string>& argv);
+
+// Sets variables of the environment for one scope (nullopt: unsets one),
+// then puts them back as they were.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::optional<std::string>>>& values);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 // True when PATH holds an executable of that name.
 bool onPath(const std::string& program);
