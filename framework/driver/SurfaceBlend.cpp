@@ -1,6 +1,7 @@
 #include "driver/SurfaceBlend.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lum {
 namespace {
@@ -105,19 +106,19 @@ bool sameRgbLayout(const Format32& a, const Format32& b) {
     return a.rShift == 16 && a.gShift == 8 && a.bShift == 0 && b.rShift == 16 && b.gShift == 8 && b.bShift == 0;
 }
 
-// Source over an opaque xRGB target. Each channel's mix fits 16 bits, which
-// keeps eight channels to a vector. A pixel that contributes nothing mixes
-// back to the target exactly.
-void blendRowOverOpaque(const uint32_t* __restrict sp, uint32_t* __restrict dp, int w, const SourceAlpha& source) {
-    for (int col = 0; col < w; ++col) {
-        const uint32_t s = sp[col], d = dp[col];
-        const uint16_t a = static_cast<uint16_t>(source.of(s)), ia = static_cast<uint16_t>(255 - a);
-        auto mix = [&](int shift) -> uint32_t {
-            uint16_t v = static_cast<uint16_t>(static_cast<uint16_t>(s >> shift & 0xFF) * a +
-                                               static_cast<uint16_t>(d >> shift & 0xFF) * ia + 128);
-            return static_cast<uint32_t>(static_cast<uint16_t>(v + (v >> 8)) >> 8) << shift;
-        };
-        dp[col] = mix(16) | mix(8) | mix(0) | (d & 0xFF000000);
+// Source over an opaque xRGB target, in two loops the compiler vectorises:
+// each pixel's alpha spread over its three colour bytes (the fourth gets 0,
+// so it keeps the target's), then every byte mixed on its own in 16 bits.
+// A pixel that contributes nothing mixes back to the target exactly.
+void blendRowOverOpaque(const uint32_t* __restrict sp, uint32_t* __restrict dp, int w, const SourceAlpha& source,
+                        uint32_t* __restrict alphas) {
+    for (int col = 0; col < w; ++col) alphas[col] = source.of(sp[col]) * 0x010101u;
+    const auto* s = reinterpret_cast<const uint8_t*>(sp);
+    const auto* a = reinterpret_cast<const uint8_t*>(alphas);
+    auto* d = reinterpret_cast<uint8_t*>(dp);
+    for (int i = 0; i < w * 4; ++i) {
+        const uint16_t v = static_cast<uint16_t>(s[i] * a[i] + d[i] * (255 - a[i]) + 128);
+        d[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
     }
 }
 
@@ -135,11 +136,12 @@ void blendRow32(const uint32_t* sp, uint32_t* dp, int w, const SourceAlpha& sour
 void blendRows32(const uint8_t* srcRow, int srcPitch, uint8_t* dstRow, int dstPitch, int w, int h,
                  const SourceAlpha& source, const Format32& sf, const Format32& df) {
     const bool overOpaque = !df.aMask && sameRgbLayout(sf, df);
+    std::vector<uint32_t> alphas(overOpaque ? static_cast<size_t>(w) : 0);
     for (int row = 0; row < h; ++row, srcRow += srcPitch, dstRow += dstPitch) {
         const auto* sp = reinterpret_cast<const uint32_t*>(srcRow);
         auto* dp = reinterpret_cast<uint32_t*>(dstRow);
         if (overOpaque)
-            blendRowOverOpaque(sp, dp, w, source);
+            blendRowOverOpaque(sp, dp, w, source, alphas.data());
         else
             blendRow32(sp, dp, w, source, sf, df);
     }
