@@ -9,8 +9,15 @@ namespace lum {
 
 void xuiRenderingTraversal::traverse(xuiNode* root) {
     document_ = nullptr;
+    drawn_.clear();
+    // A control that doesn't clip itself draws under the context's clip, so
+    // that clip must reach the driver even where no container applies it.
+    ctx_.applyClip();
     visit(root);
-    if (document_ != nullptr) document_->clearDirty();
+    if (document_ == nullptr) return;
+    drawn_ = document_->getDirtyRegion();
+    document_->clearDirty();
+    document_->countRenderPass();
 }
 
 void xuiRenderingTraversal::visit(xuiNode* node) {
