@@ -195,7 +195,8 @@ bool init(const char*) {
     if (icon.window != 0) putEnv("SDL_WINDOWID", std::to_string(icon.window));
     SDL_ClearError();
     // Our own signal handlers report crashes, so SDL's parachute stays off.
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0) return false;
+    // The driver runs its own timers: SDL's timer thread never sleeps long.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0) return false;
     SDL_ShowCursor(SDL_ENABLE);
     SDL_Event pending;
     while (SDL_PollEvent(&pending)) {
@@ -217,7 +218,7 @@ void releaseScreen() {
 
 void quit() {
     if (state.screenRecord) releaseScreen();
-    sdl::removeTimer(0);
+    sdl::stopTimers();
     SDL_Quit();
     state.screen = nullptr;
     state.target = nullptr;

@@ -11,6 +11,8 @@ namespace lum::sdl {
 // Fills slots 29-43 and 54-57.
 void fillEventSlots(DisplayDriver& table);
 int removeTimer(int id);
+// Every timer removed and the timer thread ended (at quit).
+void stopTimers();
 
 DriverEvent toDriverEvent(const SDL_Event& event);
 // False when the record has no SDL counterpart (type 0 or unknown).
