@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/DriverTimers.h"
+#include "driver/EventWakeup.h"
 #include "driver/SdlDriverInternal.h"
 
 namespace lum::sdl {
@@ -138,17 +139,33 @@ int peepEvents(DriverEvent* out, int count, int action, uint32_t mask) {
     return n;
 }
 
+// The longest the main thread sleeps without input or a pushed event: SDL
+// still makes some events itself while pumping (key repeats).
+constexpr int kLongestSleepMs = 50;
+
+// SDL_WaitEvent would wake every 10 ms to poll; this sleeps until something
+// can have arrived.
+EventWakeup wakeup;
+
 int waitEvent(DriverEvent* out) {
     SDL_Event e;
-    int result = SDL_WaitEvent(&e);
-    if (result && out) *out = toDriverEvent(e);
-    return result;
+    for (;;) {
+        SDL_PumpEvents();
+        const int n = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+        if (n < 0) return 0;
+        if (n > 0) break;
+        wakeup.wait(inputConnection(), kLongestSleepMs);
+    }
+    if (out) *out = toDriverEvent(e);
+    return 1;
 }
 
 int pushEvent(const DriverEvent* event) {
     SDL_Event e;
     if (!event || !toSdlEvent(*event, e)) return -1;
-    return SDL_PushEvent(&e) == 0 ? 0 : -1;
+    if (SDL_PushEvent(&e) != 0) return -1;
+    wakeup.signal();
+    return 0;
 }
 
 struct Filter {
