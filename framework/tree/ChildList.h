@@ -15,6 +15,24 @@ namespace lum {
 template <class Child>
 class ChildList {
 public:
+    // Held by a walk over the list (ChildWalk.h), which must never delete
+    // the list's owner while it walks.
+    class WalkMark {
+    public:
+        explicit WalkMark(const ChildList& list) : list_(list) { ++list_.walks_; }
+        ~WalkMark() { --list_.walks_; }
+        WalkMark(const WalkMark&) = delete;
+        WalkMark& operator=(const WalkMark&) = delete;
+
+    private:
+        const ChildList& list_;
+    };
+
+    ChildList() = default;
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+    ~ChildList() { assert(walks_ == 0 && "a visit deleted the parent being walked, or an ancestor"); }
+
     int count() const { return static_cast<int>(children_.size()); }
     Child* at(int index) const {
         assert(inRange(index));
@@ -81,6 +99,7 @@ private:
 
     std::vector<std::unique_ptr<Child>> children_;
     unsigned generation_ = 0;
+    mutable int walks_ = 0;
 };
 
 }  // namespace lum

@@ -41,6 +41,8 @@ public:
     int indexOf(const xuiNode* child) const { return children_.indexOf(child); }
     // Changes whenever children are added, removed or reordered.
     unsigned getChildGeneration() const { return children_.generation(); }
+    // Held by a walk over the children while it runs (ChildWalk.h).
+    ChildList<xuiControl>::WalkMark markWalk() const { return ChildList<xuiControl>::WalkMark(children_); }
 
     // Appends; childAdded. Returns the child for the caller's convenience.
     template <class T>

@@ -22,6 +22,8 @@ public:
     int indexOf(const xuiNode* child) const { return children_.indexOf(child); }
     // Changes whenever children are added, removed or reordered.
     unsigned getChildGeneration() const { return children_.generation(); }
+    // Held by a walk over the children while it runs (ChildWalk.h).
+    ChildList<xuiNode>::WalkMark markWalk() const { return ChildList<xuiNode>::WalkMark(children_); }
 
     template <class T>
     T* addChild(std::unique_ptr<T> child) {
