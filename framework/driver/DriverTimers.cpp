@@ -63,7 +63,9 @@ void DriverTimers::run() {
         if (earliest == timers_.end()) {
             wake_.wait(hold);
         } else if (Clock::now() < earliest->second.due) {
-            wake_.wait_until(hold, earliest->second.due);
+            // A copy: the entry may go while the lock is released.
+            const Clock::time_point due = earliest->second.due;
+            wake_.wait_until(hold, due);
         } else {
             fire(hold, earliest);
         }
