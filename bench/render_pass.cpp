@@ -1,6 +1,8 @@
-// A rendering pass over a full-screen dirty region against a bare blit of
-// the same area, on SDL's dummy video. The pass benchmarks report the ratio
-// of their time to the blit's as "vs_blit", both timed in the same loop.
+// A rendering pass over a full-screen dirty region against bare blits of
+// the same area, on SDL's dummy video: the blended blit the driver asks for
+// ("vs_blit") and a plain opaque copy ("vs_opaque_blit"), each timed in the
+// same loop as the pass. The argument is the number of sprites over the
+// background, in panels of ten.
 #include <benchmark/benchmark.h>
 
 #include <SDL/SDL.h>
@@ -41,7 +43,7 @@ void paint(xuiTexture& texture, uint32_t seed) {
     }
 }
 
-// The screen, a full-screen background and, when asked, four panels of ten sprites.
+// The screen, a full-screen background and panels of ten sprites over it.
 struct Scene {
     // First in, last out: every surface goes back before the driver quits.
     struct Driver {
@@ -59,7 +61,7 @@ struct Scene {
     xuiTexture sprite;
     xuiDocument doc;
 
-    explicit Scene(bool sprites) {
+    explicit Scene(int sprites) {
         screen.shareSurface(driverCall(&DisplayDriver::getTarget));
         background.create(800, 600);
         paint(background, 1);
@@ -67,10 +69,10 @@ struct Scene {
         paint(sprite, 2);
 
         doc.addChild(std::make_unique<Picture>(&background))->setRect(0, 0, 800, 600, true);
-        for (int p = 0; sprites && p < 4; ++p) {
+        for (int p = 0; p * 10 < sprites; ++p) {
             auto* panel = doc.addChild(std::make_unique<xuiContainer>());
-            panel->setRect(p * 200, 100, 0, 0, true);
-            for (int i = 0; i < 10; ++i) {
+            panel->setRect((p % 4) * 200, 100 + (p / 4) * 40, 0, 0, true);
+            for (int i = 0; i < 10 && p * 10 + i < sprites; ++i) {
                 panel->addChild(std::make_unique<Picture>(&sprite))->setRect((i % 2) * 80, (i / 2) * 80, 64, 64, true);
             }
         }
@@ -81,11 +83,16 @@ struct Scene {
         xuiRenderingTraversal(ctx).traverse(&doc);
     }
     // The same pixels moved by SDL alone, the way the driver asks for them.
-    void bareBlit() {
+    void bareBlit() { blit(SDL_SRCALPHA); }
+    // The cheapest full-screen redraw: a copy that blends nothing.
+    void opaqueBlit() { blit(0); }
+
+private:
+    void blit(Uint32 alphaFlag) {
         SDL_Surface* src = background.getSurface()->sdlSurface;
         SDL_Surface* dst = screen.getSurface()->sdlSurface;
         SDL_SetClipRect(dst, nullptr);
-        SDL_SetAlpha(src, SDL_SRCALPHA, 255);
+        SDL_SetAlpha(src, alphaFlag, 255);
         SDL_Rect to = {0, 0, 0, 0};
         SDL_BlitSurface(src, nullptr, dst, &to);
     }
@@ -96,7 +103,7 @@ double seconds(std::chrono::steady_clock::duration d) {
 }
 
 void BM_BareBlitFullScreen(benchmark::State& state) {
-    Scene scene(false);
+    Scene scene(0);
     for (auto _ : state) {
         scene.bareBlit();
         benchmark::ClobberMemory();
@@ -104,24 +111,28 @@ void BM_BareBlitFullScreen(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * 800 * 600 * 4);
 }
 
-// Argument 0: the background alone; 1: with forty sprites in four panels.
+// The argument: how many sprites lie over the background.
 void BM_RenderPassFullScreen(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
-    double blit = 0, pass = 0;
+    Scene scene(static_cast<int>(state.range(0)));
+    double blit = 0, opaque = 0, pass = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         scene.bareBlit();
         auto t1 = std::chrono::steady_clock::now();
-        scene.pass();
+        scene.opaqueBlit();
         auto t2 = std::chrono::steady_clock::now();
+        scene.pass();
+        auto t3 = std::chrono::steady_clock::now();
         blit += seconds(t1 - t0);
-        pass += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
+        opaque += seconds(t2 - t1);
+        pass += seconds(t3 - t2);
+        state.SetIterationTime(seconds(t3 - t2));
     }
     if (blit > 0) state.counters["vs_blit"] = pass / blit;
+    if (opaque > 0) state.counters["vs_opaque_blit"] = pass / opaque;
 }
 
 BENCHMARK(BM_BareBlitFullScreen);
-BENCHMARK(BM_RenderPassFullScreen)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_RenderPassFullScreen)->Arg(0)->Arg(10)->Arg(40)->Arg(160)->UseManualTime();
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "controls/xuiLabel.h"
 #include "audio/xuiSFX.h"
 #include "render/xuiTexture.h"
+#include "tree/xuiDocument.h"
 
 namespace lum {
 
@@ -81,8 +82,12 @@ void xuiButton::setCaptionOffset(int state, Point offset) {
 
 void xuiButton::dropClick() {
     clickPending_ = false;
-    clickSeen_ = false;
     clickFired_ = false;
+}
+
+unsigned xuiButton::renderPasses() {
+    const xuiDocument* document = findDocument();
+    return document != nullptr ? document->getRenderPasses() : 0;
 }
 
 void xuiButton::flagsChanged(int flags) {
@@ -95,12 +100,9 @@ void xuiButton::update(float seconds) {
     if (clickFired_) {
         dropClick();
         onClick();
-    } else if (clickPending_) {
-        // The frame after the release must draw it; past that the click is stale.
-        if (clickSeen_)
-            dropClick();
-        else
-            clickSeen_ = true;
+    } else if (clickPending_ && renderPasses() != passesAtRelease_) {
+        // A pass since the release went by without drawing it: the click is stale.
+        dropClick();
     }
 }
 
@@ -183,7 +185,7 @@ bool xuiButton::onRelease(const InputButton& button) {
     const bool pressedHere = state_ == kButtonPushed || state_ == kButtonPushedOutside;
     if (state_ == kButtonPushed && in) {
         clickPending_ = true;
-        clickSeen_ = false;
+        passesAtRelease_ = renderPasses();
     }
     moveTo(in ? kButtonHover : kButtonNormal);
     return pressedHere;

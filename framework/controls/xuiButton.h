@@ -10,9 +10,11 @@
 //   3. the following frame's update clears both and calls onClick().
 // A click is only delivered when that drawing comes in the frame after the
 // release: a pending click is dropped when the button is hidden, and when an
-// update finds it still undrawn a second time (the button, or a container
-// around it, stopped being drawn meanwhile). So a hidden button never
-// delivers a stale click when it is shown again.
+// update finds that a whole rendering pass of its document went by without
+// drawing it (the button, or a container around it, stopped being drawn
+// meanwhile). So a hidden button never delivers a stale click when it is
+// shown again, and a button updated twice a frame (also shown through a use)
+// still delivers its click.
 //
 // Only a button that was pressed takes the left-button release: a release
 // over a button that is merely hovered (or not even that) goes on to the
@@ -116,6 +118,8 @@ private:
     // Changes the state as the mouse does: the caption alpha stays.
     void moveTo(int state);
     void dropClick();
+    // The rendering passes of the button's document; 0 outside any document.
+    unsigned renderPasses();
 
     Point globalCaptionOffset_;
     float captionAlpha_ = 1.0f;
@@ -124,9 +128,9 @@ private:
     xuiSFX* pushSound_ = nullptr;
     xuiSFX* rolloverSound_ = nullptr;
     bool clickPending_ = false;
-    // Set by the first update that finds the click pending: a second one
-    // that still finds it undrawn drops it.
-    bool clickSeen_ = false;
+    // The document's rendering passes at the release: a later pass that
+    // didn't draw the button makes the click stale.
+    unsigned passesAtRelease_ = 0;
     xuiTexture* textures_[kStates] = {};
     float alpha_ = 1.0f;
     ButtonFade fade_;

@@ -17,7 +17,6 @@
 
 struct SDL_Surface;
 struct SDL_Cursor;
-struct _SDL_TimerID;
 
 namespace lum {
 
@@ -184,13 +183,12 @@ struct DriverCursor {
 
 using DriverTimerCallback = int (*)(void* data, int interval);
 
-// One entry of the driver's timer table, keyed by timer id (from 1).
+// One entry of the driver's timer table (DriverTimers.h), keyed by timer id (from 1).
 struct DriverTimer {
     int interval = 0;  // ms
     DriverTimerCallback callback = nullptr;
     void* data = nullptr;
     int flags = 0;  // kTimerOneShot or kTimerPeriodic
-    _SDL_TimerID* sdlTimer = nullptr;
 };
 
 // Answered by the mode callback of setVideoMode.

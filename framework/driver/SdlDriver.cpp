@@ -268,7 +268,8 @@ bool init(const char*) {
         return false;
     }
     // Our own signal handlers report crashes, so SDL's parachute stays off.
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0) return false;
+    // The driver runs its own timers: SDL's timer thread never sleeps long.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0) return false;
     applyIcon(icon.iconId);
     SDL_ShowCursor(SDL_ENABLE);
     SDL_Event pending;
@@ -298,7 +299,7 @@ void releaseScreen() {
 
 void quit() {
     if (state.screenRecord) releaseScreen();
-    sdl::removeTimer(0);
+    sdl::stopTimers();
     SDL_Quit();
     state.screen = nullptr;
     state.target = nullptr;
@@ -396,8 +397,16 @@ void updateRect(DriverScreen* screen, int x, int y, int w, int h) {
 }
 
 void updateRects(DriverScreen* screen, const Rect* rects, int count) {
-    if (!screen || !screen->sdlSurface || !rects) return;
-    for (int i = 0; i < count; ++i) updateRect(screen, rects[i].x, rects[i].y, rects[i].w, rects[i].h);
+    if (!screen || !screen->sdlSurface || !rects || count <= 0) return;
+    // One request for the whole list, each rectangle cut to the screen.
+    const Rect whole{0, 0, screen->sdlSurface->w, screen->sdlSurface->h};
+    std::vector<SDL_Rect> parts;
+    parts.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Rect r = rects[i].intersection(whole);
+        if (!r.isEmpty()) parts.push_back(SDL_Rect{s16(r.x), s16(r.y), u16(r.w), u16(r.h)});
+    }
+    if (!parts.empty()) SDL_UpdateRects(screen->sdlSurface, static_cast<int>(parts.size()), parts.data());
 }
 
 // The initial visibility is a setting of the Windows build; SDL's X11 driver

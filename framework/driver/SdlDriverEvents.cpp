@@ -1,12 +1,12 @@
 // The tzSDL driver, second half: events in both directions, event filters,
-// mouse and keyboard state, cursors, the clock and the timer table. The timer
-// thunks run on SDL's timer thread; everything else on the main thread.
+// mouse and keyboard state, cursors, the clock and the timer table. Timer
+// callbacks run on the table's own thread; everything else on the main thread.
 #include <SDL/SDL.h>
 
-#include <map>
-#include <mutex>
 #include <vector>
 
+#include "driver/DriverTimers.h"
+#include "driver/EventWakeup.h"
 #include "driver/SdlDriverInternal.h"
 
 namespace lum::sdl {
@@ -139,17 +139,33 @@ int peepEvents(DriverEvent* out, int count, int action, uint32_t mask) {
     return n;
 }
 
+// The longest the main thread sleeps without input or a pushed event: SDL
+// still makes some events itself while pumping (key repeats).
+constexpr int kLongestSleepMs = 50;
+
+// SDL_WaitEvent would wake every 10 ms to poll; this sleeps until something
+// can have arrived.
+EventWakeup wakeup;
+
 int waitEvent(DriverEvent* out) {
     SDL_Event e;
-    int result = SDL_WaitEvent(&e);
-    if (result && out) *out = toDriverEvent(e);
-    return result;
+    for (;;) {
+        SDL_PumpEvents();
+        const int n = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+        if (n < 0) return 0;
+        if (n > 0) break;
+        wakeup.wait(inputConnection(), kLongestSleepMs);
+    }
+    if (out) *out = toDriverEvent(e);
+    return 1;
 }
 
 int pushEvent(const DriverEvent* event) {
     SDL_Event e;
     if (!event || !toSdlEvent(*event, e)) return -1;
-    return SDL_PushEvent(&e) == 0 ? 0 : -1;
+    if (SDL_PushEvent(&e) != 0) return -1;
+    wakeup.signal();
+    return 0;
 }
 
 struct Filter {
@@ -236,74 +252,18 @@ int reserved38() { return 1; }
 uint32_t getTicks() { return SDL_GetTicks(); }
 void sleep(uint32_t ms) { SDL_Delay(ms); }
 
-// The timer table and the next id, changed and read only under timerLock;
-// no user callback runs while it is held.
-std::mutex timerLock;
-std::map<int, DriverTimer> timers;
-int nextTimerId = 1;
-
-void* idParam(int id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
-int paramId(void* param) { return static_cast<int>(reinterpret_cast<intptr_t>(param)); }
-
-bool lookUp(int id, DriverTimer& copy) {
-    std::lock_guard<std::mutex> lock(timerLock);
-    auto it = timers.find(id);
-    if (it == timers.end()) return false;
-    copy = it->second;
-    return true;
-}
-
-Uint32 SDLCALL oneShotThunk(Uint32 interval, void* param) {
-    int id = paramId(param);
-    DriverTimer entry;
-    if (!lookUp(id, entry)) return 0;
-    entry.callback(entry.data, static_cast<int>(interval));
-    std::lock_guard<std::mutex> lock(timerLock);
-    auto it = timers.find(id);
-    if (it != timers.end()) {
-        SDL_RemoveTimer(it->second.sdlTimer);
-        timers.erase(it);
-    }
-    return 0;
-}
-
-Uint32 SDLCALL periodicThunk(Uint32 interval, void* param) {
-    DriverTimer entry;
-    if (!lookUp(paramId(param), entry)) return interval;
-    entry.callback(entry.data, static_cast<int>(interval));
-    return static_cast<Uint32>(entry.interval);  // the callback's result is ignored
-}
+// The timer table and its thread; SDL's own timer thread would wake every
+// millisecond, even with no timer at all.
+DriverTimers timers;
 
 int addTimer(int interval, DriverTimerCallback callback, void* data, int flags) {
-    if (!callback) return 0;
-    SDL_NewTimerCallback thunk = (flags & kTimerOneShot)    ? oneShotThunk
-                                 : (flags & kTimerPeriodic) ? periodicThunk
-                                                            : nullptr;
-    if (!thunk) return 0;
-    std::lock_guard<std::mutex> lock(timerLock);
-    int id = nextTimerId;
-    SDL_TimerID sdlTimer = SDL_AddTimer(static_cast<Uint32>(interval), thunk, idParam(id));
-    if (!sdlTimer) return 0;
-    ++nextTimerId;
-    timers[id] = DriverTimer{interval, callback, data, flags, sdlTimer};
-    return id;
+    return timers.add(interval, callback, data, flags);
 }
 
 }  // namespace
 
-int removeTimer(int id) {
-    std::lock_guard<std::mutex> lock(timerLock);
-    if (id == 0) {
-        for (auto& [timerId, entry] : timers) SDL_RemoveTimer(entry.sdlTimer);
-        timers.clear();
-        return 1;
-    }
-    auto it = timers.find(id);
-    if (it == timers.end()) return 0;
-    SDL_RemoveTimer(it->second.sdlTimer);
-    timers.erase(it);
-    return 1;
-}
+int removeTimer(int id) { return timers.remove(id); }
+void stopTimers() { timers.stop(); }
 
 void fillEventSlots(DisplayDriver& t) {
     t.getModState = getModState;

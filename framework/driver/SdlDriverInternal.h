@@ -11,6 +11,8 @@ namespace lum::sdl {
 // Fills slots 29-43 and 54-57.
 void fillEventSlots(DisplayDriver& table);
 int removeTimer(int id);
+// Every timer removed and the timer thread ended (at quit).
+void stopTimers();
 
 DriverEvent toDriverEvent(const SDL_Event& event);
 // False when the record has no SDL counterpart (type 0 or unknown).
@@ -18,6 +20,9 @@ bool toSdlEvent(const DriverEvent& event, SDL_Event& out);
 
 // The window of the open video mode; 0 when SDL can't tell.
 DriverWindowHandle windowHandle();
+// The descriptor SDL reads the window system's input from; -1 without a
+// window or when SDL can't tell (the dummy video driver).
+int inputConnection();
 void readWindowMessage(const SDL_SysWMmsg* message, DriverWindowMessageEvent& out);
 // A message record for a pushed event. Records are reused round-robin, more
 // of them than SDL's queue can hold, so a queued event's record stays valid.

@@ -19,6 +19,17 @@ DriverWindowHandle windowHandle() {
     return 0;
 }
 
+int inputConnection() {
+    if (!SDL_GetVideoSurface()) return -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0) return -1;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) return ConnectionNumber(info.info.x11.display);
+#endif
+    return -1;
+}
+
 void readWindowMessage(const SDL_SysWMmsg* message, DriverWindowMessageEvent& out) {
     out = DriverWindowMessageEvent{};
     if (!message) return;

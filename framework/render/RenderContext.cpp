@@ -68,6 +68,8 @@ void RenderContext::popClip() {
     if (clipStack_.empty()) return;
     clip_ = clipStack_.back();
     clipStack_.pop_back();
+    // The driver still clips to whatever was pushed last; what follows draws under the restored clip.
+    applyClip();
 }
 
 bool RenderContext::restoreOrigin() {

@@ -31,8 +31,7 @@ public:
     void pushClip(const Rect& r);
     // Appends the current clip to the clip stack.
     void saveClip() { clipStack_.push_back(clip_); }
-    // The last saved clip comes back (nothing on an empty stack); the driver's
-    // clip changes only at the next applyClip.
+    // The last saved clip comes back and is applied (nothing on an empty stack).
     void popClip();
     const Rect& getClip() const { return clip_; }
     // Replaces the clip without applying it.

@@ -1,5 +1,7 @@
 #include "traversal/xuiDocumentTraversal.h"
 
+#include <cassert>
+
 #include "tree/ChildWalk.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiDocument.h"
@@ -41,6 +43,7 @@ void xuiDocumentTraversal::visit(xuiNode* node) {
 }
 
 void xuiDocumentTraversal::walkFrom(xuiNode* root) {
+    assert(root != nullptr && "traverseChecked takes a null root");
     updating_ = true;
     rendering_ = true;
     document_ = nullptr;

@@ -1,5 +1,7 @@
 #include "traversal/xuiEventTraversal.h"
 
+#include <cassert>
+
 #include "tree/ChildWalk.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiGroup.h"
@@ -19,6 +21,7 @@ xuiEventTraversal::xuiEventTraversal(const InputEvent& event) {
 }
 
 void xuiEventTraversal::traverse(xuiNode* root) {
+    assert(root != nullptr && "traverseChecked takes a null root");
     if (event_.type != kInputNone) visit(root);
 }
 

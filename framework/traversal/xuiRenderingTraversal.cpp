@@ -1,5 +1,7 @@
 #include "traversal/xuiRenderingTraversal.h"
 
+#include <cassert>
+
 #include "tree/ChildWalk.h"
 #include "render/RenderContext.h"
 #include "tree/xuiContainer.h"
@@ -8,9 +10,20 @@
 namespace lum {
 
 void xuiRenderingTraversal::traverse(xuiNode* root) {
+    assert(root != nullptr && "traverseChecked takes a null root");
     document_ = nullptr;
+    drawn_.clear();
+    // A control that doesn't clip itself draws under the context's clip, so
+    // that clip must reach the driver even where no container applies it.
+    ctx_.applyClip();
+    [[maybe_unused]] const int origins = ctx_.getOriginDepth(), clips = ctx_.getClipDepth();
     visit(root);
-    if (document_ != nullptr) document_->clearDirty();
+    // Every control that saves an origin or a clip restores it.
+    assert(ctx_.getOriginDepth() == origins && ctx_.getClipDepth() == clips);
+    if (document_ == nullptr) return;
+    drawn_ = document_->getDirtyRegion();
+    document_->clearDirty();
+    document_->countRenderPass();
 }
 
 void xuiRenderingTraversal::visit(xuiNode* node) {

@@ -7,6 +7,7 @@ class xuiNode;
 class xuiTraversal {
 public:
     virtual ~xuiTraversal() = default;
+    // root is never null (the walks' traverseChecked take a null one).
     virtual void traverse(xuiNode* root) { (void)root; }
 };
 

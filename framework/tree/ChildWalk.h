@@ -22,6 +22,7 @@ bool walkChildren(Parent& parent, WalkOrder order, Visit&& visit) {
     snapshot.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) snapshot.push_back(parent.getChild(i));
     const unsigned generation = parent.getChildGeneration();
+    const auto mark = parent.markWalk();
     for (size_t k = 0; k < snapshot.size(); ++k) {
         Child* child = snapshot[order == WalkOrder::firstToLast ? k : snapshot.size() - 1 - k];
         // Only a changed list can have lost this child; compare addresses, never read it.

@@ -47,14 +47,7 @@ void xuiContainer::setAutoGeometry(bool x, bool y, bool w, bool h) {
 
 xuiControl* xuiContainer::getChild(int index) const {
     if (index < 0 || index >= getChildCount()) return nullptr;
-    return children_[static_cast<size_t>(index)].get();
-}
-
-int xuiContainer::indexOf(const xuiNode* child) const {
-    for (size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == child) return static_cast<int>(i);
-    }
-    return -1;
+    return children_.at(index);
 }
 
 void xuiContainer::attach(xuiControl* child) {
@@ -70,8 +63,7 @@ void xuiContainer::detach(xuiControl* child) {
 void xuiContainer::appendChild(std::unique_ptr<xuiControl> child) {
     if (!child) return;
     xuiControl* raw = child.get();
-    children_.push_back(std::move(child));
-    ++generation_;
+    children_.append(std::move(child));
     attach(raw);
     childAdded(raw);
 }
@@ -80,8 +72,7 @@ std::unique_ptr<xuiControl> xuiContainer::insertChild(std::unique_ptr<xuiControl
     if (!child || index < 0) return child;
     index = std::min(index, getChildCount());
     xuiControl* raw = child.get();
-    children_.insert(children_.begin() + index, std::move(child));
-    ++generation_;
+    children_.insert(index, std::move(child));
     attach(raw);
     childInserted(raw, index);
     return nullptr;
@@ -91,10 +82,8 @@ std::unique_ptr<xuiControl> xuiContainer::replaceChild(xuiControl* oldChild, std
     int index = indexOf(oldChild);
     if (index < 0 || !newChild) return newChild;
     detach(oldChild);
-    std::unique_ptr<xuiControl> out = std::move(children_[static_cast<size_t>(index)]);
     xuiControl* raw = newChild.get();
-    children_[static_cast<size_t>(index)] = std::move(newChild);
-    ++generation_;
+    std::unique_ptr<xuiControl> out = children_.replace(index, std::move(newChild));
     attach(raw);
     childRemoved(oldChild);
     childAdded(raw);
@@ -111,39 +100,30 @@ std::unique_ptr<xuiControl> xuiContainer::removeChild(xuiControl* child) {
 
 std::unique_ptr<xuiControl> xuiContainer::removeChildAt(int index) {
     if (index < 0 || index >= getChildCount()) return nullptr;
-    detach(children_[static_cast<size_t>(index)].get());
-    std::unique_ptr<xuiControl> out = std::move(children_[static_cast<size_t>(index)]);
-    children_.erase(children_.begin() + index);
-    ++generation_;
-    return out;
+    detach(children_.at(index));
+    return children_.take(index);
 }
 
 std::vector<std::unique_ptr<xuiControl>> xuiContainer::removeAllChildren() {
     for (const auto& child : children_) detach(child.get());
-    std::vector<std::unique_ptr<xuiControl>> out = std::move(children_);
-    children_.clear();
-    ++generation_;
+    std::vector<std::unique_ptr<xuiControl>> out = children_.takeAll();
     childrenCleared();
     return out;
 }
 
 void xuiContainer::sendToBack(int index) {
     if (index < 0 || index >= getChildCount()) return;
-    auto first = children_.begin();
-    std::rotate(first, first + index, first + index + 1);
-    ++generation_;
+    children_.move(index, 0);
 }
 
 void xuiContainer::bringToFront(int index) {
     if (index < 0 || index >= getChildCount()) return;
-    std::rotate(children_.begin() + index, children_.begin() + index + 1, children_.end());
-    ++generation_;
+    children_.move(index, getChildCount() - 1);
 }
 
 void xuiContainer::swapChildren(int i, int j) {
     if (i < 0 || j < 0 || i >= getChildCount() || j >= getChildCount()) return;
-    std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
-    ++generation_;
+    children_.swap(i, j);
 }
 
 }  // namespace lum

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/xuiControl.h"
+#include "tree/ChildList.h"
 
 namespace lum {
 
@@ -34,12 +35,14 @@ public:
     virtual void childRemoved(xuiControl* child) { (void)child; }
     virtual void childrenCleared() {}
 
-    int getChildCount() const { return static_cast<int>(children_.size()); }
+    int getChildCount() const { return children_.count(); }
     // Null when index < 0 or >= count.
     xuiControl* getChild(int index) const;
-    int indexOf(const xuiNode* child) const;
+    int indexOf(const xuiNode* child) const { return children_.indexOf(child); }
     // Changes whenever children are added, removed or reordered.
-    unsigned getChildGeneration() const { return generation_; }
+    unsigned getChildGeneration() const { return children_.generation(); }
+    // Held by a walk over the children while it runs (ChildWalk.h).
+    ChildList<xuiControl>::WalkMark markWalk() const { return ChildList<xuiControl>::WalkMark(children_); }
 
     // Appends; childAdded. Returns the child for the caller's convenience.
     template <class T>
@@ -61,7 +64,6 @@ public:
     // Null when out of range; calls no hook.
     std::unique_ptr<xuiControl> removeChildAt(int index);
     // Every child detached, in order; childrenCleared.
-    unsigned generation_ = 0;
     std::vector<std::unique_ptr<xuiControl>> removeAllChildren();
     // Moves a child to index 0 / to the end; out of range does nothing.
     void sendToBack(int index);
@@ -84,7 +86,7 @@ private:
     bool anyAuto() const { return autoX_ || autoY_ || autoW_ || autoH_; }
     void layOut();
 
-    std::vector<std::unique_ptr<xuiControl>> children_;
+    ChildList<xuiControl> children_;
     bool layoutDirty_ = true;
     bool autoX_ = true;
     bool autoY_ = true;

@@ -24,6 +24,10 @@ public:
     // The dirty members, each cut to rect.
     Region getDirtyPart(const Rect& rect) const;
     const Region& getDirtyRegion() const { return dirty_; }
+    // How many rendering passes have redrawn this document (its dirty areas);
+    // a control tells from it whether a whole frame went by without drawing it.
+    unsigned getRenderPasses() const { return renderPasses_; }
+    void countRenderPass() { ++renderPasses_; }
 
     // Nodes a load built but did not link (a resource inside a container):
     // found by id only, and deleted with the document, after its children.
@@ -36,6 +40,7 @@ public:
 
 private:
     Region dirty_;
+    unsigned renderPasses_ = 0;
     std::vector<std::unique_ptr<xuiNode>> unlinked_;
 };
 

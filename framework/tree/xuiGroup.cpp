@@ -6,29 +6,20 @@ namespace lum {
 
 xuiNode* xuiGroup::getChild(int index) const {
     if (index < 0 || index >= getChildCount()) return nullptr;
-    return children_[static_cast<size_t>(index)].get();
-}
-
-int xuiGroup::indexOf(const xuiNode* child) const {
-    for (size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == child) return static_cast<int>(i);
-    }
-    return -1;
+    return children_.at(index);
 }
 
 void xuiGroup::appendChild(std::unique_ptr<xuiNode> child) {
     if (!child) return;
     xuiNode* raw = child.get();
-    children_.push_back(std::move(child));
-    ++generation_;
+    children_.append(std::move(child));
     raw->setParent(this);
 }
 
 std::unique_ptr<xuiNode> xuiGroup::insertChild(std::unique_ptr<xuiNode> child, int index) {
     if (!child || index < 0 || index > getChildCount()) return child;
     xuiNode* raw = child.get();
-    children_.insert(children_.begin() + index, std::move(child));
-    ++generation_;
+    children_.insert(index, std::move(child));
     raw->setParent(this);
     return nullptr;
 }
@@ -36,25 +27,20 @@ std::unique_ptr<xuiNode> xuiGroup::insertChild(std::unique_ptr<xuiNode> child, i
 std::unique_ptr<xuiNode> xuiGroup::removeChild(xuiNode* child) {
     int index = indexOf(child);
     if (index < 0) return nullptr;
-    std::unique_ptr<xuiNode> out = std::move(children_[static_cast<size_t>(index)]);
-    children_.erase(children_.begin() + index);
-    ++generation_;
+    std::unique_ptr<xuiNode> out = children_.take(index);
     out->setParent(nullptr);
     return out;
 }
 
 std::vector<std::unique_ptr<xuiNode>> xuiGroup::removeAllChildren() {
-    std::vector<std::unique_ptr<xuiNode>> out = std::move(children_);
-    children_.clear();
-    ++generation_;
+    std::vector<std::unique_ptr<xuiNode>> out = children_.takeAll();
     for (const auto& child : out) child->setParent(nullptr);
     return out;
 }
 
 void xuiGroup::swapChildren(int i, int j) {
     if (i < 0 || j < 0 || i >= getChildCount() || j >= getChildCount()) return;
-    std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
-    ++generation_;
+    children_.swap(i, j);
 }
 
 }  // namespace lum

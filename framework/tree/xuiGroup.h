@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "tree/ChildList.h"
 #include "tree/xuiNode.h"
 
 namespace lum {
@@ -15,12 +16,14 @@ public:
     explicit xuiGroup(int type) : xuiNode(type) {}
     xuiGroup(const xuiGroup&) = delete;
 
-    int getChildCount() const { return static_cast<int>(children_.size()); }
+    int getChildCount() const { return children_.count(); }
     // Null when index < 0 or >= count.
     xuiNode* getChild(int index) const;
-    int indexOf(const xuiNode* child) const;
+    int indexOf(const xuiNode* child) const { return children_.indexOf(child); }
     // Changes whenever children are added, removed or reordered.
-    unsigned getChildGeneration() const { return generation_; }
+    unsigned getChildGeneration() const { return children_.generation(); }
+    // Held by a walk over the children while it runs (ChildWalk.h).
+    ChildList<xuiNode>::WalkMark markWalk() const { return ChildList<xuiNode>::WalkMark(children_); }
 
     template <class T>
     T* addChild(std::unique_ptr<T> child) {
@@ -33,14 +36,13 @@ public:
     [[nodiscard]] std::unique_ptr<xuiNode> insertChild(std::unique_ptr<xuiNode> child, int index);
     // Null when not a child.
     std::unique_ptr<xuiNode> removeChild(xuiNode* child);
-    unsigned generation_ = 0;
     std::vector<std::unique_ptr<xuiNode>> removeAllChildren();
     void swapChildren(int i, int j);
 
 private:
     void appendChild(std::unique_ptr<xuiNode> child);
 
-    std::vector<std::unique_ptr<xuiNode>> children_;
+    ChildList<xuiNode> children_;
 };
 
 }  // namespace lum

@@ -27,8 +27,9 @@ void kaApplication::setDisplayMode(bool fullScreen, bool store) {
     driverCall(&DisplayDriver::changeVideoMode, screen, fullScreen ? kVideoFullScreen : kVideoWindowed);
     if (screenTexture) screenTexture->shareSurface(driverCall(&DisplayDriver::getTarget));
     driverSetTarget(previous);
-    // 3. The picture comes back.
+    // 3. The picture comes back, all of it new to the new mode's screen.
     if (screenTexture) copyPicture(&saved, screenTexture.get());
+    driverCall(&DisplayDriver::flip, screen);
     // 4. The pointer starts in the middle of a full screen.
     if (fullScreen) driverCall(&DisplayDriver::warpMouse, windowWidth / 2, windowHeight / 2);
     // 6. The choice becomes the option.
@@ -59,8 +60,7 @@ void kaApplication::tick() {
     }
     frameTime_ = std::clamp(static_cast<float>(now - previousTicks_) / 1000.0f, 0.0f, 0.1f);
     previousTicks_ = now;
-    // 9. Present.
-    driverCall(&DisplayDriver::flip, screen);
+    // Nothing is drawn yet, so nothing is presented (a frame presents only what it drew).
 }
 
 void kaApplication::pauseGame() { paused_ = true; }

@@ -9,6 +9,7 @@
 
 #include "control_stage.h"
 #include "render/xuiFont.h"
+#include "controls/xuiUse.h"
 
 namespace controls_test {
 namespace {
@@ -114,6 +115,23 @@ TEST_F(ButtonOnStage, ClickOfAButtonHiddenBeforeItWasDrawnIsDropped) {
         EXPECT_EQ(b->clicks, c.clicks);
         EXPECT_FALSE(b->isClickPending());
     }
+}
+
+TEST(ButtonThroughAUse, UpdatedTwiceAFrameStillClicksOnce) {
+    Stage stage;
+    auto* button = stage.add(std::make_unique<CountingButton>(), kButtonRect);
+    auto use = std::make_unique<xuiUse>();
+    ASSERT_TRUE(use->setTarget(button));
+    stage.add(std::move(use), Rect{});
+    stage.frame();
+    stage.move(kIn.x, kIn.y);
+    stage.press(kIn.x, kIn.y);
+    stage.frame();
+    stage.release(kIn.x, kIn.y);
+    ASSERT_TRUE(button->isClickPending());
+    for (int i = 0; i < 4; ++i) stage.frame();
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_FALSE(button->isClickPending());
 }
 
 int red(uint32_t rgb) {

@@ -20,7 +20,7 @@
 #include "traversal/xuiEventTraversal.h"
 #include "controls/xuiFrame.h"
 #include "traversal/xuiInvalidateTraversal.h"
-#include "traversal/xuiRenderingTraversal.h"
+#include "run/DrawFrame.h"
 #include "render/xuiTexture.h"
 #include "traversal/xuiUpdateTraversal.h"
 #include "test_screen.h"
@@ -102,6 +102,11 @@ public:
         return add(std::move(frame), Rect{0, 0, r.w, r.h});
     }
     xuiContainer* page() const { return page_; }
+    // Marks an area of the page (page coordinates) for redrawing.
+    void invalidate(const Rect& r) {
+        const Point o = origin();
+        document.invalidateRect(Rect{r.x + o.x, r.y + o.y, r.w, r.h});
+    }
     Point origin() const {
         const Rect r = page_->getRect(false);
         return Point{r.x, r.y};
@@ -119,17 +124,16 @@ public:
     }
 
     // One frame of the application: update, invalidate, then the dirty
-    // rectangles redrawn into the screen.
+    // rectangles redrawn into the screen and presented.
     void frame(float seconds = 0.04f) {
         update(seconds);
         render();
     }
     void update(float seconds = 0.04f) { xuiUpdateTraversal(seconds).traverse(&document); }
-    void render() {
+    // The region presented.
+    Region render() {
         xuiInvalidateTraversal().traverse(&document);
-        if (document.getDirtyRegion().isEmpty()) return;
-        RenderContext ctx(&screenTexture_);
-        xuiRenderingTraversal(ctx).traverse(&document);
+        return drawAndPresent(document, &screenTexture_, screen_);
     }
 
     // Mouse input in page coordinates; true when a control took it.

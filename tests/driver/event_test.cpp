@@ -1,7 +1,11 @@
 // Events in both directions through SDL's real queue, the peep mask, filters,
 // and the input records made from driver events.
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <thread>
 
 #include "driver_fixture.h"
 #include "driver/InputEvent.h"
@@ -175,6 +179,37 @@ TEST_F(Events, PeepSelectsUserEventsAndTakesOnlyWithActionGet) {
     EXPECT_EQ(driverCall(&DisplayDriver::peepEvents, out, 4, kPeepGet, 0x10u), 1);
     EXPECT_EQ(queued(), 1);  // the key is still there
     EXPECT_EQ(takeSdl().type, SDL_KEYDOWN);
+}
+
+// How often the calling thread has gone to sleep and woken up again.
+long ownWakeUps() {
+    std::ifstream status("/proc/thread-self/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
+    }
+    return -1;
+}
+
+TEST_F(Events, WaitingSleepsUntilAnotherThreadPushesAnEvent) {
+    using namespace std::chrono_literals;
+    DriverEvent tick;
+    tick.type = kDriverUserEvent;
+    tick.user.code = 1;
+    std::thread pusher([&tick] {
+        std::this_thread::sleep_for(300ms);
+        driverCall(&DisplayDriver::pushEvent, &tick);
+    });
+    const long before = ownWakeUps();
+    ASSERT_GE(before, 0);
+    DriverEvent out;
+    EXPECT_EQ(driverCall(&DisplayDriver::waitEvent, &out), 1);
+    const long wakeUps = ownWakeUps() - before;
+    pusher.join();
+    EXPECT_EQ(out.type, kDriverUserEvent);
+    EXPECT_EQ(out.user.code, 1);
+    // Polling every 10 ms would have woken about 30 times.
+    EXPECT_LT(wakeUps, 15);
 }
 
 int filterCalls = 0;

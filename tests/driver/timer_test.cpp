@@ -1,9 +1,14 @@
-// The driver's timer table on SDL's timer thread. Waits are generous and
+// The driver's timer table on its timer thread. Waits are generous and
 // only bound how long a failure takes.
+#include <dirent.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "driver_fixture.h"
@@ -94,6 +99,64 @@ TEST_F(Timers, RemovingAPeriodicTimerWhileItFiresLeavesNoLateCalls) {
     int settled = calls.snapshot();
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(calls.snapshot(), settled);
+}
+
+TEST_F(Timers, PeriodicCallsComeOnTimeAndNeverEarly) {
+    Calls calls;
+    const auto start = std::chrono::steady_clock::now();
+    int id = driverCall(&DisplayDriver::addTimer, 33, record, static_cast<void*>(&calls), kTimerPeriodic);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(calls.waitFor(5));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    driverCall(&DisplayDriver::removeTimer, id);
+    EXPECT_GE(elapsed, 195ms);  // five periods of 40 ms
+    EXPECT_LT(elapsed, 2s);     // bounds a thread that slept through its due time
+}
+
+TEST_F(Timers, AnEarlierTimerAddedLaterWakesTheSleepingThread) {
+    Calls slow, soon;
+    int late = driverCall(&DisplayDriver::addTimer, 60000, record, static_cast<void*>(&slow), kTimerPeriodic);
+    ASSERT_GT(late, 0);
+    std::this_thread::sleep_for(20ms);  // the thread now sleeps towards the minute
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_GT(driverCall(&DisplayDriver::addTimer, 20, record, static_cast<void*>(&soon), kTimerOneShot), 0);
+    ASSERT_TRUE(soon.waitFor(1));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 19ms);
+    EXPECT_EQ(slow.snapshot(), 0);
+    driverCall(&DisplayDriver::removeTimer, late);
+}
+
+// Voluntary context switches of every thread but the main one: how often
+// the process's helper threads woke up.
+long helperWakeUps() {
+    long total = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks) return -1;
+    const std::string self = std::to_string(getpid());
+    while (dirent* entry = readdir(tasks)) {
+        const std::string tid = entry->d_name;
+        if (tid == "." || tid == ".." || tid == self) continue;
+        std::ifstream status("/proc/self/task/" + tid + "/status");
+        for (std::string line; std::getline(status, line);) {
+            const std::string key = "voluntary_ctxt_switches:";
+            if (line.compare(0, key.size(), key) == 0) total += std::stol(line.substr(key.size()));
+        }
+    }
+    closedir(tasks);
+    return total;
+}
+
+TEST_F(Timers, NothingWakesWhileNoTimerIsDue) {
+    Calls calls;
+    int id = driverCall(&DisplayDriver::addTimer, 60000, record, static_cast<void*>(&calls), kTimerPeriodic);
+    ASSERT_GT(id, 0);
+    std::this_thread::sleep_for(20ms);
+    const long before = helperWakeUps();
+    ASSERT_GE(before, 0);
+    std::this_thread::sleep_for(300ms);
+    // A thread polling every millisecond or ten would have woken 30 to 300 times.
+    EXPECT_LT(helperWakeUps() - before, 10);
+    driverCall(&DisplayDriver::removeTimer, id);
 }
 
 TEST_F(Timers, TheClockAdvances) {

@@ -167,12 +167,16 @@ TEST_F(ContextTest, PushClipNarrowsAndPopRestores) {
     ctx.clearRect(Rect{0, 0, 10, 10}, 0xFF000000);
     EXPECT_EQ(driver.draws.size(), 1u);
 
+    // Popping applies the restored clip: the driver no longer clips to the last push.
     ctx.popClip();
     EXPECT_EQ(ctx.getClip(), (Rect{0, 0, 200, 200}));
     EXPECT_EQ(ctx.getClipDepth(), 0);
+    EXPECT_FALSE(ctx.isClippedOut());
+    EXPECT_EQ(driver.clips.back().clip, (Rect{100, 50, 200, 200}));
+    applied = driver.clips.size();
     ctx.popClip();  // empty stack: nothing
     EXPECT_EQ(ctx.getClip(), (Rect{0, 0, 200, 200}));
-    EXPECT_TRUE(ctx.isClippedOut());  // until the next applyClip
+    EXPECT_EQ(driver.clips.size(), applied);
 }
 
 TEST_F(ContextTest, DrawTextureIsOneTexturedRectangle) {

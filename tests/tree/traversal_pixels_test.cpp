@@ -98,6 +98,40 @@ TEST_F(TraversalPixels, RedrawsExactlyTheDirtyRectangles) {
 
 }
 
+// A control with its clip off draws its whole rect, whichever sibling drew
+// clipped before it, in a container or right under the document.
+TEST_F(TraversalPixels, AnUnclippedControlDrawsItsWholeRect) {
+    for (bool inContainer : {true, false}) {
+        SCOPED_TRACE(inContainer ? "in a container" : "under the document");
+        xuiTexture target;
+        target.create(800, 600);
+        DriverSurface* pixels = target.getSurface();
+        xuiDocument doc;
+        xuiContainer* box = nullptr;
+        if (inContainer) {
+            box = doc.addChild(std::make_unique<xuiContainer>());
+            box->setAutoGeometry(false, false, false, false);
+            box->setRect(0, 0, 800, 600, true);
+        }
+        auto add = [&](uint32_t rgb, const Rect& r) {
+            auto painter = std::make_unique<Painter>(rgb);
+            painter->setRect(r.x, r.y, r.w, r.h, true);
+            return box ? box->addChild(std::move(painter)) : doc.addChild(std::move(painter));
+        };
+        add(0xFF0000, Rect{10, 10, 50, 50});
+        add(0x00FF00, Rect{200, 200, 100, 100})->setClip(false);
+        doc.clearDirty();
+        doc.invalidateRect(Rect{10, 10, 50, 50});
+        doc.invalidateRect(Rect{200, 200, 10, 10});  // a corner of the unclipped one
+        RenderContext ctx(&target);
+        xuiRenderingTraversal(ctx).traverse(&doc);
+        EXPECT_EQ(rgbAt(pixels, 30, 30), 0xFF0000u);
+        EXPECT_EQ(rgbAt(pixels, 200, 200), 0x00FF00u);
+        EXPECT_EQ(rgbAt(pixels, 299, 299), 0x00FF00u);
+        EXPECT_EQ(rgbAt(pixels, 300, 300), 0u);
+    }
+}
+
 TEST_F(TraversalPixels, FillsOfEmptyRectanglesPaintNothing) {
     xuiTexture target;
     target.create(800, 600);

@@ -62,10 +62,12 @@ TEST_F(TraversalRender, OnlyDirtyRectanglesAreDrawn) {
 TEST_F(TraversalRender, DriverClipFollowsEachRectangle) {
     doc.invalidateRect(Rect{120, 110, 10, 10});
     render();
-    // The container applies the clip once on entering; each render narrows it.
-    ASSERT_FALSE(driver.clips.empty());
+    // The pass and the container apply the clip; each render narrows it, and
+    // the driver's clip comes back to the whole screen after it.
+    ASSERT_GE(driver.clips.size(), 2u);
     for (const FakeClip& c : driver.clips) EXPECT_EQ(c.target, screen.getSurface());
-    EXPECT_EQ(driver.clips.back().clip, (Rect{120, 110, 10, 10}));
+    EXPECT_EQ(driver.clips[driver.clips.size() - 2].clip, (Rect{120, 110, 10, 10}));
+    EXPECT_EQ(driver.clips.back().clip, (Rect{0, 0, 800, 600}));
     EXPECT_EQ(driver.target, nullptr);  // the previous target is back
 }
 

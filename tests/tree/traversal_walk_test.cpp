@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "traversal_probe.h"
+#include "tree/ChildWalk.h"
 #include "tree/xuiDocument.h"
 #include "traversal/xuiInvalidateTraversal.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -185,6 +186,31 @@ TEST(TraversalSearch, UsesAreNotFollowedAndUnlinkedNodesNotReached) {
     EXPECT_EQ(findNode(L"target", kNodeControl, use), nullptr);
     EXPECT_EQ(findNode(L"sound", kNodeResource, &t.doc), nullptr);
 }
+
+}  // namespace
+}  // namespace lum
+
+namespace lum {
+namespace {
+
+#ifndef NDEBUG
+// Builds that keep their asserts (the sanitizer build) stop at a visit that
+// deletes the parent being walked, before anything reads the freed list.
+TEST(ChildWalkDeathTest, AVisitThatDeletesAnAncestorIsCaught) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            auto outer = std::make_unique<xuiGroup>();
+            auto* inner = outer->addChild(std::make_unique<xuiGroup>());
+            inner->addChild(std::make_unique<xuiGroup>());
+            walkChildren(*inner, WalkOrder::firstToLast, [&outer](xuiNode*) {
+                outer.reset();
+                return true;
+            });
+        },
+        "deleted the parent");
+}
+#endif
 
 }  // namespace
 }  // namespace lum

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "render/RenderContext.h"
+#include "run/DrawFrame.h"
 #include "Text.h"
 #include "vfs/tzvfs.h"
 #include "base/vynPath.h"
 #include "traversal/xuiEventTraversal.h"
 #include "traversal/xuiInvalidateTraversal.h"
-#include "traversal/xuiRenderingTraversal.h"
 #include "traversal/xuiUpdateTraversal.h"
 #include "xml/xuiXMLParser.h"
 #include "elements/xuicmnXMLExtension.h"
@@ -71,11 +71,7 @@ void DocumentViewer::tick() {
 void DocumentViewer::step(float seconds) {
     xuiUpdateTraversal(seconds).traverse(&root_);
     xuiInvalidateTraversal().traverse(&root_);
-    if (!root_.getDirtyRegion().isEmpty()) {
-        RenderContext ctx(screenTexture.get());
-        xuiRenderingTraversal(ctx).traverse(&root_);
-    }
-    driverCall(&DisplayDriver::flip, screen);
+    drawAndPresent(root_, screenTexture.get(), screen);
 }
 
 void DocumentViewer::writePicture() {
