@@ -126,7 +126,10 @@ bool setUpPathsAndArchives(xuiApplicationHost& app) {
     app.executableFolder = vynPath::directoryOf(executable);
     vynPath::changeDirectory(app.executableFolder);
     vfsAddMount(vfsCreateDiskMount(L"std"));
-    vfsMountArchive(L"archive", L"Brindlemoor.z", L"Brindlemoor.o");
+    auto inArchiveFolder = [&app](const wchar_t* name) {
+        return app.archiveFolder.empty() ? std::wstring(name) : vynPath::combine(app.archiveFolder, name);
+    };
+    vfsMountArchive(L"archive", inArchiveFolder(L"Brindlemoor.z"), inArchiveFolder(L"Brindlemoor.o"));
     vfsSetDefaultMount(L"archive");
     app.versionText = platform::versionText();
     app.optionsVersionComment = app.versionText;

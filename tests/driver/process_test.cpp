@@ -52,8 +52,8 @@ TEST(Executable, WithoutTheArchivePairItShowsOneIOExceptionAndFails) {
     EXPECT_NE(r.status, 0);
     std::vector<std::string> boxes = linesStartingWith(r.err, "Exception");
     ASSERT_EQ(boxes.size(), 1u) << r.err;
-    EXPECT_TRUE(std::regex_match(boxes[0], std::regex("Exception: IOException : '.*splashscreens\\.xui' in tzvfs line 222")))
-        << boxes[0];
+    EXPECT_EQ(boxes[0],
+              "Exception: IOException : 'archive index Brindlemoor.o: No such file or directory' in tzvfs line 222");
 }
 
 // A child process with its own environment and stderr in a file.
