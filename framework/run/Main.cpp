@@ -178,6 +178,7 @@ bool initAudio(xuiApplicationHost& app) {
 }
 
 int tickTimerCallback(void*, int interval) {
+    platform::prepareThreadForStructuredExceptions();
     auto push = displayDriver().pushEvent;
     if (push && !tickPending.exchange(true)) {
         if (push(&tickEvent) != 0) tickPending = false;  // the queue refused it; try next period
