@@ -28,6 +28,9 @@ TEST(Executable, WithoutTheArchivePairItShowsOneIOExceptionAndFails) {
 TEST(Executable, WithoutAnXDisplayOrAVideoDriverItSaysSoAndFails) {
     TempDir dir;
     std::string game = testing_support::installGame(dir);
+    // An empty archive pair: start-up gets as far as the display.
+    testing_support::writeFile(dir.file("Brindlemoor.o"), "");
+    testing_support::writeFile(dir.file("Brindlemoor.z"), "");
     testing_support::ChildProcess child({game}, {"DISPLAY", "SDL_VIDEODRIVER", "HOME=" + dir.path()},
                                         dir.file("game.err"));
     ASSERT_TRUE(child.started());
