@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AudioMixer.h"
+#include "Win32.h"
 
 namespace platform {
 
@@ -30,6 +31,7 @@ public:
             clockThread_ = std::thread(&AudioDevice::runSilentClock, this);
         }
         syncThread_ = std::thread([this] {
+            prepareThreadForStructuredExceptions();
             while (mixer_.waitForDueSyncs()) mixer_.runDueSyncs();
         });
         return true;
@@ -57,7 +59,9 @@ public:
     bool onSyncThread() const { return std::this_thread::get_id() == syncThread_.get_id(); }
 
 private:
+    // On SDL's audio thread.
     static void fill(void* mixer, Uint8* stream, int length) {
+        prepareThreadForStructuredExceptions();
         static_cast<AudioMixer*>(mixer)->mix(reinterpret_cast<int16_t*>(stream), length / 4);
     }
 
@@ -83,6 +87,7 @@ private:
     // Mixes, into nothing, as many frames as real time has passed, so slides
     // end and syncs fire as they would with sound.
     void runSilentClock() {
+        prepareThreadForStructuredExceptions();
         constexpr int kChunk = 4096;
         std::vector<int16_t> discard(2 * kChunk);
         auto start = std::chrono::steady_clock::now();

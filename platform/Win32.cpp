@@ -6,6 +6,7 @@
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,16 +93,39 @@ void onFatalSignal(int signal) {
     _exit(1);
 }
 
-// Installs the handlers once, on an alternate stack so that a stack
-// overflow is reported too.
+// The calling thread's alternate signal stack, removed again when the thread
+// ends. A thread that already has one (a sanitizer's) keeps it.
+class AlternateSignalStack {
+public:
+    AlternateSignalStack() {
+        stack_t current{};
+        if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+        memory_ = std::make_unique<char[]>(kSize);
+        stack_t stack{};
+        stack.ss_sp = memory_.get();
+        stack.ss_size = kSize;
+        if (sigaltstack(&stack, nullptr) != 0) memory_.reset();
+    }
+    ~AlternateSignalStack() {
+        if (!memory_) return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+    }
+    AlternateSignalStack(const AlternateSignalStack&) = delete;
+    AlternateSignalStack& operator=(const AlternateSignalStack&) = delete;
+
+private:
+    static constexpr size_t kSize = 64 * 1024;
+    std::unique_ptr<char[]> memory_;
+};
+
+// Installs the handlers once. They run on the alternate stack, so that a
+// stack overflow is reported too.
 void installHandlers() {
+    prepareThreadForStructuredExceptions();
     if (handlersInstalled) return;
     handlersInstalled = 1;
-    static char alternateStack[64 * 1024];
-    stack_t stack{};
-    stack.ss_sp = alternateStack;
-    stack.ss_size = sizeof alternateStack;
-    sigaltstack(&stack, nullptr);
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;
@@ -135,6 +159,10 @@ bool debuggerAttached() {
 }
 
 }  // namespace
+
+void prepareThreadForStructuredExceptions() {
+    thread_local AlternateSignalStack stack;
+}
 
 void setStructuredExceptionTranslator(StructuredExceptionHandler translator) {
     translatorHandler = translator;

@@ -31,6 +31,11 @@ std::string errorText(int code);
 using StructuredExceptionHandler = void (*)(unsigned code);
 void setStructuredExceptionTranslator(StructuredExceptionHandler translator);
 void setStructuredExceptionEntryHandler(StructuredExceptionHandler handler);
+// Gives the calling thread an alternate signal stack for the rest of its life,
+// so that a stack overflow on it still reaches the handlers. Every thread that
+// runs our code calls it first (setting a handler does it for its thread);
+// later calls on the same thread do nothing.
+void prepareThreadForStructuredExceptions();
 
 // showMessageBox for signal handlers: no allocation, one write to stderr.
 void showMessageBoxFromSignal(const char* caption, const char* text);

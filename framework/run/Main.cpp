@@ -132,7 +132,10 @@ bool setUpPathsAndArchives(xuiApplicationHost& app) {
     app.executableFolder = vynPath::directoryOf(executable);
     vynPath::changeDirectory(app.executableFolder);
     vfsAddMount(vfsCreateDiskMount(L"std"));
-    vfsMountArchive(L"archive", L"Brindlemoor.z", L"Brindlemoor.o");
+    auto inArchiveFolder = [&app](const wchar_t* name) {
+        return app.archiveFolder.empty() ? std::wstring(name) : vynPath::combine(app.archiveFolder, name);
+    };
+    vfsMountArchive(L"archive", inArchiveFolder(L"Brindlemoor.z"), inArchiveFolder(L"Brindlemoor.o"));
     vfsSetDefaultMount(L"archive");
     app.versionText = platform::versionText();
     app.optionsVersionComment = app.versionText;
@@ -183,6 +186,7 @@ bool initAudio(xuiApplicationHost& app) {
 }
 
 int tickTimerCallback(void*, int interval) {
+    platform::prepareThreadForStructuredExceptions();
     auto push = displayDriver().pushEvent;
     if (push && !tickPending.exchange(true)) {
         if (push(&tickEvent) != 0) tickPending = false;  // the queue refused it; try next period

@@ -22,8 +22,9 @@ int runProcess(xuiApplicationHost& app);
 int runApplication(xuiApplicationHost& app);
 
 // Executable folder as current directory, the "std" and "archive" mounts
-// ("archive" the default), the version text. False only when the
-// executable's own path can't be read.
+// ("archive" the default, from the application's archive folder), the
+// version text. False only when the executable's own path can't be read; a
+// missing or unreadable archive pair throws the file system's IOException.
 bool setUpPathsAndArchives(xuiApplicationHost& app);
 // The driver, the 800 x 600 window and the screen texture; true or throws.
 bool initDisplay(xuiApplicationHost& app);

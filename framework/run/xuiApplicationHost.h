@@ -35,6 +35,8 @@ public:
     virtual void release() = 0;
 
     std::wstring executableFolder;
+    // Holds Brindlemoor.o and Brindlemoor.z; empty: the executable's folder.
+    std::wstring archiveFolder;
     std::wstring versionText;
     int windowWidth = 800;
     int windowHeight = 600;

@@ -29,8 +29,9 @@ void ArchiveWriter::add(const std::wstring& name, const std::vector<unsigned cha
     Entry entry{name, bytes, static_cast<uint32_t>(bytes.size())};
     uLongf packedSize = compressBound(bytes.size());
     std::vector<unsigned char> packed(packedSize);
+    // Inflating costs time at every open: pack only when zlib saves a tenth or more.
     if (!bytes.empty() && compress2(packed.data(), &packedSize, bytes.data(), bytes.size(), 9) == Z_OK &&
-        packedSize < bytes.size()) {
+        10 * packedSize <= 9 * bytes.size()) {
         packed.resize(packedSize);
         entry.stored = std::move(packed);
     }

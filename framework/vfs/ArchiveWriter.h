@@ -1,7 +1,8 @@
 #pragma once
 // Writes an archive pair in the format the file system mounts: an index of
 // records (offset, size, stored size, UTF-16LE name padded to 4 bytes) and a
-// data file of the entries' bytes, each raw unless zlib makes it smaller.
+// data file of the entries' bytes, each raw unless zlib makes it at least a
+// tenth smaller.
 #include <string>
 #include <vector>
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "base/Exception.h"
@@ -34,19 +36,41 @@ uint32_t readLe32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-std::vector<unsigned char> readWholeFile(FILE* file) {
-    std::vector<unsigned char> data;
-    if (fseek(file, 0, SEEK_END) != 0) return data;
-    long length = ftell(file);
-    if (length <= 0 || fseek(file, 0, SEEK_SET) != 0) return data;
-    data.resize(static_cast<size_t>(length));
-    data.resize(fread(data.data(), 1, data.size(), file));
-    return data;
+constexpr uint32_t kLargestEntry = INT_MAX;  // a stream's size and position are ints
+constexpr uint64_t kMostInflatedPerByte = 1032;  // deflate's best case: 258 bytes from 2 bits
+// A packed entry's buffer starts at this much (less when the entry is smaller)
+// and grows as inflating fills it, so a record that lies about its size costs
+// no more than the bytes really there.
+constexpr size_t kFirstInflateBlock = 1 << 20;
+
+struct FileCloser {
+    void operator()(FILE* file) const { fclose(file); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+[[noreturn]] void throwPairError(const char* what, const std::wstring& path) {
+    int error = errno;
+    throw IOException("tzvfs", 222, std::string(what) + " " + diskPath(path) + ": " + platform::errorText(error));
 }
 
-std::vector<unsigned char> allocate(size_t size, int line) {
+// Opens one file of an archive pair; its size in size.
+FilePtr openPairFile(const char* what, const std::wstring& path, uint64_t& size) {
+    FilePtr file(fopen(diskPath(path).c_str(), "rb"));
+    if (!file) throwPairError(what, path);
+    struct stat info;
+    if (fstat(fileno(file.get()), &info) != 0) throwPairError(what, path);
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        throwPairError(what, path);
+    }
+    size = static_cast<uint64_t>(info.st_size);
+    return file;
+}
+
+void resizeBytes(std::vector<unsigned char>& bytes, size_t size, int line) {
     try {
-        return std::vector<unsigned char>(size);
+        bytes.reserve(size);
+        bytes.resize(size);
     } catch (const std::bad_alloc&) {
         throw OutOfMemoryException(line);
     }
@@ -54,20 +78,41 @@ std::vector<unsigned char> allocate(size_t size, int line) {
 
 std::string entryText(const std::wstring& name) { return platform::toUtf8(name); }
 
-// Reads storedSize bytes at the entry's offset, refusing entries that reach
-// past the end of the data file.
+// Reads the entry's stored bytes, whose place vfsEntryFault has checked.
 std::vector<unsigned char> readStoredBytes(const VfsMount& mount, const std::wstring& name,
                                            const VfsArchiveEntry& entry, int allocationLine) {
     if (!mount.dataFile) {
         errno = ENOENT;
         throw IOException("tzvfs", 222, "archive data file is not open: " + entryText(name));
     }
-    std::vector<unsigned char> stored = allocate(entry.storedSize, allocationLine);
+    std::vector<unsigned char> stored;
+    resizeBytes(stored, entry.storedSize, allocationLine);
     if (fseek(mount.dataFile, static_cast<long>(entry.offset), SEEK_SET) != 0 ||
         fread(stored.data(), 1, stored.size(), mount.dataFile) != stored.size()) {
         throw IOException("tzvfs", 222, "archive entry lies beyond the data file: " + entryText(name));
     }
     return stored;
+}
+
+// Inflates packed into out, which ends with exactly size bytes; false when the
+// stream is damaged or gives another length. The buffer grows only as the
+// stream fills it.
+bool inflateEntry(const std::vector<unsigned char>& packed, uint32_t size, std::vector<unsigned char>& out) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) throw OutOfMemoryException(203);
+    std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&z, inflateEnd);
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    resizeBytes(out, std::min<size_t>(size, kFirstInflateBlock), 203);
+    for (;;) {
+        z.next_out = out.data() + z.total_out;
+        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+        int result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) return z.total_out == size;
+        // Stopped with room left: the stream is cut short. Full at size: it is longer.
+        if (result != Z_OK || z.avail_out != 0 || out.size() == size) return false;
+        resizeBytes(out, std::min<size_t>(size, 2 * out.size()), 203);
+    }
 }
 
 void openArchiveEntry(const VfsMount& mount, const std::wstring& rest, VfsStream& stream) {
@@ -78,16 +123,13 @@ void openArchiveEntry(const VfsMount& mount, const std::wstring& rest, VfsStream
         throw IOException("tzvfs", 222, platform::errorText(ENOENT) + ": " + entryText(name));
     }
     const VfsArchiveEntry& entry = found->second;
+    if (const char* fault = vfsEntryFault(mount, entry)) {
+        throw IOException("tzvfs", 222, std::string("archive entry ") + fault + ": " + entryText(name));
+    }
     if (entry.size == entry.storedSize) {
         stream.bytes = readStoredBytes(mount, name, entry, 218);
-    } else {
-        std::vector<unsigned char> packed = readStoredBytes(mount, name, entry, 203);
-        stream.bytes = allocate(entry.size, 203);
-        uLongf produced = entry.size;
-        int result = uncompress(stream.bytes.data(), &produced, packed.data(), packed.size());
-        if (result != Z_OK || produced != entry.size) {
-            throw IOException("tzvfs", 222, "archive entry is damaged (does not inflate): " + entryText(name));
-        }
+    } else if (!inflateEntry(readStoredBytes(mount, name, entry, 203), entry.size, stream.bytes)) {
+        throw IOException("tzvfs", 222, "archive entry is damaged (does not inflate): " + entryText(name));
     }
     stream.size = static_cast<int>(stream.bytes.size());
 }
@@ -118,7 +160,7 @@ void vfsAddMount(std::unique_ptr<VfsMount> mount) {
     if (wasDefault) t.defaultMount = slot.get();
 }
 
-void vfsParseIndex(const unsigned char* data, size_t length, std::map<std::wstring, VfsArchiveEntry>& entries) {
+bool vfsParseIndex(const unsigned char* data, size_t length, std::map<std::wstring, VfsArchiveEntry>& entries) {
     size_t at = 0;
     while (length - at >= 16) {
         VfsArchiveEntry entry{readLe32(data + at), readLe32(data + at + 4), readLe32(data + at + 8)};
@@ -133,16 +175,27 @@ void vfsParseIndex(const unsigned char* data, size_t length, std::map<std::wstri
         entries.emplace(vfsLowerCase(platform::fromUtf16(units)), entry);  // the first record wins
         at += 16 + nameBytes;
     }
+    return at == length;
+}
+
+const char* vfsEntryFault(const VfsMount& mount, const VfsArchiveEntry& entry) {
+    if (uint64_t(entry.offset) + entry.storedSize > mount.dataSize) return "lies beyond the data file";
+    if (entry.size > kLargestEntry) return "is too large (2 GiB or more)";
+    if (entry.size != entry.storedSize && entry.size > entry.storedSize * kMostInflatedPerByte) {
+        return "claims more bytes than its packed data can hold";
+    }
+    return nullptr;
 }
 
 void vfsMountArchive(const std::wstring& name, const std::wstring& dataPath, const std::wstring& indexPath) {
     auto mount = std::make_unique<VfsMount>(kVfsArchive, name);
-    if (FILE* index = fopen(diskPath(indexPath).c_str(), "rb")) {
-        std::vector<unsigned char> bytes = readWholeFile(index);
-        fclose(index);
-        vfsParseIndex(bytes.data(), bytes.size(), mount->entries);
-    }
-    mount->dataFile = fopen(diskPath(dataPath).c_str(), "rb");
+    uint64_t indexSize = 0;
+    FilePtr index = openPairFile("archive index", indexPath, indexSize);
+    std::vector<unsigned char> bytes(static_cast<size_t>(indexSize));
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), index.get()));
+    if (ferror(index.get())) throwPairError("archive index", indexPath);
+    mount->indexWhole = vfsParseIndex(bytes.data(), bytes.size(), mount->entries);
+    mount->dataFile = openPairFile("archive data file", dataPath, mount->dataSize).release();
     vfsAddMount(std::move(mount));
 }
 

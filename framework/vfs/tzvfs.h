@@ -30,6 +30,8 @@ struct VfsMount {
     std::wstring name;
     std::map<std::wstring, VfsArchiveEntry> entries;  // lower-cased names
     FILE* dataFile = nullptr;
+    uint64_t dataSize = 0;   // of the data file, when mounted
+    bool indexWhole = true;  // false when the index ends inside a record
 
     VfsMount(int kind, std::wstring name) : kind(kind), name(std::move(name)) {}
     ~VfsMount();
@@ -51,20 +53,28 @@ std::unique_ptr<VfsMount> vfsCreateDiskMount(const std::wstring& name);
 // the released mount was the default, the new one takes its place.
 void vfsAddMount(std::unique_ptr<VfsMount> mount);
 // Reads the index whole and keeps the data file open for the mount's life.
-// A missing index gives a mount without entries; a damaged index keeps the
-// whole records before the damage.
+// A damaged index keeps the whole records before the damage. When either file
+// can't be opened or read, throws IOException naming the file and the
+// system's reason, and the mount table is left as it was.
 void vfsMountArchive(const std::wstring& name, const std::wstring& dataPath, const std::wstring& indexPath);
 void vfsSetDefaultMount(const std::wstring& name);
 void vfsUnmount(const std::wstring& name);
 const VfsMount* vfsFindMount(const std::wstring& name);
 
-// Parses an index file's bytes into entries; stops at the first incomplete record.
-void vfsParseIndex(const unsigned char* data, size_t length, std::map<std::wstring, VfsArchiveEntry>& entries);
+// Parses an index file's bytes into entries; stops at the first incomplete
+// record. True when the records fill the bytes exactly.
+bool vfsParseIndex(const unsigned char* data, size_t length, std::map<std::wstring, VfsArchiveEntry>& entries);
+// Why an entry of an archive mount can't be read ("lies beyond the data
+// file", ...), or null when it can. The index is not trusted: an entry must lie
+// inside the data file, fit a stream (under 2 GiB) and, when packed, claim no
+// more than zlib can produce from its stored bytes.
+const char* vfsEntryFault(const VfsMount& mount, const VfsArchiveEntry& entry);
 std::wstring vfsLowerCase(const std::wstring& name);
 
 // Null for an empty path or when there's no mount. A missing archive entry, or
-// one whose bytes are damaged, throws IOException; a missing loose file gives
-// a stream that reads nothing.
+// one whose record or bytes are damaged, throws IOException before anything
+// the record claims is allocated; a missing loose file gives a stream that
+// reads nothing.
 VfsStream* vfsOpen(const std::wstring& path);
 size_t vfsRead(VfsStream* stream, void* buffer, size_t elementSize, size_t count);
 // whence 0 set, 1 current, 2 end; 0 on success, 1 on failure.

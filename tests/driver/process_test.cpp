@@ -20,14 +20,17 @@ TEST(Executable, WithoutTheArchivePairItShowsOneIOExceptionAndFails) {
     EXPECT_NE(r.status, 0);
     std::vector<std::string> boxes = linesStartingWith(r.err, "Exception");
     ASSERT_EQ(boxes.size(), 1u) << r.err;
-    EXPECT_TRUE(std::regex_match(boxes[0], std::regex("Exception: IOException : '.*splashscreens\\.xui' in tzvfs line 222")))
-        << boxes[0];
+    EXPECT_EQ(boxes[0],
+              "Exception: IOException : 'archive index Brindlemoor.o: No such file or directory' in tzvfs line 222");
 }
 
 // Not SDL's fallback to text art in the terminal, which would run for ever.
 TEST(Executable, WithoutAnXDisplayOrAVideoDriverItSaysSoAndFails) {
     TempDir dir;
     std::string game = testing_support::installGame(dir);
+    // An empty archive pair: start-up gets as far as the display.
+    testing_support::writeFile(dir.file("Brindlemoor.o"), "");
+    testing_support::writeFile(dir.file("Brindlemoor.z"), "");
     testing_support::ChildProcess child({game}, {"DISPLAY", "SDL_VIDEODRIVER", "HOME=" + dir.path()},
                                         dir.file("game.err"));
     ASSERT_TRUE(child.started());

@@ -1,12 +1,15 @@
 // The archive tool for content authors.
 //   brindlemoor-archive pack SRCDIR OUTDIR   write OUTDIR/Brindlemoor.o and .z
-//   brindlemoor-archive list DIR             name, size, stored size per entry
+//   brindlemoor-archive list DIR             name, size, stored size per entry;
+//                                            non-zero when the pair is damaged
 //   brindlemoor-archive cat DIR NAME         an entry's bytes on standard output
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,49 +32,89 @@ std::wstring pairPath(const std::string& dir, const char* name) {
 }
 
 void mountPair(const std::string& dir) {
-    if (!fs::exists(fs::path(dir) / "Brindlemoor.o") || !fs::exists(fs::path(dir) / "Brindlemoor.z")) {
-        throw IOException("tzvfs", 222, "no archive pair in " + dir);
-    }
     lum::vfsMountArchive(L"archive", pairPath(dir, "Brindlemoor.z"), pairPath(dir, "Brindlemoor.o"));
     lum::vfsSetDefaultMount(L"archive");
 }
 
+int fail(const std::string& text) {
+    fprintf(stderr, "brindlemoor-archive: %s\n", text.c_str());
+    return 1;
+}
+
+// True when out is source or lies inside it: the next pack would take in the pair.
+bool insideSource(const fs::path& source, const fs::path& out) {
+    fs::path relative = fs::weakly_canonical(out).lexically_relative(fs::weakly_canonical(source));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// The archive keeps names lower-cased: two that differ only in case would leave one entry.
+bool reportCaseCollisions(const std::vector<std::string>& names) {
+    std::map<std::wstring, std::string> seen;
+    bool collided = false;
+    for (const std::string& name : names) {
+        auto [earlier, fresh] = seen.emplace(lum::vfsLowerCase(platform::fromUtf8(name)), name);
+        if (!fresh) {
+            fail(earlier->second + " and " + name + " are one name in the archive (names are lower-cased)");
+            collided = true;
+        }
+    }
+    return collided;
+}
+
+bool readBytes(const fs::path& file, std::vector<unsigned char>& bytes) {
+    if (fs::file_size(file) > INT_MAX) {
+        errno = EFBIG;  // the archive holds entries under 2 GiB
+        return false;
+    }
+    FILE* in = fopen(file.c_str(), "rb");
+    if (!in) return false;
+    unsigned char chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    bool ok = !ferror(in);
+    fclose(in);
+    return ok;
+}
+
 int pack(const std::string& source, const std::string& out) {
-    lum::ArchiveWriter writer;
+    if (insideSource(source, out)) return fail("won't pack into " + out + ": it lies inside the source " + source);
     std::vector<fs::path> files;
     for (const auto& item : fs::recursive_directory_iterator(source)) {
         if (item.is_regular_file()) files.push_back(item.path());
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::string relative = fs::relative(file, source).generic_string();
-        FILE* in = fopen(file.c_str(), "rb");
-        if (!in) {
-            fprintf(stderr, "brindlemoor-archive: %s: %s\n", file.c_str(), strerror(errno));
-            return 1;
-        }
+    std::vector<std::string> names;
+    for (const fs::path& file : files) names.push_back(fs::relative(file, source).generic_string());
+    if (reportCaseCollisions(names)) return 1;
+    lum::ArchiveWriter writer;
+    for (size_t i = 0; i < files.size(); ++i) {
         std::vector<unsigned char> bytes;
-        unsigned char chunk[65536];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-        fclose(in);
-        writer.add(platform::fromUtf8(relative), bytes);
+        if (!readBytes(files[i], bytes)) return fail(files[i].string() + ": " + strerror(errno));
+        writer.add(platform::fromUtf8(names[i]), bytes);
     }
     fs::create_directories(out);
     std::string error;
     if (!writer.write((fs::path(out) / "Brindlemoor.o").string(), (fs::path(out) / "Brindlemoor.z").string(), error)) {
-        fprintf(stderr, "brindlemoor-archive: %s\n", error.c_str());
-        return 1;
+        return fail(error);
     }
     return 0;
 }
 
+// Lists every whole record; a damaged index or an entry that can't be read
+// makes the status non-zero.
 int list(const std::string& dir) {
     mountPair(dir);
-    for (const auto& [name, entry] : lum::vfsFindMount(L"archive")->entries) {
-        printf("%s\t%u\t%u\n", platform::toUtf8(name).c_str(), entry.size, entry.storedSize);
+    const lum::VfsMount& mount = *lum::vfsFindMount(L"archive");
+    std::vector<std::string> faults;
+    for (const auto& [name, entry] : mount.entries) {
+        std::string text = platform::toUtf8(name);
+        printf("%s\t%u\t%u\n", text.c_str(), entry.size, entry.storedSize);
+        if (const char* fault = lum::vfsEntryFault(mount, entry)) faults.push_back(text + ": archive entry " + fault);
     }
-    return 0;
+    if (!mount.indexWhole) faults.push_back("the index is damaged: it ends inside a record");
+    fflush(stdout);
+    for (const std::string& fault : faults) fail(fault);
+    return faults.empty() ? 0 : 1;
 }
 
 int cat(const std::string& dir, const std::string& name) {

@@ -6,8 +6,6 @@
 #include "render/RenderContext.h"
 #include "run/DrawFrame.h"
 #include "Text.h"
-#include "vfs/tzvfs.h"
-#include "base/vynPath.h"
 #include "traversal/xuiEventTraversal.h"
 #include "traversal/xuiInvalidateTraversal.h"
 #include "traversal/xuiUpdateTraversal.h"
@@ -26,16 +24,12 @@ void complain(const std::string& text) { fprintf(stderr, "brindlemoor-view: %s\n
 }  // namespace
 
 bool DocumentViewer::startUp() {
-    // 1. The archive pair in place of the one beside the executable.
-    vfsMountArchive(L"archive", vynPath::combine(options_.archiveDir, L"Brindlemoor.z"),
-                    vynPath::combine(options_.archiveDir, L"Brindlemoor.o"));
-    vfsSetDefaultMount(L"archive");
-    // 2. The document, drawn whole on a black screen at the first frame.
+    // 1. The document, drawn whole on a black screen at the first frame.
     if (!loadDocument()) return false;
     RenderContext(screenTexture.get()).clearRect(Rect{0, 0, windowWidth, windowHeight}, 0);
     root_.invalidateAll();
     if (options_.frames < 0) return true;
-    // 3. Headless: the frames (the first takes no time, as in the game),
+    // 2. Headless: the frames (the first takes no time, as in the game),
     // the picture, and no main loop.
     for (int i = 0; i < options_.frames; ++i) step(i == 0 ? 0.0f : kHeadlessStep);
     writePicture();

@@ -1,11 +1,12 @@
 #pragma once
 // The document viewer's application object: what the run routine drives in
-// place of the game. It mounts an archive pair, loads one document with the
-// engine's loader and vocabulary under a root document, as the game hangs
-// its documents, and runs it: every tick updates, invalidates and redraws
-// the dirty rectangles into the screen, every input event goes through the
-// event traversal. Headless, it steps a given number of frames of 40 ms
-// instead and ends. Either way it can leave the last picture in a BMP.
+// place of the game. The run routine mounts the options' archive pair; the
+// viewer loads one document with the engine's loader and vocabulary under a
+// root document, as the game hangs its documents, and runs it: every tick
+// updates, invalidates and redraws the dirty rectangles into the screen,
+// every input event goes through the event traversal. Headless, it steps a
+// given number of frames of 40 ms instead and ends. Either way it can leave
+// the last picture in a BMP.
 #include <cstdint>
 #include <string>
 
@@ -23,13 +24,15 @@ struct ViewerOptions {
 
 class DocumentViewer : public xuiApplicationHost {
 public:
-    explicit DocumentViewer(ViewerOptions options) : options_(std::move(options)) {}
+    explicit DocumentViewer(ViewerOptions options) : options_(std::move(options)) {
+        archiveFolder = options_.archiveDir;
+    }
 
     void loadConfig() override {}
     void loadOptions() override {}
     // The viewer always runs in a window of its own size.
     void setDisplayMode(bool, bool) override {}
-    // Mounts, loads, draws everything once; headless, also runs the frames,
+    // Loads, draws everything once; headless, also runs the frames,
     // writes the picture and declines to go on.
     bool startUp() override;
     void onInputEvent(const InputEvent& event) override;
