@@ -1,6 +1,6 @@
-// A rendering pass over a full-screen dirty region against a bare blit of
-// the same area, on SDL's dummy video. The pass benchmarks report the ratio
-// of their time to the blit's as "vs_blit", both timed in the same loop.
+// A rendering pass over a full-screen dirty region against one bare opaque
+// blit of the same area, on SDL's dummy video. The pass benchmarks report the
+// ratio of their time to the blit's as "vs_blit", both timed in the same loop.
 #include <benchmark/benchmark.h>
 
 #include <SDL/SDL.h>
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "driver/DisplayDriver.h"
 #include "render/RenderContext.h"
@@ -15,6 +16,8 @@
 #include "tree/xuiDocument.h"
 #include "traversal/xuiRenderingTraversal.h"
 #include "render/xuiTexture.h"
+#include "Text.h"
+#include "vfs/tzvfs.h"
 
 namespace {
 
@@ -41,7 +44,20 @@ void paint(xuiTexture& texture, uint32_t seed) {
     }
 }
 
-// The screen, a full-screen background and, when asked, four panels of ten sprites.
+enum SceneKind { kPainted, kPaintedWithSprites, kSampleJpeg };
+
+// The sample title background, as the build's content step writes it.
+std::wstring sampleBackground() {
+    return L"std:" + platform::fromUtf8(BRINDLEMOOR_BUILD_DIR "/content/stage/gfx/splash/titleback.jpg");
+}
+
+// An opaque screen-sized picture in the screen's own format.
+DriverSurface* opaqueLikeTheScreen(const DriverSurface& screen) {
+    return driverCreateSurface(800, 600, screen.bitsPerPixel, screen.rMask, screen.gMask, screen.bMask, 0);
+}
+
+// The screen, a full-screen background (painted, or the sample JPEG loaded
+// like any picture) and, when asked, four panels of ten sprites.
 struct Scene {
     // First in, last out: every surface goes back before the driver quits.
     struct Driver {
@@ -51,20 +67,31 @@ struct Scene {
             driverCall(&DisplayDriver::init, "");
             driverCall(&DisplayDriver::setVideoMode, 800, 600, 32, kVideoWindowed);
             driverCall(&DisplayDriver::setDrawFlags, kDrawTextured | kDrawNoScaling);
+            vfsAddMount(vfsCreateDiskMount(L"std"));
         }
-        ~Driver() { driverCall(&DisplayDriver::quit); }
+        ~Driver() {
+            vfsUnmount(L"std");
+            driverCall(&DisplayDriver::quit);
+        }
     } driver;
     xuiTexture screen;
     xuiTexture background;
     xuiTexture sprite;
+    xuiTexture reference{opaqueLikeTheScreen(*driverCall(&DisplayDriver::getTarget))};
     xuiDocument doc;
 
-    explicit Scene(bool sprites) {
+    explicit Scene(SceneKind kind) {
         screen.shareSurface(driverCall(&DisplayDriver::getTarget));
-        background.create(800, 600);
-        paint(background, 1);
+        paint(reference, 1);
+        if (kind == kSampleJpeg) {
+            background.load(sampleBackground().c_str());
+        } else {
+            background.create(800, 600);
+            paint(background, 1);
+        }
         sprite.create(64, 64);
         paint(sprite, 2);
+        const bool sprites = kind == kPaintedWithSprites;
 
         doc.addChild(std::make_unique<Picture>(&background))->setRect(0, 0, 800, 600, true);
         for (int p = 0; sprites && p < 4; ++p) {
@@ -80,12 +107,12 @@ struct Scene {
         RenderContext ctx(&screen);
         xuiRenderingTraversal(ctx).traverse(&doc);
     }
-    // The same pixels moved by SDL alone, the way the driver asks for them.
+    bool loaded() const { return background.getSurface() != nullptr; }
+    // One opaque full-screen copy by SDL alone: the least a redraw can cost.
     void bareBlit() {
-        SDL_Surface* src = background.getSurface()->sdlSurface;
+        SDL_Surface* src = reference.getSurface()->sdlSurface;
         SDL_Surface* dst = screen.getSurface()->sdlSurface;
         SDL_SetClipRect(dst, nullptr);
-        SDL_SetAlpha(src, SDL_SRCALPHA, 255);
         SDL_Rect to = {0, 0, 0, 0};
         SDL_BlitSurface(src, nullptr, dst, &to);
     }
@@ -96,7 +123,7 @@ double seconds(std::chrono::steady_clock::duration d) {
 }
 
 void BM_BareBlitFullScreen(benchmark::State& state) {
-    Scene scene(false);
+    Scene scene(kPainted);
     for (auto _ : state) {
         scene.bareBlit();
         benchmark::ClobberMemory();
@@ -104,9 +131,14 @@ void BM_BareBlitFullScreen(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * 800 * 600 * 4);
 }
 
-// Argument 0: the background alone; 1: with forty sprites in four panels.
+// Argument 0: a painted RGBA background alone; 1: with forty sprites in four
+// panels; 2: the sample JPEG background.
 void BM_RenderPassFullScreen(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    Scene scene(static_cast<SceneKind>(state.range(0)));
+    if (!scene.loaded()) {
+        state.SkipWithError("the sample background is not built (build the content target)");
+        return;
+    }
     double blit = 0, pass = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -122,6 +154,6 @@ void BM_RenderPassFullScreen(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareBlitFullScreen);
-BENCHMARK(BM_RenderPassFullScreen)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_RenderPassFullScreen)->Arg(kPainted)->Arg(kPaintedWithSprites)->Arg(kSampleJpeg)->UseManualTime();
 
 }  // namespace
