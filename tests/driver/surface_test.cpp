@@ -1,10 +1,10 @@
 // Surfaces (reference counts, locks, rotation and zoom, images through the
 // virtual file system, BMP files) and the screen (video mode and mode change).
 #include <SDL/SDL_rotozoom.h>
-#include <zlib.h>
 
 #include "driver_fixture.h"
 #include "base/Exception.h"
+#include "picture_files.h"
 #include "test_support.h"
 #include "Text.h"
 
@@ -16,34 +16,9 @@ namespace {
 
 // A w x h RGBA PNG, every pixel the given colour.
 std::string pngFile(int w, int h, Rgba c) {
-    auto be32 = [](std::string& out, uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
-    };
-    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
-        be32(out, static_cast<uint32_t>(data.size()));
-        std::string body = std::string(type, 4) + data;
-        out += body;
-        be32(out, crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-    };
-    std::string header;
-    be32(header, static_cast<uint32_t>(w));
-    be32(header, static_cast<uint32_t>(h));
-    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
-    std::string raw;
-    for (int y = 0; y < h; ++y) {
-        raw += '\0';
-        for (int x = 0; x < w; ++x) raw += {char(c.r), char(c.g), char(c.b), char(c.a)};
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(packedSize, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(packedSize);
-    std::string png = "\x89PNG\r\n\x1a\n";
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", "");
-    return png;
+    testing_support::PngPicture png{w, h, 8, testing_support::kPngRgba, {}, "", ""};
+    for (int i = 0; i < w * h; ++i) png.samples.insert(png.samples.end(), {c.r, c.g, c.b, c.a});
+    return testing_support::pngBytes(png);
 }
 
 using Surfaces = SdlDriverTest;

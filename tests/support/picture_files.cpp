@@ -1,0 +1,118 @@
+#include "picture_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+#include <zlib.h>
+
+namespace testing_support {
+
+namespace {
+
+void bigEndian32(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+int channels(int colourType) {
+    switch (colourType) {
+    case kPngRgb: return 3;
+    case kPngGreyAlpha: return 2;
+    case kPngRgba: return 4;
+    default: return 1;
+    }
+}
+
+// Filter type 0 rows, samples packed from the top bit down, 16-bit ones big-endian.
+std::string rawRows(const PngPicture& p) {
+    const size_t perRow = static_cast<size_t>(p.width) * channels(p.colourType);
+    std::string raw;
+    for (int y = 0; y < p.height; ++y) {
+        raw += '\0';
+        unsigned bits = 0, filled = 0;
+        for (size_t i = 0; i < perRow; ++i) {
+            int sample = p.samples.at(y * perRow + i);
+            if (p.bitDepth == 16) {
+                raw += bigEndian16(sample);
+            } else {
+                bits = bits << p.bitDepth | static_cast<unsigned>(sample);
+                filled += p.bitDepth;
+                if (filled == 8) {
+                    raw += static_cast<char>(bits);
+                    bits = filled = 0;
+                }
+            }
+        }
+        if (filled > 0) raw += static_cast<char>(bits << (8 - filled));
+    }
+    return raw;
+}
+
+std::string packed(const std::string& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+             static_cast<uLong>(raw.size()));
+    out.resize(size);
+    return out;
+}
+
+}  // namespace
+
+std::string bigEndian16(int value) {
+    return {static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
+}
+
+std::string pngChunk(const char* type, const std::string& data) {
+    std::string out;
+    bigEndian32(out, static_cast<uint32_t>(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    bigEndian32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                  static_cast<uInt>(body.size()))));
+    return out;
+}
+
+std::string pngBytes(const PngPicture& p) {
+    std::string header;
+    bigEndian32(header, static_cast<uint32_t>(p.width));
+    bigEndian32(header, static_cast<uint32_t>(p.height));
+    header += {static_cast<char>(p.bitDepth), static_cast<char>(p.colourType), 0, 0, 0};
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += pngChunk("IHDR", header);
+    if (!p.palette.empty()) png += pngChunk("PLTE", p.palette);
+    if (!p.transparency.empty()) png += pngChunk("tRNS", p.transparency);
+    png += pngChunk("IDAT", packed(rawRows(p)));
+    png += pngChunk("IEND", "");
+    return png;
+}
+
+std::string jpegBytes(int w, int h, const std::vector<uint8_t>& pixel) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = static_cast<int>(pixel.size());
+    info.in_color_space = pixel.size() == 1 ? JCS_GRAYSCALE : pixel.size() == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row;
+    for (int x = 0; x < w; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string out(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    free(buffer);
+    return out;
+}
+
+}  // namespace testing_support
