@@ -162,15 +162,6 @@ struct RefusedCase {
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
-// IHDR alone, declaring any size.
-std::string declaring(uint32_t w, uint32_t h) {
-    std::string header;
-    for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xFF);
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header);
-}
-
 std::vector<RefusedCase> refusedCases() {
     const std::string good = png(8, kPngRgba, {1, 2, 3, 4, 5, 6, 7, 8});
     const size_t afterHeader = 8 + 25;
@@ -188,10 +179,10 @@ std::vector<RefusedCase> refusedCases() {
         {"ChunkLengthBeyondTheLimit", longChunk, "damaged"},
         {"HeaderOfTheWrongLength", std::string("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", "12345") + pngChunk("IEND", ""),
          "IHDR"},
-        {"DamagedImageData", declaring(2, 1) + pngChunk("IDAT", "not deflate data") + pngChunk("IEND", ""), "damaged"},
-        {"TooWide", declaring(20000, 1) + pngChunk("IEND", ""), "declares 20000 x 1 pixels"},
-        {"TooManyPixels", declaring(5000, 5000) + pngChunk("IEND", ""), "declares 5000 x 5000 pixels"},
-        {"NoPixels", declaring(0, 4) + pngChunk("IEND", ""), "no pixels"},
+        {"DamagedImageData", pngStart(2, 1) + pngChunk("IDAT", "not deflate data") + pngChunk("IEND", ""), "damaged"},
+        {"TooWide", pngStart(20000, 1) + pngChunk("IEND", ""), "declares 20000 x 1 pixels"},
+        {"TooManyPixels", pngStart(5000, 5000) + pngChunk("IEND", ""), "declares 5000 x 5000 pixels"},
+        {"NoPixels", pngStart(0, 4) + pngChunk("IEND", ""), "no pixels"},
         {"CmykJpeg", jpegBytes(8, 8, {0, 255, 255, 0}), "CMYK"},
         {"JpegWithoutAFrame", std::string("\xFF\xD8\xFF\xD9", 4), "damaged"},
         {"NeitherPngNorJpeg", "GIF89a", "neither a PNG nor a JPEG"},

@@ -73,13 +73,19 @@ std::string pngChunk(const char* type, const std::string& data) {
     return out;
 }
 
-std::string pngBytes(const PngPicture& p) {
+std::string pngHeader(uint32_t w, uint32_t h, int bitDepth, int colourType) {
     std::string header;
-    bigEndian32(header, static_cast<uint32_t>(p.width));
-    bigEndian32(header, static_cast<uint32_t>(p.height));
-    header += {static_cast<char>(p.bitDepth), static_cast<char>(p.colourType), 0, 0, 0};
-    std::string png = "\x89PNG\r\n\x1a\n";
-    png += pngChunk("IHDR", header);
+    bigEndian32(header, w);
+    bigEndian32(header, h);
+    header += {static_cast<char>(bitDepth), static_cast<char>(colourType), 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header);
+}
+
+std::string pngStart(uint32_t w, uint32_t h) { return pngHeader(w, h, 8, kPngRgba); }
+
+std::string pngBytes(const PngPicture& p) {
+    std::string png = pngHeader(static_cast<uint32_t>(p.width), static_cast<uint32_t>(p.height), p.bitDepth,
+                                p.colourType);
     if (!p.palette.empty()) png += pngChunk("PLTE", p.palette);
     if (!p.transparency.empty()) png += pngChunk("tRNS", p.transparency);
     png += pngChunk("IDAT", packed(rawRows(p)));

@@ -22,6 +22,9 @@ struct PngPicture {
 };
 
 std::string pngBytes(const PngPicture& picture);
+// The signature and an IHDR chunk declaring w x h RGBA pixels of 8 bits:
+// the start of a PNG, for files damaged after it.
+std::string pngStart(uint32_t w, uint32_t h);
 // A PNG chunk with its length and CRC.
 std::string pngChunk(const char* type, const std::string& data);
 // Two bytes, big-endian (tRNS keys of grey and RGB pictures).

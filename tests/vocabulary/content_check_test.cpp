@@ -128,23 +128,15 @@ struct PictureFault {
 
 void PrintTo(const PictureFault& fault, std::ostream* os) { *os << fault.name; }
 
-// A PNG header declaring w x h, and the chunks after it.
-std::string pngDeclaring(uint32_t w, uint32_t h, const std::string& rest) {
-    std::string header;
-    for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xFF);
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n") + testing_support::pngChunk("IHDR", header) + rest;
-}
-
 std::vector<PictureFault> pictureFaults() {
     using testing_support::pngChunk;
+    using testing_support::pngStart;
     return {
-        {"CutPng", "gfx/cut.png", pngDeclaring(2, 1, std::string("\0\0\0\x10tEXt", 8)), "cut short"},
+        {"CutPng", "gfx/cut.png", pngStart(2, 1) + std::string("\0\0\0\x10tEXt", 8), "cut short"},
         {"CmykJpeg", "gfx/cmyk.jpg", testing_support::jpegBytes(8, 8, {0, 255, 255, 0}), "a CMYK JPEG"},
-        {"PngTooLarge", "gfx/huge.png", pngDeclaring(20000, 20000, pngChunk("IEND", "")),
+        {"PngTooLarge", "gfx/huge.png", pngStart(20000, 20000) + pngChunk("IEND", ""),
          "declares 20000 x 20000 pixels"},
-        {"UndecodablePng", "gfx/damaged.png", pngDeclaring(2, 1, pngChunk("IDAT", "no data") + pngChunk("IEND", "")),
+        {"UndecodablePng", "gfx/damaged.png", pngStart(2, 1) + pngChunk("IDAT", "no data") + pngChunk("IEND", ""),
          "damaged"},
         {"NotAPicture", "gfx/text.png", "hello\n", "neither a PNG nor a JPEG"},
     };
