@@ -97,6 +97,20 @@ struct LoadCase {
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
+// 9 x 2 RGBA, interlaced: the first row is drawn from four of the seven passes.
+LoadCase interlaced() {
+    PngPicture picture{9, 2, 8, kPngRgba, {}, "", "", true};
+    std::vector<Rgba> row;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            Rgba c{x * 25, 255 - x * 25, y * 200, x % 3 == 0 ? 255 : 100};
+            picture.samples.insert(picture.samples.end(), {c.r, c.g, c.b, c.a});
+            if (y == 0) row.push_back(c);
+        }
+    }
+    return {"InterlacedRgba", pngBytes(picture), row, 1};
+}
+
 std::vector<LoadCase> loadCases() {
     const std::string redGreenYellow("\xFF\x00\x00\x00\xFF\x00\xFF\xFF\x00", 9);
     const std::string fourColours = redGreenYellow + std::string("\x00\x00\xFF", 3);
@@ -124,6 +138,7 @@ std::vector<LoadCase> loadCases() {
         {"OpaqueRgb", png(8, kPngRgb, {10, 20, 30, 40, 50, 60}), {{10, 20, 30, 255}, {40, 50, 60, 255}}, 0},
         {"RgbJpeg", jpegBytes(8, 8, {200, 100, 50}), repeated({200, 100, 50, 255}, 8), 3},
         {"GreyJpeg", jpegBytes(8, 8, {90}), repeated({90, 90, 90, 255}, 8), 2},
+        interlaced(),
     };
 }
 

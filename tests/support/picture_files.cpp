@@ -23,27 +23,43 @@ int channels(int colourType) {
     }
 }
 
-// Filter type 0 rows, samples packed from the top bit down, 16-bit ones big-endian.
-std::string rawRows(const PngPicture& p) {
-    const size_t perRow = static_cast<size_t>(p.width) * channels(p.colourType);
-    std::string raw;
-    for (int y = 0; y < p.height; ++y) {
-        raw += '\0';
-        unsigned bits = 0, filled = 0;
-        for (size_t i = 0; i < perRow; ++i) {
-            int sample = p.samples.at(y * perRow + i);
+// One filter-0 row: the pixels of row y at columns x0, x0 + dx, ..., samples
+// packed from the top bit down, 16-bit ones big-endian.
+void appendRow(std::string& raw, const PngPicture& p, int y, int x0, int dx) {
+    const int n = channels(p.colourType);
+    raw += '\0';
+    unsigned bits = 0, filled = 0;
+    for (int x = x0; x < p.width; x += dx) {
+        for (int c = 0; c < n; ++c) {
+            int sample = p.samples.at((static_cast<size_t>(y) * p.width + x) * n + c);
             if (p.bitDepth == 16) {
                 raw += bigEndian16(sample);
-            } else {
-                bits = bits << p.bitDepth | static_cast<unsigned>(sample);
-                filled += p.bitDepth;
-                if (filled == 8) {
-                    raw += static_cast<char>(bits);
-                    bits = filled = 0;
-                }
+                continue;
+            }
+            bits = bits << p.bitDepth | static_cast<unsigned>(sample);
+            filled += p.bitDepth;
+            if (filled == 8) {
+                raw += static_cast<char>(bits);
+                bits = filled = 0;
             }
         }
-        if (filled > 0) raw += static_cast<char>(bits << (8 - filled));
+    }
+    if (filled > 0) raw += static_cast<char>(bits << (8 - filled));
+}
+
+// Every row in order, or the seven Adam7 passes (first column, first row,
+// column step, row step), each a small picture of its own.
+std::string rawRows(const PngPicture& p) {
+    static const int kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static const int kWhole[1][4] = {{0, 0, 1, 1}};
+    const auto* passes = p.interlaced ? kAdam7 : kWhole;
+    const int count = p.interlaced ? 7 : 1;
+    std::string raw;
+    for (int i = 0; i < count; ++i) {
+        const auto [x0, y0, dx, dy] = passes[i];
+        if (x0 >= p.width) continue;
+        for (int y = y0; y < p.height; y += dy) appendRow(raw, p, y, x0, dx);
     }
     return raw;
 }
@@ -55,6 +71,14 @@ std::string packed(const std::string& raw) {
              static_cast<uLong>(raw.size()));
     out.resize(size);
     return out;
+}
+
+std::string pngHeader(uint32_t w, uint32_t h, int bitDepth, int colourType, bool interlaced) {
+    std::string header;
+    bigEndian32(header, w);
+    bigEndian32(header, h);
+    header += {static_cast<char>(bitDepth), static_cast<char>(colourType), 0, 0, static_cast<char>(interlaced)};
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header);
 }
 
 }  // namespace
@@ -73,19 +97,11 @@ std::string pngChunk(const char* type, const std::string& data) {
     return out;
 }
 
-std::string pngHeader(uint32_t w, uint32_t h, int bitDepth, int colourType) {
-    std::string header;
-    bigEndian32(header, w);
-    bigEndian32(header, h);
-    header += {static_cast<char>(bitDepth), static_cast<char>(colourType), 0, 0, 0};
-    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header);
-}
-
-std::string pngStart(uint32_t w, uint32_t h) { return pngHeader(w, h, 8, kPngRgba); }
+std::string pngStart(uint32_t w, uint32_t h) { return pngHeader(w, h, 8, kPngRgba, false); }
 
 std::string pngBytes(const PngPicture& p) {
     std::string png = pngHeader(static_cast<uint32_t>(p.width), static_cast<uint32_t>(p.height), p.bitDepth,
-                                p.colourType);
+                                p.colourType, p.interlaced);
     if (!p.palette.empty()) png += pngChunk("PLTE", p.palette);
     if (!p.transparency.empty()) png += pngChunk("tRNS", p.transparency);
     png += pngChunk("IDAT", packed(rawRows(p)));

@@ -19,6 +19,7 @@ struct PngPicture {
     std::vector<int> samples;  // row by row, channel by channel; palette indexes for kPngPalette
     std::string palette;       // PLTE: red, green, blue per entry
     std::string transparency;  // tRNS as stored; none when empty
+    bool interlaced = false;   // Adam7
 };
 
 std::string pngBytes(const PngPicture& picture);
