@@ -4,7 +4,7 @@
 
 #include "driver_fixture.h"
 #include "base/Exception.h"
-#include "picture_files.h"
+#include "test_pictures.h"
 #include "test_support.h"
 #include "Text.h"
 
@@ -13,13 +13,6 @@ using namespace driver_test;
 using testing_support::TempDir;
 
 namespace {
-
-// A w x h RGBA PNG, every pixel the given colour.
-std::string pngFile(int w, int h, Rgba c) {
-    testing_support::PngPicture png{w, h, 8, testing_support::kPngRgba, {}, "", ""};
-    for (int i = 0; i < w * h; ++i) png.samples.insert(png.samples.end(), {c.r, c.g, c.b, c.a});
-    return testing_support::pngBytes(png);
-}
 
 using Surfaces = SdlDriverTest;
 
@@ -108,7 +101,7 @@ TEST_F(Surfaces, RotateAndZoomMakeNewSurfacesOfTheTurnedAndScaledSize) {
 
 TEST_F(Surfaces, ImagesLoadThroughTheVirtualFileSystem) {
     TempDir source;
-    testing_support::writeFile(source.file("pictures/red.png"), pngFile(3, 2, {255, 0, 0, 200}));
+    testing_support::writeFile(source.file("pictures/red.png"), testing_support::solidPng(3, 2, 0xC8FF0000));
     // A BMP decodes with SDL, but the driver takes only PNG and JPEG.
     SurfacePtr bmpSource = makeSurface(2, 2, false);
     ASSERT_EQ(SDL_SaveBMP(bmpSource->sdlSurface, source.file("flat.bmp").c_str()), 0);
@@ -193,6 +186,31 @@ TEST_F(Screen, ModeChangesGiveANewScreenSurface) {
     }
     EXPECT_EQ(driverCall(&DisplayDriver::changeVideoMode, screen, 3), 0);
     EXPECT_EQ(driverCall(&DisplayDriver::changeVideoMode, nullptr, 1), 0);
+}
+
+// The screen texture holds the screen's record. Where SDL shows the mode
+// through a substitute surface (a 16-bit X display) every mode change frees
+// the old surface, so a record left pointing at it would read freed memory.
+TEST_F(Screen, AHolderOfTheScreenRecordFollowsModeChangesAndOutlivesTheScreenDetached) {
+    DriverSurface* held = screen->surface;
+    ++held->refCount;  // a second holder, as the screen texture
+    for (int mode : {kVideoFullScreen, kVideoWindowed}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(driverCall(&DisplayDriver::changeVideoMode, screen, mode), 1);
+        SDL_Surface* live = SDL_GetVideoSurface();
+        EXPECT_EQ(held->sdlSurface, live);
+        EXPECT_EQ(held->flags, live->flags);
+        EXPECT_EQ(held->pixels, live->pixels);
+        EXPECT_EQ(held->w, live->w);
+        EXPECT_EQ(held->pitch, live->pitch);
+        // Game code writes through the record's pixels (the sanitizer build checks they are live).
+        static_cast<uint8_t*>(held->pixels)[47 * held->pitch + 63 * 4] = 7;
+    }
+    driverCall(&DisplayDriver::quit);
+    EXPECT_EQ(held->sdlSurface, nullptr);
+    EXPECT_EQ(held->pixels, nullptr);
+    EXPECT_EQ(held->refCount, 1);
+    driverCall(&DisplayDriver::freeSurface, held);  // the last holder frees the record
 }
 
 TEST_F(Screen, AFailedSwitchKeepsAWorkingScreen) {

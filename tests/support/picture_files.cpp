@@ -1,5 +1,7 @@
 #include "picture_files.h"
 
+#include "test_pictures.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,10 +11,6 @@
 namespace testing_support {
 
 namespace {
-
-void bigEndian32(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
-}
 
 int channels(int colourType) {
     switch (colourType) {
@@ -75,8 +73,8 @@ std::string packed(const std::string& raw) {
 
 std::string pngHeader(uint32_t w, uint32_t h, int bitDepth, int colourType, bool interlaced) {
     std::string header;
-    bigEndian32(header, w);
-    bigEndian32(header, h);
+    appendBigEndian(header, w);
+    appendBigEndian(header, h);
     header += {static_cast<char>(bitDepth), static_cast<char>(colourType), 0, 0, static_cast<char>(interlaced)};
     return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header);
 }
@@ -89,11 +87,7 @@ std::string bigEndian16(int value) {
 
 std::string pngChunk(const char* type, const std::string& data) {
     std::string out;
-    bigEndian32(out, static_cast<uint32_t>(data.size()));
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    bigEndian32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                                  static_cast<uInt>(body.size()))));
+    appendChunk(out, type, data);
     return out;
 }
 
