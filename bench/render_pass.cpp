@@ -2,7 +2,9 @@
 // the same area, on SDL's dummy video: the blended blit the driver asks for
 // ("vs_blit") and a plain opaque copy ("vs_opaque_blit"), each timed in the
 // same loop as the pass. The argument is the number of sprites over the
-// background, in panels of ten.
+// background, in panels of ten. A last case redraws the sample's JPEG title
+// background, loaded like any picture, against one opaque blit of a surface
+// in the screen's own format.
 #include <benchmark/benchmark.h>
 
 #include <SDL/SDL.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "driver/DisplayDriver.h"
 #include "render/RenderContext.h"
@@ -17,6 +20,8 @@
 #include "tree/xuiDocument.h"
 #include "traversal/xuiRenderingTraversal.h"
 #include "render/xuiTexture.h"
+#include "Text.h"
+#include "vfs/tzvfs.h"
 
 namespace {
 
@@ -43,6 +48,11 @@ void paint(xuiTexture& texture, uint32_t seed) {
     }
 }
 
+// The sample title background, as the build's content step writes it.
+std::wstring sampleBackground() {
+    return L"std:" + platform::fromUtf8(BRINDLEMOOR_BUILD_DIR "/content/stage/gfx/splash/titleback.jpg");
+}
+
 // The screen, a full-screen background and panels of ten sprites over it.
 struct Scene {
     // First in, last out: every surface goes back before the driver quits.
@@ -53,18 +63,27 @@ struct Scene {
             driverCall(&DisplayDriver::init, "");
             driverCall(&DisplayDriver::setVideoMode, 800, 600, 32, kVideoWindowed);
             driverCall(&DisplayDriver::setDrawFlags, kDrawTextured | kDrawNoScaling);
+            vfsAddMount(vfsCreateDiskMount(L"std"));
         }
-        ~Driver() { driverCall(&DisplayDriver::quit); }
+        ~Driver() {
+            vfsUnmount(L"std");
+            driverCall(&DisplayDriver::quit);
+        }
     } driver;
     xuiTexture screen;
     xuiTexture background;
     xuiTexture sprite;
     xuiDocument doc;
 
+    // sprites < 0: the sample JPEG background alone.
     explicit Scene(int sprites) {
         screen.shareSurface(driverCall(&DisplayDriver::getTarget));
-        background.create(800, 600);
-        paint(background, 1);
+        if (sprites < 0) {
+            background.load(sampleBackground().c_str());
+        } else {
+            background.create(800, 600);
+            paint(background, 1);
+        }
         sprite.create(64, 64);
         paint(sprite, 2);
 
@@ -77,6 +96,7 @@ struct Scene {
             }
         }
     }
+    bool loaded() const { return background.getSurface() != nullptr; }
     void pass() {
         doc.invalidateAll();
         RenderContext ctx(&screen);
@@ -132,7 +152,38 @@ void BM_RenderPassFullScreen(benchmark::State& state) {
     if (opaque > 0) state.counters["vs_opaque_blit"] = pass / opaque;
 }
 
+// The real JPEG background against one opaque blit of an 800 x 600 surface
+// in the screen's format: the least a full-screen redraw can cost.
+void BM_SampleBackgroundFullScreen(benchmark::State& state) {
+    Scene scene(-1);
+    if (!scene.loaded()) {
+        state.SkipWithError("the sample background is not built (build the content target)");
+        return;
+    }
+    const DriverSurface* target = driverCall(&DisplayDriver::getTarget);
+    xuiTexture reference(driverCreateSurface(800, 600, target->bitsPerPixel, target->rMask, target->gMask,
+                                             target->bMask, 0));
+    paint(reference, 1);
+    SDL_Surface* src = reference.getSurface()->sdlSurface;
+    SDL_Surface* dst = scene.screen.getSurface()->sdlSurface;
+    double opaque = 0, pass = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        SDL_SetClipRect(dst, nullptr);
+        SDL_Rect to = {0, 0, 0, 0};
+        SDL_BlitSurface(src, nullptr, dst, &to);
+        auto t1 = std::chrono::steady_clock::now();
+        scene.pass();
+        auto t2 = std::chrono::steady_clock::now();
+        opaque += seconds(t1 - t0);
+        pass += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t2 - t1));
+    }
+    if (opaque > 0) state.counters["vs_blit"] = pass / opaque;
+}
+
 BENCHMARK(BM_BareBlitFullScreen);
+BENCHMARK(BM_SampleBackgroundFullScreen)->UseManualTime();
 BENCHMARK(BM_RenderPassFullScreen)->Arg(0)->Arg(10)->Arg(40)->Arg(160)->UseManualTime();
 
 }  // namespace

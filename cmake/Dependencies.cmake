@@ -5,7 +5,7 @@ pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL_image)
 pkg_check_modules(SDL_GFX REQUIRED IMPORTED_TARGET SDL_gfx)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-# The content tools write PNG and JPEG pictures.
+# The engine decodes PNG pictures with libpng; the content tools write PNG and JPEG.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -275,6 +275,8 @@ struct DisplayDriver {
                                     uint32_t aMask);
     DriverSurface* (*createSurfaceFrom)(void* pixels, int w, int h, int bpp, int pitch, uint32_t rMask,
                                         uint32_t gMask, uint32_t bMask, uint32_t aMask);
+    // A PNG or JPEG in the screen's format (ARGB before a screen opens); null for
+    // any file PictureFile.h's pictureProblem refuses.
     DriverSurface* (*loadImage)(const wchar_t* path);
     int (*saveBMP)(DriverSurface* surface, const wchar_t* path);
     void (*freeSurface)(DriverSurface* surface);

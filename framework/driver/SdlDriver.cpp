@@ -3,8 +3,6 @@
 // SdlDriverEvents.cpp. Main thread only.
 #include <SDL/SDL.h>
 #include <SDL/SDL_gfxPrimitives.h>
-#include <SDL/SDL_image.h>
-#include <SDL/SDL_rotozoom.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +13,12 @@
 
 #include "base/Exception.h"
 #include "driver/DisplayDriver.h"
+#include "driver/PictureDecoder.h"
 #include "driver/SdlDriverInternal.h"
 #include "driver/SdlPtr.h"
 #include "driver/SurfaceBlend.h"
+#include "driver/SurfaceFormat.h"
+#include "driver/SurfaceTransform.h"
 #include "Text.h"
 #include "vfs/tzvfs.h"
 
@@ -127,20 +128,16 @@ DriverSurface* createSurfaceFrom(void* pixels, int w, int h, int bpp, int pitch,
     return wrapOrNull(SDL_CreateRGBSurfaceFrom(pixels, w, h, bpp, pitch, r, g, b, a));
 }
 
+// Read whole, decoded into ARGB (PictureDecoder.h), then put in the screen's
+// format. Anything refused there leaves no surface, like an undecodable file.
 DriverSurface* loadImage(const wchar_t* path) {
     if (!path) return nullptr;
-    VfsStream* stream = vfsOpen(path);
+    VfsStreamPtr stream(vfsOpen(path));
     if (!stream) return nullptr;
-    SDL_RWops* rw = vfsRwFromStream(stream);
-    if (!rw) {
-        SDL_SetError("Out of memory");
-        return nullptr;
-    }
-    if (!IMG_isPNG(rw) && !IMG_isJPG(rw)) {
-        SDL_RWclose(rw);
-        return nullptr;
-    }
-    return wrapOrNull(IMG_Load_RW(rw, 1));
+    std::vector<unsigned char> bytes = vfsReadAll(stream.get());
+    DecodedPicture picture = decodePicture(bytes.data(), bytes.size());
+    if (!picture.surface) return nullptr;
+    return newDriverSurface(inScreenFormat(std::move(picture.surface)).release());
 }
 
 int saveBMP(DriverSurface* surface, const wchar_t* path) {
@@ -184,19 +181,23 @@ int unlockSurface(DriverSurface* surface) {
     return surface->locked;
 }
 
-DriverSurface* rotateSurface(DriverSurface* surface, float degrees, int smooth) {
+DriverSurface* transformed(DriverSurface* surface, double degrees, double zoomX, double zoomY, int smooth) {
     if (!surface || !surface->sdlSurface) return nullptr;
-    return wrapOrNull(rotozoomSurface(surface->sdlSurface, degrees, 1.0, smooth));
+    SdlSurfacePtr copy = transformedCopy(surface->sdlSurface, degrees, zoomX, zoomY, smooth != 0);
+    if (!copy) return nullptr;
+    return newDriverSurface(inScreenFormat(std::move(copy)).release());
+}
+
+DriverSurface* rotateSurface(DriverSurface* surface, float degrees, int smooth) {
+    return transformed(surface, degrees, 1.0, 1.0, smooth);
 }
 
 DriverSurface* zoomDriverSurface(DriverSurface* surface, float zoomX, float zoomY, int smooth) {
-    if (!surface || !surface->sdlSurface) return nullptr;
-    return wrapOrNull(zoomSurface(surface->sdlSurface, zoomX, zoomY, smooth));
+    return transformed(surface, 0.0, zoomX, zoomY, smooth);
 }
 
 DriverSurface* rotoZoomSurface(DriverSurface* surface, float degrees, float zoomX, float zoomY, int smooth) {
-    if (!surface || !surface->sdlSurface) return nullptr;
-    return wrapOrNull(rotozoomSurfaceXY(surface->sdlSurface, degrees, zoomX, zoomY, smooth));
+    return transformed(surface, degrees, zoomX, zoomY, smooth);
 }
 
 // --- Life cycle and display (0-13) ---
@@ -478,7 +479,12 @@ void copyRect(SDL_Surface* src, SDL_Rect sourceRect, SDL_Surface* dst, int x, in
             blendSurface(src, sourceRect, dst, x, y, alpha);
             return;
         }
-        if (!(src->flags & SDL_SRCALPHA) || src->format->alpha != alpha) SDL_SetAlpha(src, SDL_SRCALPHA, alpha);
+        // An opaque picture at full alpha is a plain copy.
+        if (!src->format->Amask && alpha == SDL_ALPHA_OPAQUE) {
+            if (src->flags & SDL_SRCALPHA) SDL_SetAlpha(src, 0, SDL_ALPHA_OPAQUE);
+        } else if (!(src->flags & SDL_SRCALPHA) || src->format->alpha != alpha) {
+            SDL_SetAlpha(src, SDL_SRCALPHA, alpha);
+        }
     }
     SDL_Rect destination = {s16(x), s16(y), 0, 0};
     SDL_BlitSurface(src, &sourceRect, dst, &destination);
@@ -505,7 +511,7 @@ void drawTexturedRect(SDL_Surface* target, const DriverPrimitive& p) {
     int dw = roundCoord(b.x) - x, dh = roundCoord(b.y) - y;
     if (dw <= 0 || dh <= 0) return;
     double zoomX = static_cast<double>(dw) / sw, zoomY = static_cast<double>(dh) / sh;
-    SdlSurfacePtr zoomed(zoomSurface(src, zoomX, zoomY, SMOOTHING_ON));
+    SdlSurfacePtr zoomed = transformedCopy(src, 0.0, zoomX, zoomY, true);
     if (!zoomed) return;
     SDL_Rect sourceRect = {s16(static_cast<int>(std::lround(u * zoomX))),
                            s16(static_cast<int>(std::lround(v * zoomY))), u16(dw), u16(dh)};

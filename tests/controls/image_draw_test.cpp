@@ -2,6 +2,8 @@
 // alpha, the rotated and zoomed copies and the pixel-exact hit test.
 #include <gtest/gtest.h>
 
+#include <SDL/SDL.h>
+
 #include "base/Exception.h"
 #include "font_image_canvas.h"
 #include "tree/xuiContainer.h"
@@ -293,6 +295,52 @@ TEST_F(TransformTest, ACopyOwnsItsOwnTransformedPicture) {
     xuiImage plain;
     xuiImage plainCopy(plain);
     EXPECT_EQ(plainCopy.getTransformedCopy(), nullptr);
+}
+
+TEST(ImageTransform, AScaleBeyondThePictureLimitsDrawsAndHitsNothing) {
+    auto banner = makePicture(192, 48);
+    paint(*banner, Rect{0, 0, 192, 48}, 0xFFFFFFFF);
+    xuiImage image;
+    image.setRect(0, 0, 200, 200, false);
+    image.setTexture(banner.get());
+    for (float angle : {0.0f, 30.0f}) {
+        SCOPED_TRACE(angle);
+        image.setScale(80.0f, 300.0f);  // 15360 x 14400 pixels
+        image.setAngle(angle);
+        ASSERT_NE(image.getTransformedCopy(), nullptr);
+        EXPECT_EQ(image.getTransformedCopy()->getSurface(), nullptr);
+        Canvas canvas(60, 60);
+        image.render(canvas.ctx());
+        EXPECT_EQ(canvas.inkBox(), Rect{});
+        EXPECT_FALSE(image.hitTest(5, 5, false));
+    }
+}
+
+// An 8-bit picture all of palette index 0, red: its transformed copies keep
+// it opaque, drawn and hit.
+TEST(ImageTransform, AnEightBitPictureKeepsPaletteIndexZero) {
+    xuiTexture picture(driverCreateSurface(4, 4, 8, 0, 0, 0, 0));
+    ASSERT_NE(picture.getSurface(), nullptr);
+    SDL_Color red = {255, 0, 0, 0};
+    SDL_SetColors(picture.getSurface()->sdlSurface, &red, 0, 1);
+    SDL_FillRect(picture.getSurface()->sdlSurface, nullptr, 0);
+    xuiImage image;
+    image.setRect(0, 0, 20, 20, false);
+    image.setTexture(&picture);
+    struct Case {
+        float angle, scale;
+    };
+    for (Case c : {Case{0.0f, 2.0f}, Case{90.0f, 1.0f}, Case{0.0f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", scale " << c.scale);
+        image.setScale(c.scale, c.scale);
+        image.setAngle(c.angle);
+        int centre = image.getImageWidth() / 2;
+        EXPECT_TRUE(image.hitTest(centre, centre, false));
+        Canvas canvas(20, 20, 0x0000FF);
+        image.render(canvas.ctx());
+        expectRgb(canvas, centre, centre, 255, 0, 0);
+        expectRgb(canvas, 0, image.getImageHeight() / 2, 255, 0, 0);
+    }
 }
 
 }  // namespace

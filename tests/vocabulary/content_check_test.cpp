@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "content_tools.h"
+#include "picture_files.h"
 #include "test_support.h"
 
 using testing_support::CommandResult;
@@ -120,6 +121,45 @@ const Fault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures the engine would leave empty, referenced by a texture.
+struct PictureFault {
+    const char* name;
+    const char* uri;
+    std::string bytes;
+    const char* message;
+};
+
+void PrintTo(const PictureFault& fault, std::ostream* os) { *os << fault.name; }
+
+std::vector<PictureFault> pictureFaults() {
+    using testing_support::pngChunk;
+    using testing_support::pngStart;
+    return {
+        {"CutPng", "gfx/cut.png", pngStart(2, 1) + std::string("\0\0\0\x10tEXt", 8), "cut short"},
+        {"CmykJpeg", "gfx/cmyk.jpg", testing_support::jpegBytes(8, 8, {0, 255, 255, 0}), "a CMYK JPEG"},
+        {"PngTooLarge", "gfx/huge.png", pngStart(20000, 20000) + pngChunk("IEND", ""),
+         "declares 20000 x 20000 pixels"},
+        {"UndecodablePng", "gfx/damaged.png", pngStart(2, 1) + pngChunk("IDAT", "no data") + pngChunk("IEND", ""),
+         "damaged"},
+        {"NotAPicture", "gfx/text.png", "hello\n", "neither a PNG nor a JPEG"},
+    };
+}
+
+class ContentPictureFault : public ContentCheck, public ::testing::WithParamInterface<PictureFault> {};
+
+TEST_P(ContentPictureFault, IsReported) {
+    const PictureFault& fault = GetParam();
+    writeFile(tree() + "/" + fault.uri, fault.bytes);
+    writeFile(tree() + "/case.xui", document(std::string("<texture id=\"bad\" uri=\"") + fault.uri + "\"/>"));
+    CommandResult r = check();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(fault.message), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the texture stays empty"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentPictureFault, ::testing::ValuesIn(pictureFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentCheck, CopiesTheLooseFilesBesideTheGameOnlyWhenTheCheckPasses) {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <regex>
 
+#include "driver/PictureFile.h"
+
 namespace contentcheck {
 
 namespace {
@@ -18,12 +20,22 @@ std::optional<content::PictureInfo> Content::picture(const std::string& name) co
     auto cached = pictures_.find(name);
     if (cached != pictures_.end()) return cached->second;
     std::optional<content::PictureInfo> info;
+    std::string& problem = pictureProblems_[name];
     if (auto bytes = source.read(name)) {
+        problem = lum::pictureProblem(bytes->data(), bytes->size());
         content::PictureInfo header = content::pictureInfo(*bytes);
-        if (header.format != content::PictureInfo::kUnknown && header.width > 0 && header.height > 0) info = header;
+        if (problem.empty() && header.format == content::PictureInfo::kUnknown) problem = "an unreadable header";
+        if (problem.empty()) info = header;
+    } else {
+        problem = "no such entry";
     }
     pictures_[name] = info;
     return info;
+}
+
+std::string Content::pictureProblem(const std::string& name) const {
+    picture(name);
+    return pictureProblems_[name];
 }
 
 std::optional<content::Picture> Content::decodedPng(const std::string& name) const {

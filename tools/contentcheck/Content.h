@@ -28,14 +28,18 @@ struct Content {
     // "strings.xml#main" and the like: every section of every strings file.
     std::map<std::string, StringSection> sections;
 
-    // The picture's header, or nothing when the entry is missing or not a PNG or JPEG.
+    // The picture's header, or nothing when the entry is missing or the engine
+    // would leave its texture empty (pictureProblem says why).
     std::optional<content::PictureInfo> picture(const std::string& name) const;
+    // Why the engine's picture loader refuses the entry; empty when it loads.
+    std::string pictureProblem(const std::string& name) const;
     std::optional<content::Picture> decodedPng(const std::string& name) const;
     // Nothing when the entry is missing or no PNG. Decoded once however many fonts share it.
     std::optional<GlyphStripInfo> glyphStrip(const std::string& name) const;
 
 private:
     mutable std::map<std::string, std::optional<content::PictureInfo>> pictures_;
+    mutable std::map<std::string, std::string> pictureProblems_;
     mutable std::map<std::string, std::optional<GlyphStripInfo>> strips_;
 };
 

@@ -326,7 +326,7 @@ void DocumentCheck::checkUri(const Element& e) {
     if (!bytes) {
         problem(e, "uri", "no such archive entry (the game ends with an IOException)");
     } else if (e.name == "texture") {
-        if (!content_.picture(uri)) problem(e, "uri", "not a PNG or JPEG picture: the texture stays empty");
+        if (!content_.picture(uri)) problem(e, "uri", content_.pictureProblem(uri) + ": the texture stays empty");
     } else {
         std::string wrong = soundProblem(*bytes, e.name == "audiostream");
         if (!wrong.empty()) problem(e, "uri", wrong);
