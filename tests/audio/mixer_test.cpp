@@ -17,6 +17,7 @@ struct DecodeCase {
     const char* name;
     Block block;
     std::vector<int> left, right;  // expected first frames
+    bool asStream = false;         // streams interpolate linearly; samples go through a band-limited filter
 };
 
 class DecodeTest : public MixerFixture {};
@@ -28,12 +29,12 @@ TEST_F(DecodeTest, WavFormatsMixToTheirSamples) {
         {"8-bit mono", monoWav({0, 256 * 10, -256 * 20}, 44100, 8), {0, 2560, -5120}, {0, 2560, -5120}},
         {"8-bit stereo", platform::encodeWav(44100, 2, 8, {256, -256}), {256}, {-256}},
         // Half the rate: every second frame lies halfway between two.
-        {"22050 Hz", monoWav({0, 1000, 2000, 3000}, 22050), {0, 500, 1000, 1500, 2000, 2500, 3000}, {0, 500, 1000, 1500, 2000, 2500, 3000}},
-        {"11025 Hz", monoWav({0, 400, 800}, 11025), {0, 100, 200, 300, 400, 500, 600, 700, 800}, {0, 100, 200, 300, 400, 500, 600, 700, 800}},
+        {"22050 Hz", monoWav({0, 1000, 2000, 3000}, 22050), {0, 500, 1000, 1500, 2000, 2500, 3000}, {0, 500, 1000, 1500, 2000, 2500, 3000}, true},
+        {"11025 Hz", monoWav({0, 400, 800}, 11025), {0, 100, 200, 300, 400, 500, 600, 700, 800}, {0, 100, 200, 300, 400, 500, 600, 700, 800}, true},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AudioHandle channel = mixer.sampleChannel(sample(c.block), false);
+        AudioHandle channel = c.asStream ? stream(c.block, 0) : mixer.sampleChannel(sample(c.block), false);
         ASSERT_NE(channel, 0u);
         ASSERT_TRUE(mixer.play(channel, true));
         auto out = mix(static_cast<int>(c.left.size()) + 4);
@@ -83,9 +84,9 @@ TEST_F(DecodeTest, OggVorbisDecodesAtEitherRate) {
 TEST_F(DecodeTest, BlocksThatDontDecodeGiveNoHandle) {
     Block wav = monoWav(constant(100, 1));
     Block ogg = oggOf(monoWav(sine(44100, 0.2, 440, 5000)));
-    Block wrongBits = wav, threeChannels = wav, zeroRate = wav, notPcm = wav;
-    wrongBits[34] = 24;
-    threeChannels[22] = 3;
+    Block wrongBits = wav, noChannels = wav, zeroRate = wav, notPcm = wav;
+    wrongBits[34] = 12;
+    noChannels[22] = 0;
     zeroRate[24] = zeroRate[25] = zeroRate[26] = zeroRate[27] = 0;
     notPcm[20] = 3;
     const std::pair<const char*, Block> cases[] = {
@@ -93,8 +94,8 @@ TEST_F(DecodeTest, BlocksThatDontDecodeGiveNoHandle) {
         {"text", Block{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
         {"header only", Block(wav.begin(), wav.begin() + 12)},
         {"no data chunk", Block(wav.begin(), wav.begin() + 36)},
-        {"24-bit", wrongBits},
-        {"3 channels", threeChannels},
+        {"12-bit", wrongBits},
+        {"no channels", noChannels},
         {"rate 0", zeroRate},
         {"float format", notPcm},
         {"Ogg page header only", Block(ogg.begin(), ogg.begin() + 60)},

@@ -1,0 +1,71 @@
+// Streams whose data turns out damaged while they play: the pass that met the
+// damage plays what decodes, then the stream is failed and silent, and its
+// decoder is never run through again (decoding a damaged Ogg stream a second
+// time can bring the system's Vorbis library down).
+#include "audio_test_data.h"
+
+using namespace audio_test;
+using State = platform::AudioMixer::ChannelState;
+
+namespace {
+
+// RMS of the left channel over frames [from, to).
+double rms(const std::vector<int16_t>& frames, size_t from, size_t to) {
+    double energy = 0;
+    for (size_t i = from; i < to; ++i) energy += static_cast<double>(left(frames, i)) * left(frames, i);
+    return std::sqrt(energy / static_cast<double>(to - from));
+}
+
+class DamagedStreamTest : public MixerFixture {
+protected:
+    // Four seconds of a tone with noise, so the stream spans many pages;
+    // damaged, some bytes in the middle are scrambled.
+    Block ogg(bool damaged) {
+        std::vector<int> samples = sine(44100, 4.0, 440, 6000);
+        uint32_t noise = 12345;
+        for (int& s : samples) {
+            noise = noise * 1103515245u + 12345u;
+            s += static_cast<int>(noise >> 16) % 4000 - 2000;
+        }
+        Block block = oggOf(monoWav(samples));
+        if (damaged) {
+            for (size_t i = block.size() / 2; i < block.size() / 2 + 16; ++i) block[i] ^= 0x5A;
+        }
+        return block;
+    }
+};
+
+TEST_F(DamagedStreamTest, LoopingStreamPlaysItsDamagedPassOnceThenStaysSilent) {
+    AudioHandle music = stream(ogg(true), kAudioLoop);
+    ASSERT_NE(music, 0u);
+    mixer.play(music, true);
+    auto out = mix(44100 * 6);
+    EXPECT_GT(rms(out, 0, 44100), 3000);         // the first pass sounds ...
+    EXPECT_EQ(rms(out, 44100 * 4, 44100 * 6), 0);  // ... and is not looped
+    EXPECT_EQ(mixer.channelInfo(music).state, State::Stopped);
+    EXPECT_TRUE(mixer.channelInfo(music).failed);
+    // Played again, from the start or not, it stays silent.
+    for (bool restart : {true, false}) {
+        EXPECT_TRUE(mixer.play(music, restart));
+        EXPECT_EQ(rms(mix(44100), 0, 44100), 0) << restart;
+        EXPECT_TRUE(mixer.channelInfo(music).failed);
+    }
+}
+
+TEST_F(DamagedStreamTest, IntactStreamLoopsAndAStreamOfNoFramesFails) {
+    AudioHandle music = stream(ogg(false), kAudioLoop);
+    mixer.play(music, true);
+    auto out = mix(44100 * 6);
+    EXPECT_GT(rms(out, 44100 * 4, 44100 * 6), 3000);
+    EXPECT_FALSE(mixer.channelInfo(music).failed);
+    EXPECT_EQ(mixer.channelInfo(music).state, State::Playing);
+
+    AudioHandle empty = stream(monoWav({}), kAudioLoop);
+    ASSERT_NE(empty, 0u);
+    mixer.play(empty, true);
+    mix(100);
+    EXPECT_TRUE(mixer.channelInfo(empty).failed);
+    EXPECT_EQ(mixer.channelInfo(empty).state, State::Stopped);
+}
+
+}  // namespace
