@@ -103,6 +103,23 @@ inline Block oggOf(const Block& wav) {
     return Block(bytes.begin(), bytes.end());
 }
 
+// Four seconds of a tone with noise, Ogg-encoded so that the stream spans
+// many pages; damaged, 16 bytes in its middle are scrambled (a page the
+// decoder then skips or stops at).
+inline Block noisyOgg(bool damaged) {
+    std::vector<int> samples = sine(44100, 4.0, 440, 6000);
+    uint32_t noise = 12345;
+    for (int& s : samples) {
+        noise = noise * 1103515245u + 12345u;
+        s += static_cast<int>(noise >> 16) % 4000 - 2000;
+    }
+    Block block = oggOf(monoWav(samples));
+    if (damaged) {
+        for (size_t i = block.size() / 2; i < block.size() / 2 + 16; ++i) block[i] ^= 0x5A;
+    }
+    return block;
+}
+
 // A mixer driven by hand: mix(n) gives n stereo frames.
 class MixerFixture : public ::testing::Test {
 protected:

@@ -16,27 +16,10 @@ double rms(const std::vector<int16_t>& frames, size_t from, size_t to) {
     return std::sqrt(energy / static_cast<double>(to - from));
 }
 
-class DamagedStreamTest : public MixerFixture {
-protected:
-    // Four seconds of a tone with noise, so the stream spans many pages;
-    // damaged, some bytes in the middle are scrambled.
-    Block ogg(bool damaged) {
-        std::vector<int> samples = sine(44100, 4.0, 440, 6000);
-        uint32_t noise = 12345;
-        for (int& s : samples) {
-            noise = noise * 1103515245u + 12345u;
-            s += static_cast<int>(noise >> 16) % 4000 - 2000;
-        }
-        Block block = oggOf(monoWav(samples));
-        if (damaged) {
-            for (size_t i = block.size() / 2; i < block.size() / 2 + 16; ++i) block[i] ^= 0x5A;
-        }
-        return block;
-    }
-};
+class DamagedStreamTest : public MixerFixture {};
 
 TEST_F(DamagedStreamTest, LoopingStreamPlaysItsDamagedPassOnceThenStaysSilent) {
-    AudioHandle music = stream(ogg(true), kAudioLoop);
+    AudioHandle music = stream(noisyOgg(true), kAudioLoop);
     ASSERT_NE(music, 0u);
     mixer.play(music, true);
     auto out = mix(44100 * 6);
@@ -53,7 +36,7 @@ TEST_F(DamagedStreamTest, LoopingStreamPlaysItsDamagedPassOnceThenStaysSilent) {
 }
 
 TEST_F(DamagedStreamTest, IntactStreamLoopsAndAStreamOfNoFramesFails) {
-    AudioHandle music = stream(ogg(false), kAudioLoop);
+    AudioHandle music = stream(noisyOgg(false), kAudioLoop);
     mixer.play(music, true);
     auto out = mix(44100 * 6);
     EXPECT_GT(rms(out, 44100 * 4, 44100 * 6), 3000);

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "SoundRules.h"
 #include "Text.h"
 #include "Vocabulary.h"
 
