@@ -100,6 +100,12 @@ TEST_F(DecodeTest, BlocksThatDontDecodeGiveNoHandle) {
         {"float format", notPcm},
         {"Ogg page header only", Block(ogg.begin(), ogg.begin() + 60)},
         {"Ogg with damaged header", [&] { Block b = ogg; for (size_t i = 28; i < 120; ++i) b[i] ^= 0x5A; return b; }()},
+        // The library leaks a little on this one (see tests/support/vorbis-leaks.supp).
+        {"Ogg whose second link is cut inside its first page", [&] {
+             Block b = ogg, other = oggOf(monoWav(sine(44100, 0.2, 660, 5000)));
+             b.insert(b.end(), other.begin(), other.begin() + 100);
+             return b;
+         }()},
     };
     for (const auto& [name, block] : cases) {
         SCOPED_TRACE(name);
