@@ -144,4 +144,11 @@ protected:
 // Left channel of frame i.
 inline int left(const std::vector<int16_t>& frames, size_t i) { return frames[2 * i]; }
 
+// RMS of the left channel over frames [from, to).
+inline double rms(const std::vector<int16_t>& frames, size_t from, size_t to) {
+    double energy = 0;
+    for (size_t i = from; i < to; ++i) energy += static_cast<double>(left(frames, i)) * left(frames, i);
+    return std::sqrt(energy / static_cast<double>(to - from));
+}
+
 }  // namespace audio_test

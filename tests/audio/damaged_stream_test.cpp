@@ -9,13 +9,6 @@ using State = platform::AudioMixer::ChannelState;
 
 namespace {
 
-// RMS of the left channel over frames [from, to).
-double rms(const std::vector<int16_t>& frames, size_t from, size_t to) {
-    double energy = 0;
-    for (size_t i = from; i < to; ++i) energy += static_cast<double>(left(frames, i)) * left(frames, i);
-    return std::sqrt(energy / static_cast<double>(to - from));
-}
-
 class DamagedStreamTest : public MixerFixture {};
 
 TEST_F(DamagedStreamTest, LoopingStreamPlaysItsDamagedPassOnceThenStaysSilent) {

@@ -1,60 +1,19 @@
-// WAV files as editors write them: the formats that play (reduced to 16
-// bits, the first two channels), those still refused with the reason the
-// layer gives, and the limits on rate and length.
+// WAV files as editors write them: the formats still refused, with the
+// reason the layer gives, and the limits on rate and length. (The formats
+// that play are among the decode cases of mixer_test.cpp.)
 #include "audio_test_data.h"
 
 using namespace audio_test;
 
 namespace {
 
-struct PlayCase {
-    const char* name;
-    Block block;
-    std::vector<int> left, right;  // expected first frames at 44100 Hz
-};
-
-class WavFormatTest : public MixerFixture {};
-
-TEST_F(WavFormatTest, EditorFormatsPlayReducedToSixteenBits) {
-    const int64_t k24 = 256, k32 = 65536;  // one step of 16 bits, in 24 and 32
-    const PlayCase cases[] = {
-        {"24-bit", wavFile(wavFormat(1, 1, 44100, 24), integerSamples({1000 * k24, -2000 * k24, 8388607}, 3)),
-         {1000, -2000, 32767}, {1000, -2000, 32767}},
-        {"32-bit integers", wavFile(wavFormat(1, 2, 44100, 32), integerSamples({300 * k32, -300 * k32, INT32_MIN, 0}, 4)),
-         {300, -32768}, {-300, 0}},
-        {"32-bit float", wavFile(wavFormat(3, 1, 44100, 32), floatSamples({0.5f, -0.25f, 2.0f})), {16384, -8192, 32767},
-         {16384, -8192, 32767}},
-        {"extensible 16-bit", wavFile(extensibleFormat(1, 2, 44100, 16), integerSamples({100, -100, 200, -200}, 2)),
-         {100, 200}, {-100, -200}},
-        {"extensible 8-bit", wavFile(extensibleFormat(1, 1, 44100, 8), integerSamples({10, -20}, 1)), {2560, -5120},
-         {2560, -5120}},
-        {"extensible float", wavFile(extensibleFormat(3, 1, 44100, 32), floatSamples({-0.5f, 0.25f})), {-16384, 8192},
-         {-16384, 8192}},
-        {"4 channels: the first two", wavFile(wavFormat(1, 4, 44100, 16), integerSamples({100, -100, 7000, 9000, 5, 6, 7, 8}, 2)),
-         {100, 5}, {-100, 6}},
-        {"6 channels of extensible 24-bit",
-         wavFile(extensibleFormat(1, 6, 44100, 24), integerSamples({50 * k24, -50 * k24, 1, 2, 3, 4}, 3)), {50}, {-50}},
-    };
-    for (const PlayCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::audioBlockProblem(c.block.data(), c.block.size()), "");
-        AudioHandle channel = mixer.sampleChannel(sample(c.block), false);
-        ASSERT_NE(channel, 0u);
-        ASSERT_TRUE(mixer.play(channel, true));
-        auto out = mix(static_cast<int>(c.left.size()) + 2);
-        for (size_t i = 0; i < c.left.size(); ++i) {
-            EXPECT_EQ(out[2 * i], c.left[i]) << "frame " << i;
-            EXPECT_EQ(out[2 * i + 1], c.right[i]) << "frame " << i;
-        }
-        EXPECT_EQ(out[2 * c.left.size()], 0);
-    }
-}
-
 struct RefusedCase {
     const char* name;
     Block block;
     const char* why;  // part of the reason the layer gives
 };
+
+class WavFormatTest : public MixerFixture {};
 
 TEST_F(WavFormatTest, OtherFormatsAreRefusedNamingWhy) {
     Block samples = integerSamples({1, 2, 3, 4}, 2);
