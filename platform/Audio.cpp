@@ -31,9 +31,7 @@ public:
         } else {
             clockThread_ = std::thread(&AudioDevice::runSilentClock, this);
         }
-        syncThread_ = std::thread([this] {
-            while (mixer_.waitForDueSyncs()) mixer_.runDueSyncs();
-        });
+        syncThread_ = std::thread([this] { runSyncs(); });
         return true;
     }
 
@@ -83,9 +81,25 @@ private:
         return true;
     }
 
+    // An exception leaving a thread would end the program: the thread ends
+    // instead (no more syncs, or no more clock), and the rest plays on.
+    void runSyncs() {
+        try {
+            while (mixer_.waitForDueSyncs()) mixer_.runDueSyncs();
+        } catch (...) {
+        }
+    }
+
     // Mixes, into nothing, as many frames as real time has passed, so slides
     // end and syncs fire as they would with sound.
     void runSilentClock() {
+        try {
+            tickSilently();
+        } catch (...) {
+        }
+    }
+
+    void tickSilently() {
         constexpr int kChunk = 4096;
         std::vector<int16_t> discard(2 * kChunk);
         auto start = std::chrono::steady_clock::now();
