@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace platform {
 
@@ -12,6 +13,7 @@ constexpr int kKernelSteps = 256;   // kernel entries per zero crossing
 constexpr double kCutoff = 0.92;    // of the lower Nyquist frequency
 constexpr double kBeta = 8.0;       // Kaiser window: some 80 dB of stop band
 constexpr int kChunk = 1024;
+constexpr size_t kMostCachedWeights = 1 << 20;
 
 double besselI0(double x) {
     double sum = 1, term = 1;
@@ -30,7 +32,8 @@ AudioResampler::AudioResampler(AudioDecoder& decoder, int outputRate)
       inputRate_(static_cast<uint64_t>(decoder.rate())),
       outputRate_(static_cast<uint64_t>(outputRate)),
       scale_(std::min(1.0, static_cast<double>(outputRate) / decoder.rate())),
-      reach_(static_cast<int64_t>(std::ceil(kZeroCrossings / scale_)) + 1) {
+      reach_(static_cast<int64_t>(std::ceil(kZeroCrossings / scale_)) + 1),
+      taps_(static_cast<size_t>(2 * reach_)) {
     if (inputRate_ == outputRate_) return;
     kernel_.resize(kZeroCrossings * kKernelSteps + 2);
     const double peak = besselI0(kBeta);
@@ -42,6 +45,13 @@ AudioResampler::AudioResampler(AudioDecoder& decoder, int outputRate)
         kernel_[i] = static_cast<float>(sinc * besselI0(kBeta * std::sqrt(1 - r * r)) / peak);
     }
     kernel_.back() = kernel_[kernel_.size() - 2] = 0;
+    scratch_.resize(taps_);
+    uint64_t step = std::gcd(inputRate_, outputRate_);
+    uint64_t phases = outputRate_ / step;
+    if (phases * taps_ > kMostCachedWeights) return;
+    phaseStep_ = step;
+    phaseWeights_.resize(phases * taps_);
+    for (uint64_t phase = 0; phase < phases; ++phase) computeWeights(phase * step, &phaseWeights_[phase * taps_]);
 }
 
 // distance in input frames; the kernel is linearly interpolated between its entries.
@@ -51,6 +61,25 @@ float AudioResampler::weight(double distance) const {
     if (index + 1 >= kernel_.size()) return 0;
     float fraction = static_cast<float>(position - static_cast<double>(index));
     return kernel_[index] + (kernel_[index + 1] - kernel_[index]) * fraction;
+}
+
+// The weights of the taps from reach_ - 1 frames before an output frame's
+// position to reach_ after it, for a position remainder / output past an
+// input frame; they add up to one.
+void AudioResampler::computeWeights(uint64_t remainder, float* weights) const {
+    double fraction = static_cast<double>(remainder) / static_cast<double>(outputRate_);
+    float sum = 0;
+    for (size_t k = 0; k < taps_; ++k) {
+        weights[k] = weight(static_cast<double>(reach_ - 1 - static_cast<int64_t>(k)) + fraction);
+        sum += weights[k];
+    }
+    for (size_t k = 0; k < taps_; ++k) weights[k] /= sum;
+}
+
+const float* AudioResampler::weightsFor(uint64_t remainder) {
+    if (phaseStep_) return &phaseWeights_[remainder / phaseStep_ * taps_];
+    computeWeights(remainder, scratch_.data());
+    return scratch_.data();
 }
 
 // Decodes until frame `through` is there or the decoder ends; frames before
@@ -84,20 +113,26 @@ int AudioResampler::read(float* out, int frames) {
     for (; produced < frames; ++produced, ++next_) {
         uint64_t scaled = next_ * inputRate_;
         int64_t at = static_cast<int64_t>(scaled / outputRate_);
-        double fraction = static_cast<double>(scaled % outputRate_) / static_cast<double>(outputRate_);
-        fill(at - reach_ + 1, static_cast<uint64_t>(at + reach_));
+        int64_t first = at - reach_ + 1;
+        fill(first, static_cast<uint64_t>(at + reach_));
         if (ended_ && scaled >= decoded_ * outputRate_) break;
-        float left = 0, right = 0, sum = 0;
-        for (int64_t i = at - reach_ + 1; i <= at + reach_; ++i) {
-            float w = weight(static_cast<double>(at - i) + fraction);
-            if (w == 0) continue;
-            const float* f = frame(i);
-            left += w * f[0];
-            right += w * f[1];
-            sum += w;
+        const float* weights = weightsFor(scaled % outputRate_);
+        float left = 0, right = 0;
+        if (first >= 0 && at + reach_ < static_cast<int64_t>(decoded_)) {
+            const float* f = frame(first);  // every tap inside the window: no edge to hold
+            for (size_t k = 0; k < taps_; ++k) {
+                left += weights[k] * f[2 * k];
+                right += weights[k] * f[2 * k + 1];
+            }
+        } else {
+            for (size_t k = 0; k < taps_; ++k) {
+                const float* f = frame(first + static_cast<int64_t>(k));
+                left += weights[k] * f[0];
+                right += weights[k] * f[1];
+            }
         }
-        out[2 * produced] = left / sum;
-        out[2 * produced + 1] = right / sum;
+        out[2 * produced] = left;
+        out[2 * produced + 1] = right;
     }
     return produced;
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     float weight(double distance) const;
+    void computeWeights(uint64_t remainder, float* weights) const;
+    const float* weightsFor(uint64_t remainder);
     void fill(int64_t from, uint64_t through);
     const float* frame(int64_t index) const;
 
@@ -29,7 +31,14 @@ private:
     uint64_t outputRate_;
     double scale_;   // output over input rate, at most 1: how far the kernel stretches
     int64_t reach_;  // input frames on each side of an output frame that weigh
+    size_t taps_;
     std::vector<float> kernel_;  // one side of the kernel, finely sampled
+    // Output frames fall on as many phases between input frames as the output
+    // rate over the rates' common divisor: when they are few, each phase's
+    // weights are worked out once.
+    uint64_t phaseStep_ = 0;
+    std::vector<float> phaseWeights_;
+    std::vector<float> scratch_;
     std::vector<float> window_;  // decoded frames from windowStart_ on
     uint64_t windowStart_ = 0;
     uint64_t decoded_ = 0;
