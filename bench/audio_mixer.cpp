@@ -1,6 +1,8 @@
 // The mixer's cost for one second of audio with 8 sample channels and 2
 // streams playing, mixed in device-sized blocks. "fraction_of_real_time" is
-// the time spent per second mixed: 0.01 means 1% of one core.
+// the time spent per second mixed: 0.01 means 1% of one core. And the
+// one-time cost of loading an effect: one second of it, decoded whole and
+// resampled through the band-limited filter.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -71,6 +73,18 @@ void mixOneSecond(benchmark::State& state, bool oggMusic, bool sliding) {
     state.counters["fraction_of_real_time"] = spent.count() / static_cast<double>(state.iterations());
 }
 
+// rate: the effect's own; at the output rate it is copied as it is.
+void loadOneSecondEffect(benchmark::State& state) {
+    platform::AudioMixer mixer;
+    Block effect = tone(static_cast<int>(state.range(0)), 440, 1.0);
+    for (auto _ : state) {
+        AudioHandle sample = mixer.loadSample(effect.data(), effect.size(), 1, 0);
+        if (!sample) state.SkipWithError("the effect didn't load");
+        mixer.freeSample(sample);
+    }
+}
+
+BENCHMARK(loadOneSecondEffect)->Arg(11025)->Arg(22050)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mixOneSecond, wav_streams, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mixOneSecond, ogg_streams, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mixOneSecond, ogg_streams_all_sliding, true, true)->Unit(benchmark::kMillisecond);

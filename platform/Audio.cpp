@@ -21,6 +21,8 @@ namespace {
 class AudioDevice {
 public:
     AudioDevice() = default;
+    // A program may end without BASS_Free: its threads still have to be joined.
+    ~AudioDevice() { close(); }
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -30,17 +32,14 @@ public:
         } else {
             clockThread_ = std::thread(&AudioDevice::runSilentClock, this);
         }
-        syncThread_ = std::thread([this] {
-            prepareThreadForStructuredExceptions();
-            while (mixer_.waitForDueSyncs()) mixer_.runDueSyncs();
-        });
+        syncThread_ = std::thread([this] { runSyncs(); });
         return true;
     }
 
     // The sync thread first: a procedure it is running may still call the layer.
     void close() {
         mixer_.stopWaiting();
-        syncThread_.join();
+        if (syncThread_.joinable()) syncThread_.join();
         if (clockThread_.joinable()) {
             {
                 std::lock_guard<std::mutex> lock(clockMutex_);
@@ -52,6 +51,7 @@ public:
         if (sdlOpen_) {
             SDL_CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdlOpen_ = false;
         }
     }
 
@@ -84,10 +84,27 @@ private:
         return true;
     }
 
+    // An exception leaving a thread would end the program: the thread ends
+    // instead (no more syncs, or no more clock), and the rest plays on.
+    void runSyncs() {
+        prepareThreadForStructuredExceptions();
+        try {
+            while (mixer_.waitForDueSyncs()) mixer_.runDueSyncs();
+        } catch (...) {
+        }
+    }
+
     // Mixes, into nothing, as many frames as real time has passed, so slides
     // end and syncs fire as they would with sound.
     void runSilentClock() {
         prepareThreadForStructuredExceptions();
+        try {
+            tickSilently();
+        } catch (...) {
+        }
+    }
+
+    void tickSilently() {
         constexpr int kChunk = 4096;
         std::vector<int16_t> discard(2 * kChunk);
         auto start = std::chrono::steady_clock::now();
@@ -127,66 +144,103 @@ AudioMixer* audioDeviceMixer() { return mixer(); }
 
 using platform::mixer;
 
-bool BASS_Init(int device, uint32_t, uint32_t, void*, const void*) {
-    if (platform::openDevice || (device != kAudioDefaultDevice && device != kAudioNoSoundDevice)) return false;
-    auto opened = std::make_unique<platform::AudioDevice>();
-    if (!opened->open(device)) return false;
-    platform::openDevice = std::move(opened);
-    return true;
+namespace {
+
+// No call lets an exception out (memory running short included): it fails
+// quietly as any other failure does.
+template <class Result, class Call>
+Result guarded(Result failure, Call call) {
+    try {
+        return call();
+    } catch (...) {
+        return failure;
+    }
 }
 
+}  // namespace
+
+bool BASS_Init(int device, uint32_t, uint32_t, void*, const void*) {
+    return guarded(false, [&] {
+        if (platform::openDevice || (device != kAudioDefaultDevice && device != kAudioNoSoundDevice)) return false;
+        auto opened = std::make_unique<platform::AudioDevice>();
+        if (!opened->open(device)) return false;
+        platform::openDevice = std::move(opened);
+        return true;
+    });
+}
+
+// The volume arrives as the int the caller holds: a negative one is silence, not a huge one.
 bool BASS_SetConfig(uint32_t option, uint32_t value) {
-    if (!mixer()) return false;
-    if (option == kAudioConfigSampleVolume) {
-        mixer()->setSampleVolume(value);
-    } else if (option == kAudioConfigStreamVolume) {
-        mixer()->setStreamVolume(value);
-    } else {
-        return false;
-    }
-    return true;
+    return guarded(false, [&] {
+        if (!mixer()) return false;
+        int volume = static_cast<int32_t>(value);
+        if (option == kAudioConfigSampleVolume) {
+            mixer()->setSampleVolume(volume);
+        } else if (option == kAudioConfigStreamVolume) {
+            mixer()->setStreamVolume(volume);
+        } else {
+            return false;
+        }
+        return true;
+    });
 }
 
 bool BASS_Free() {
-    if (!platform::openDevice || platform::openDevice->onSyncThread()) return false;
-    platform::openDevice->close();
-    platform::openDevice.reset();
-    return true;
+    return guarded(false, [] {
+        if (!platform::openDevice || platform::openDevice->onSyncThread()) return false;
+        platform::openDevice->close();
+        platform::openDevice.reset();
+        return true;
+    });
 }
 
 AudioHandle BASS_SampleLoad(bool memory, const void* file, uint64_t offset, uint32_t length, uint32_t maxPlaybacks,
                             uint32_t flags) {
-    if (!memory || !file || !mixer()) return 0;
-    return mixer()->loadSample(static_cast<const char*>(file) + offset, length, maxPlaybacks, flags);
+    return guarded(AudioHandle(0), [&]() -> AudioHandle {
+        if (!memory || !file || !mixer()) return 0;
+        return mixer()->loadSample(static_cast<const char*>(file) + offset, length, maxPlaybacks, flags);
+    });
 }
 
-bool BASS_SampleFree(AudioHandle sample) { return mixer() && mixer()->freeSample(sample); }
+bool BASS_SampleFree(AudioHandle sample) {
+    return guarded(false, [&] { return mixer() && mixer()->freeSample(sample); });
+}
 
 AudioHandle BASS_SampleGetChannel(AudioHandle sample, bool onlyNew) {
-    return mixer() ? mixer()->sampleChannel(sample, onlyNew) : 0;
+    return guarded(AudioHandle(0), [&] { return mixer() ? mixer()->sampleChannel(sample, onlyNew) : 0; });
 }
 
-bool BASS_SampleStop(AudioHandle sample) { return mixer() && mixer()->stopSample(sample); }
+bool BASS_SampleStop(AudioHandle sample) {
+    return guarded(false, [&] { return mixer() && mixer()->stopSample(sample); });
+}
 
 AudioHandle BASS_StreamCreateFile(bool memory, const void* file, uint64_t offset, uint64_t length, uint32_t flags) {
-    if (!memory || !file || !mixer() || length > SIZE_MAX) return 0;
-    return mixer()->createStream(static_cast<const char*>(file) + offset, static_cast<size_t>(length), flags);
+    return guarded(AudioHandle(0), [&]() -> AudioHandle {
+        if (!memory || !file || !mixer() || length > SIZE_MAX) return 0;
+        return mixer()->createStream(static_cast<const char*>(file) + offset, static_cast<size_t>(length), flags);
+    });
 }
 
-bool BASS_StreamFree(AudioHandle stream) { return mixer() && mixer()->freeStream(stream); }
+bool BASS_StreamFree(AudioHandle stream) {
+    return guarded(false, [&] { return mixer() && mixer()->freeStream(stream); });
+}
 
-bool BASS_ChannelPlay(AudioHandle channel, bool restart) { return mixer() && mixer()->play(channel, restart); }
+bool BASS_ChannelPlay(AudioHandle channel, bool restart) {
+    return guarded(false, [&] { return mixer() && mixer()->play(channel, restart); });
+}
 
-bool BASS_ChannelPause(AudioHandle channel) { return mixer() && mixer()->pause(channel); }
+bool BASS_ChannelPause(AudioHandle channel) {
+    return guarded(false, [&] { return mixer() && mixer()->pause(channel); });
+}
 
 bool BASS_ChannelSetAttributes(AudioHandle channel, int, int volume, int) {
-    return mixer() && mixer()->setVolume(channel, volume);
+    return guarded(false, [&] { return mixer() && mixer()->setVolume(channel, volume); });
 }
 
 bool BASS_ChannelSlideAttributes(AudioHandle channel, int, int volume, int, uint32_t milliseconds) {
-    return mixer() && mixer()->slideVolume(channel, volume, milliseconds);
+    return guarded(false, [&] { return mixer() && mixer()->slideVolume(channel, volume, milliseconds); });
 }
 
 AudioHandle BASS_ChannelSetSync(AudioHandle channel, uint32_t type, uint64_t, AudioSyncProc proc, void* user) {
-    return mixer() ? mixer()->setSync(channel, type, proc, user) : 0;
+    return guarded(AudioHandle(0), [&] { return mixer() ? mixer()->setSync(channel, type, proc, user) : 0; });
 }

@@ -1,15 +1,21 @@
 #pragma once
 // Our audio library: one sound device (SDL audio at 44100 Hz, stereo, 16-bit,
 // or the no-sound device), samples for sound effects and looping streams for
-// music, each decoded from a block of memory (WAV PCM 8 or 16 bit, mono or
-// stereo, any rate; Ogg Vorbis), resampled to the output rate and mixed with
-// the global sample and stream volumes and each channel's own volume.
+// music, each decoded from a block of memory (WAV of 8-, 16-, 24- or 32-bit
+// integers or 32-bit floats, plain or extensible, the first two channels
+// played; Ogg Vorbis; at 4000 Hz or more), resampled to the output rate and
+// mixed with the global sample and stream volumes and each channel's own
+// volume. Samples decode whole at load (at most a minute of them) through a
+// band-limited filter; streams decode as they play, linearly interpolated.
 // The layer (Audio*.cpp) is the only code that includes SDL audio or
 // vorbisfile; the engine sees only this header.
 //
 // Handles are nonzero and never reused within a process; 0 is failure. No
-// call raises an error: a bad handle, a call before BASS_Init or a block that
-// doesn't decode fails quietly (0 or false), and the rest plays on.
+// call raises an error or lets an exception out: a bad handle, a call before
+// BASS_Init, a block that doesn't decode or memory running short fails
+// quietly (0 or false), and the rest plays on. A stream whose data turns out
+// damaged while it plays stops where the damage ends its pass and stays
+// silent: it never starts over.
 //
 // Time: volume slides run on the device's clock, the frames it has mixed, on
 // every channel whether it is playing, paused or stopped. The no-sound device
@@ -35,7 +41,8 @@ constexpr int kAudioDefaultDevice = -1;
 constexpr int kAudioNoSoundDevice = 0;
 constexpr uint32_t kAudioInitLatency = 256;  // accepted; nothing to measure here
 
-// BASS_SetConfig options; values 0 to 100, larger ones taken as 100.
+// BASS_SetConfig options; values 0 to 100, larger ones taken as 100 and
+// negative ones (the int the caller passed, seen unsigned) as 0.
 constexpr uint32_t kAudioConfigSampleVolume = 4;
 constexpr uint32_t kAudioConfigStreamVolume = 5;
 
@@ -61,7 +68,8 @@ constexpr uint32_t kAudioSyncOneShot = 0x80000000;
 bool BASS_Init(int device, uint32_t frequency, uint32_t flags, void* window, const void* classId);
 bool BASS_SetConfig(uint32_t option, uint32_t value);
 // Closes the device and releases every sample, stream and sync. Pending syncs
-// are dropped; one that is running finishes first.
+// are dropped; one that is running finishes first. A device still open when
+// the program ends is closed the same way.
 bool BASS_Free();
 
 // memory must be true: file is the block's address, offset + length its
@@ -92,12 +100,12 @@ bool BASS_StreamFree(AudioHandle stream);
 bool BASS_ChannelPlay(AudioHandle channel, bool restart);
 // Stops the channel where it is; false when it isn't playing.
 bool BASS_ChannelPause(AudioHandle channel);
-// volume 0 to 100 at once (a running slide is cancelled without ending), or
-// kAudioKeepVolume. Frequency and pan stay as they are whatever is passed:
+// volume 0 to 100 at once (a running slide is cancelled without ending; others
+// are clamped to that), or kAudioKeepVolume. Frequency and pan stay as they are whatever is passed:
 // every channel plays at its own rate, centred.
 bool BASS_ChannelSetAttributes(AudioHandle channel, int frequency, int volume, int pan);
-// Slides the volume from where it is to volume (0 to 100, or kAudioSlideToStop:
-// to silence, then the channel stops) over milliseconds, replacing a running
+// Slides the volume from where it is to volume (0 to 100, clamped, or
+// kAudioSlideToStop: to silence, then the channel stops) over milliseconds, replacing a running
 // slide. A slide of 0 ms ends at once. Frequency and pan as above.
 bool BASS_ChannelSlideAttributes(AudioHandle channel, int frequency, int volume, int pan, uint32_t milliseconds);
 // type: kAudioSyncSlideEnd, optionally with kAudioSyncOneShot; param unused.

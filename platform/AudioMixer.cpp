@@ -17,7 +17,7 @@ constexpr uint32_t kMaxPlaybacks = 64;
 std::atomic<AudioHandle> nextHandle{1};
 AudioHandle newHandle() { return nextHandle.fetch_add(1); }
 
-float volumeFraction(int volume) { return static_cast<float>(std::min(volume, 100)) / 100.0f; }
+float volumeFraction(int volume) { return static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f; }
 
 int16_t toPcm16(float value) { return static_cast<int16_t>(lrintf(std::clamp(value, -32768.0f, 32767.0f))); }
 
@@ -40,16 +40,22 @@ AudioHandle AudioMixer::loadSample(const void* data, size_t length, uint32_t max
     Sample sample;
     sample.pcm = pcm;
     sample.flags = flags;
-    for (uint32_t i = 0; i < maxPlaybacks; ++i) {
-        AudioHandle channel = newHandle();
-        Voice& voice = voices_[channel];
-        voice.pcm = pcm;
-        voice.loop = (flags & kAudioLoop) != 0;
-        sample.channels.push_back(channel);
+    sample.channels.reserve(maxPlaybacks);
+    try {
+        for (uint32_t i = 0; i < maxPlaybacks; ++i) {
+            AudioHandle channel = newHandle();
+            sample.channels.push_back(channel);
+            Voice& voice = voices_[channel];
+            voice.pcm = pcm;
+            voice.loop = (flags & kAudioLoop) != 0;
+        }
+        AudioHandle handle = newHandle();
+        samples_[handle] = std::move(sample);
+        return handle;
+    } catch (...) {
+        for (AudioHandle channel : sample.channels) voices_.erase(channel);
+        throw;
     }
-    AudioHandle handle = newHandle();
-    samples_[handle] = std::move(sample);
-    return handle;
 }
 
 bool AudioMixer::freeSample(AudioHandle sample) {
@@ -168,7 +174,7 @@ bool AudioMixer::pause(AudioHandle channel) {
 bool AudioMixer::setVolume(AudioHandle channel, int volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     Voice* voice = findVoice(channel);
-    if (!voice || (volume < 0 && volume != kAudioKeepVolume)) return false;
+    if (!voice) return false;
     if (volume == kAudioKeepVolume) return true;
     voice->volume = volumeFraction(volume);
     voice->slide = Slide();
@@ -178,7 +184,7 @@ bool AudioMixer::setVolume(AudioHandle channel, int volume) {
 bool AudioMixer::slideVolume(AudioHandle channel, int volume, uint32_t milliseconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     Voice* voice = findVoice(channel);
-    if (!voice || (volume < 0 && volume != kAudioKeepVolume && volume != kAudioSlideToStop)) return false;
+    if (!voice) return false;
     if (volume == kAudioKeepVolume) return true;
     Slide& slide = voice->slide;
     slide.from = voice->volume;
@@ -203,14 +209,14 @@ AudioHandle AudioMixer::setSync(AudioHandle channel, uint32_t type, AudioSyncPro
     return handle;
 }
 
-void AudioMixer::setSampleVolume(uint32_t volume) {
+void AudioMixer::setSampleVolume(int volume) {
     std::lock_guard<std::mutex> lock(mutex_);
-    sampleVolume_ = volumeFraction(static_cast<int>(std::min(volume, 100u)));
+    sampleVolume_ = volumeFraction(volume);
 }
 
-void AudioMixer::setStreamVolume(uint32_t volume) {
+void AudioMixer::setStreamVolume(int volume) {
     std::lock_guard<std::mutex> lock(mutex_);
-    streamVolume_ = volumeFraction(static_cast<int>(std::min(volume, 100u)));
+    streamVolume_ = volumeFraction(volume);
 }
 
 void AudioMixer::endSlide(AudioHandle channel, Voice& voice) {
@@ -280,14 +286,20 @@ void AudioMixer::mixVoice(AudioHandle channel, Voice& voice, float* out, int fra
     }
 }
 
+// Called from the device's C callback, so nothing may escape: when memory
+// runs out the block is silence.
 void AudioMixer::mix(int16_t* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
     size_t dueBefore = due_.size();
-    mixBuffer_.assign(2 * static_cast<size_t>(frames), 0.0f);
-    voiceBuffer_.resize(2 * static_cast<size_t>(frames));
-    for (auto& [channel, voice] : voices_) mixVoice(channel, voice, mixBuffer_.data(), frames);
-    std::transform(mixBuffer_.begin(), mixBuffer_.end(), out, toPcm16);
+    try {
+        mixBuffer_.assign(2 * static_cast<size_t>(frames), 0.0f);
+        voiceBuffer_.resize(2 * static_cast<size_t>(frames));
+        for (auto& [channel, voice] : voices_) mixVoice(channel, voice, mixBuffer_.data(), frames);
+        std::transform(mixBuffer_.begin(), mixBuffer_.end(), out, toPcm16);
+    } catch (...) {
+        std::fill(out, out + 2 * static_cast<size_t>(frames), int16_t(0));
+    }
     if (due_.size() != dueBefore) condition_.notify_all();
 }
 
@@ -327,7 +339,8 @@ AudioMixer::ChannelInfo AudioMixer::channelInfo(AudioHandle channel) const {
     auto found = voices_.find(channel);
     if (found == voices_.end()) return {};
     const Voice& voice = found->second;
-    return {voice.state, voice.volume, voice.slide.length != 0, voice.played, voice.starts};
+    bool failed = voice.source && voice.source->failed();
+    return {voice.state, voice.volume, voice.slide.length != 0, voice.played, voice.starts, failed};
 }
 
 }  // namespace platform

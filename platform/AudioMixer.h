@@ -34,6 +34,7 @@ public:
         bool sliding = false;
         uint64_t played = 0;  // frames played since the last start from the beginning
         uint32_t starts = 0;  // plays from the beginning so far
+        bool failed = false;  // a stream whose data is damaged: silent from where it failed
     };
 
     AudioMixer();
@@ -55,9 +56,9 @@ public:
     bool slideVolume(AudioHandle channel, int volume, uint32_t milliseconds);
     AudioHandle setSync(AudioHandle channel, uint32_t type, AudioSyncProc proc, void* user);
 
-    // Global volumes 0 to 100, applied at once to everything playing.
-    void setSampleVolume(uint32_t volume);
-    void setStreamVolume(uint32_t volume);
+    // Global volumes 0 to 100 (others clamped), applied at once to everything playing.
+    void setSampleVolume(int volume);
+    void setStreamVolume(int volume);
 
     // Mixes frames stereo frames into out and moves every slide on by as much.
     void mix(int16_t* out, int frames);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "AudioResampler.h"
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -12,8 +14,14 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxRate = 1000000;
 constexpr int kBufferFrames = 1024;
+constexpr uint16_t kTagPcm = 1;
+constexpr uint16_t kTagFloat = 3;
+constexpr uint16_t kTagExtensible = 0xFFFE;
+// The fixed tail of an extensible format's subformat: its first two bytes
+// are the plain format tag, then these 14.
+constexpr unsigned char kSubformatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                              0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 uint16_t readU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t readU32(const unsigned char* p) {
@@ -21,12 +29,23 @@ uint32_t readU32(const unsigned char* p) {
            static_cast<uint32_t>(p[3]) << 24;
 }
 
-// RIFF/WAVE with a PCM "fmt " chunk and a "data" chunk. A data chunk that
-// claims more than the block holds is cut to what is there.
+std::string rateProblem(long rate) {
+    if (rate < kAudioMinRate)
+        return "sample rate " + std::to_string(rate) + " Hz, below the " + std::to_string(kAudioMinRate) +
+               " Hz the audio layer plays";
+    if (rate > kAudioMaxRate)
+        return "sample rate " + std::to_string(rate) + " Hz, above the " + std::to_string(kAudioMaxRate) +
+               " Hz the audio layer plays";
+    return "";
+}
+
+// RIFF/WAVE with a "fmt " chunk and a "data" chunk: integers of 8, 16, 24 or
+// 32 bits or 32-bit floats, plain or in the extensible format, any number
+// of channels (the first two are played). A data chunk that claims more than
+// the block holds is cut to what is there.
 class WavDecoder : public AudioDecoder {
 public:
-    static std::unique_ptr<AudioDecoder> open(const unsigned char* data, size_t length) {
-        if (length < 12 || memcmp(data, "RIFF", 4) != 0 || memcmp(data + 8, "WAVE", 4) != 0) return nullptr;
+    static std::unique_ptr<AudioDecoder> open(const unsigned char* data, size_t length, std::string& problem) {
         auto decoder = std::unique_ptr<WavDecoder>(new WavDecoder);
         bool haveFormat = false, haveData = false;
         uint64_t position = 12;
@@ -36,8 +55,9 @@ public:
             uint64_t body = position + 8;
             uint64_t available = std::min<uint64_t>(size, length - body);
             if (memcmp(chunk, "fmt ", 4) == 0 && available >= 16) {
-                haveFormat = decoder->readFormat(chunk + 8);
-                if (!haveFormat) return nullptr;
+                problem = decoder->readFormat(chunk + 8, available);
+                if (!problem.empty()) return nullptr;
+                haveFormat = true;
             } else if (memcmp(chunk, "data", 4) == 0) {
                 decoder->samples_ = data + body;
                 decoder->sampleBytes_ = available;
@@ -45,7 +65,10 @@ public:
             }
             position = body + size + (size & 1);
         }
-        if (!haveFormat || !haveData) return nullptr;
+        if (!haveFormat || !haveData) {
+            problem = haveFormat ? "a WAV file without a data chunk" : "a WAV file without a format chunk";
+            return nullptr;
+        }
         decoder->frameCount_ = decoder->sampleBytes_ / decoder->frameBytes();
         return decoder;
     }
@@ -55,16 +78,9 @@ public:
     int decode(float* out, int frames) override {
         int count = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(frames), frameCount_ - frame_));
         const unsigned char* p = samples_ + frame_ * frameBytes();
-        for (int i = 0; i < count; ++i) {
-            float left = readSample(p);
-            p += bits_ / 8;
-            float right = left;
-            if (channels_ == 2) {
-                right = readSample(p);
-                p += bits_ / 8;
-            }
-            out[2 * i] = left;
-            out[2 * i + 1] = right;
+        for (int i = 0; i < count; ++i, p += frameBytes()) {
+            out[2 * i] = readSample(p);
+            out[2 * i + 1] = channels_ > 1 ? readSample(p + bytes_) : out[2 * i];
         }
         frame_ += static_cast<uint64_t>(count);
         return count;
@@ -78,21 +94,49 @@ public:
 private:
     WavDecoder() = default;
 
-    bool readFormat(const unsigned char* format) {
-        int tag = readU16(format);
+    // Empty when the format is one we play, else why not.
+    std::string readFormat(const unsigned char* format, uint64_t size) {
+        uint32_t tag = readU16(format);
         channels_ = readU16(format + 2);
         uint32_t rate = readU32(format + 4);
-        bits_ = readU16(format + 14);
-        rate_ = static_cast<int>(std::min<uint32_t>(rate, kMaxRate));
-        return tag == 1 && (channels_ == 1 || channels_ == 2) && (bits_ == 8 || bits_ == 16) && rate > 0 &&
-               rate <= kMaxRate;
+        int bits = readU16(format + 14);
+        if (tag == kTagExtensible) {
+            if (size < 40 || readU16(format + 16) < 22) return "an extensible WAV format chunk that is cut short";
+            tag = readU16(format + 24);
+            if (memcmp(format + 26, kSubformatTail, sizeof kSubformatTail) != 0 || (tag != kTagPcm && tag != kTagFloat))
+                return "an extensible WAV format whose subformat is neither PCM nor float";
+        }
+        float_ = tag == kTagFloat;
+        bytes_ = bits / 8;
+        if (tag != kTagPcm && tag != kTagFloat)
+            return "WAV format tag " + std::to_string(tag) + ": only PCM and float samples are played";
+        if (tag == kTagPcm && (bits % 8 != 0 || bits < 8 || bits > 32))
+            return std::to_string(bits) + "-bit PCM: 8, 16, 24 or 32 bits are played";
+        if (tag == kTagFloat && bits != 32) return std::to_string(bits) + "-bit float: only 32-bit floats are played";
+        if (channels_ == 0) return "a WAV file of no channels";
+        rate_ = static_cast<int>(std::min<uint32_t>(rate, kAudioMaxRate));
+        return rateProblem(rate);
     }
 
-    uint64_t frameBytes() const { return static_cast<uint64_t>(channels_ * bits_ / 8); }
+    uint64_t frameBytes() const { return static_cast<uint64_t>(channels_) * static_cast<uint64_t>(bytes_); }
 
+    // Every format reduced to the range of 16 bits.
     float readSample(const unsigned char* p) const {
-        if (bits_ == 8) return (static_cast<int>(p[0]) - 128) * 256.0f;
-        return static_cast<float>(static_cast<int16_t>(readU16(p)));
+        switch (bytes_) {
+        case 1: return (static_cast<int>(p[0]) - 128) * 256.0f;
+        case 2: return static_cast<float>(static_cast<int16_t>(readU16(p)));
+        case 3: {
+            uint32_t top = static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
+                           static_cast<uint32_t>(p[2]) << 24;
+            return static_cast<float>(static_cast<int32_t>(top)) / 65536.0f;
+        }
+        default: break;
+        }
+        uint32_t bits = readU32(p);
+        if (!float_) return static_cast<float>(static_cast<int32_t>(bits)) / 65536.0f;
+        float value;
+        memcpy(&value, &bits, sizeof value);
+        return std::isfinite(value) ? value * 32767.0f : 0.0f;
     }
 
     const unsigned char* samples_ = nullptr;
@@ -100,7 +144,8 @@ private:
     uint64_t frameCount_ = 0;
     uint64_t frame_ = 0;
     int channels_ = 0;
-    int bits_ = 0;
+    int bytes_ = 0;
+    bool float_ = false;
     int rate_ = 0;
 };
 
@@ -134,15 +179,24 @@ long memoryTell(void* source) { return static_cast<long>(static_cast<MemoryFile*
 
 class VorbisDecoder : public AudioDecoder {
 public:
-    static std::unique_ptr<AudioDecoder> open(const unsigned char* data, size_t length) {
+    static std::unique_ptr<AudioDecoder> open(const unsigned char* data, size_t length, std::string& problem) {
         auto decoder = std::unique_ptr<VorbisDecoder>(new VorbisDecoder(data, length));
         ov_callbacks callbacks = {memoryRead, memorySeek, nullptr, memoryTell};
         // On failure the library has already cleared the file.
-        if (ov_open_callbacks(&decoder->memory_, &decoder->file_, nullptr, 0, callbacks) != 0) return nullptr;
+        if (ov_open_callbacks(&decoder->memory_, &decoder->file_, nullptr, 0, callbacks) != 0) {
+            problem = "an Ogg file that isn't Vorbis, or whose headers are damaged";
+            return nullptr;
+        }
         decoder->open_ = true;
         vorbis_info* info = ov_info(&decoder->file_, -1);
-        if (!info || info->channels < 1 || info->rate <= 0 || info->rate > kMaxRate) return nullptr;
+        if (!info || info->channels < 1) {
+            problem = "an Ogg Vorbis stream of no channels";
+            return nullptr;
+        }
+        problem = rateProblem(info->rate);
+        if (!problem.empty()) return nullptr;
         decoder->rate_ = static_cast<int>(info->rate);
+        decoder->total_ = ov_pcm_total(&decoder->file_, -1);
         return decoder;
     }
 
@@ -151,19 +205,26 @@ public:
     }
 
     int rate() const override { return rate_; }
+    bool failed() const override { return failed_; }
 
-    // The first two channels of each link; a hole in the data is skipped.
+    // The first two channels of each link. A hole in the data is skipped; an
+    // error ends the pass, and so does a damaged page that the library drops
+    // without a word: then the pass ends short of the length the file gives.
     int decode(float* out, int frames) override {
         int done = 0;
-        for (int holes = 0; done < frames && holes < 64;) {
+        for (int holes = 0; done < frames && holes < 64 && !broken_;) {
             float** pcm = nullptr;
             int link = 0;
             long count = ov_read_float(&file_, &pcm, frames - done, &link);
+            if (count < 0) failed_ = true;
             if (count == OV_HOLE) {
                 ++holes;
                 continue;
             }
+            broken_ = count < 0;
+            if (count == 0 && decoded_ < total_) failed_ = true;
             if (count <= 0) break;
+            decoded_ += count;
             vorbis_info* info = ov_info(&file_, link);
             int channels = info ? info->channels : 1;
             for (long i = 0; i < count; ++i, ++done) {
@@ -174,7 +235,11 @@ public:
         return done;
     }
 
-    bool rewind() override { return ov_raw_seek(&file_, 0) == 0; }
+    bool rewind() override {
+        broken_ = false;
+        decoded_ = 0;
+        return ov_raw_seek(&file_, 0) == 0;
+    }
 
 private:
     VorbisDecoder(const unsigned char* data, size_t length) : memory_{data, length, 0} {}
@@ -182,18 +247,43 @@ private:
     MemoryFile memory_;
     OggVorbis_File file_{};
     bool open_ = false;
+    bool failed_ = false;
+    bool broken_ = false;  // an error ended this pass
     int rate_ = 0;
+    ogg_int64_t total_ = 0;  // frames, as the file gives them
+    ogg_int64_t decoded_ = 0;
 };
 
 short toPcm16(float value) { return static_cast<short>(lrintf(std::clamp(value, -32768.0f, 32767.0f))); }
 
 }  // namespace
 
-std::unique_ptr<AudioDecoder> openAudioDecoder(const unsigned char* data, size_t length) {
-    if (!data || length == 0) return nullptr;
-    if (auto wav = WavDecoder::open(data, length)) return wav;
-    if (length >= 4 && memcmp(data, "OggS", 4) == 0) return VorbisDecoder::open(data, length);
-    return nullptr;
+std::unique_ptr<AudioDecoder> openAudioDecoder(const unsigned char* data, size_t length, std::string* problem) {
+    std::string why;
+    std::unique_ptr<AudioDecoder> decoder;
+    if (!data || length == 0) {
+        why = "an empty block";
+    } else if (length >= 12 && memcmp(data, "RIFF", 4) == 0 && memcmp(data + 8, "WAVE", 4) == 0) {
+        decoder = WavDecoder::open(data, length, why);
+    } else if (length >= 4 && memcmp(data, "OggS", 4) == 0) {
+        decoder = VorbisDecoder::open(data, length, why);
+    } else {
+        why = "neither a WAV file nor an Ogg Vorbis stream";
+    }
+    if (problem) *problem = decoder ? "" : why;
+    return decoder;
+}
+
+std::string audioBlockProblem(const unsigned char* data, size_t length) {
+    std::string problem;
+    auto decoder = openAudioDecoder(data, length, &problem);
+    if (!decoder) return problem;
+    std::vector<float> block(2 * kBufferFrames);
+    uint64_t frames = 0;
+    while (int got = decoder->decode(block.data(), kBufferFrames)) frames += static_cast<uint64_t>(got);
+    if (decoder->failed()) return "damaged: part of the sound doesn't decode (as music it plays once, then stops)";
+    if (frames == 0) return "no samples";
+    return "";
 }
 
 AudioSource::AudioSource(std::unique_ptr<AudioDecoder> decoder, int outputRate, bool loop)
@@ -202,13 +292,25 @@ AudioSource::AudioSource(std::unique_ptr<AudioDecoder> decoder, int outputRate, 
       loop_(loop),
       buffer_(2 * kBufferFrames) {}
 
-// The next frame at the file's rate; a looping source rewinds at the end.
+// The next block at the file's rate. At the end of a pass a looping source
+// starts the next, unless this one failed or gave nothing.
+int AudioSource::decodeBlock() {
+    if (failed_) return 0;
+    int frames = decoder_->decode(buffer_.data(), kBufferFrames);
+    if (frames == 0) {
+        failed_ = decoder_->failed() || passFrames_ == 0;
+        if (failed_ || !loop_ || !decoder_->rewind()) return 0;
+        passFrames_ = 0;
+        frames = decoder_->decode(buffer_.data(), kBufferFrames);
+    }
+    passFrames_ += static_cast<uint64_t>(frames);
+    return frames;
+}
+
 bool AudioSource::fetch(float frame[2]) {
     if (bufferPosition_ == bufferFrames_) {
         bufferPosition_ = 0;
-        bufferFrames_ = decoder_->decode(buffer_.data(), kBufferFrames);
-        if (bufferFrames_ == 0 && loop_ && decoder_->rewind())
-            bufferFrames_ = decoder_->decode(buffer_.data(), kBufferFrames);
+        bufferFrames_ = decodeBlock();
         if (bufferFrames_ == 0) return false;
     }
     frame[0] = buffer_[2 * bufferPosition_];
@@ -252,22 +354,30 @@ int AudioSource::read(float* out, int frames) {
     return produced;
 }
 
+// A decoder that has met damaged data is never rewound: the source stays failed.
 void AudioSource::rewind() {
     bufferFrames_ = bufferPosition_ = 0;
     fraction_ = 0;
     hasNext_ = false;
     started_ = false;
-    ended_ = !decoder_->rewind();
+    passFrames_ = 0;
+    failed_ = failed_ || decoder_->failed();
+    ended_ = failed_ || !decoder_->rewind();
 }
 
 bool decodeWholeBlock(const unsigned char* data, size_t length, int outputRate, std::vector<short>& pcm) {
     auto decoder = openAudioDecoder(data, length);
     if (!decoder) return false;
-    AudioSource source(std::move(decoder), outputRate, false);
+    AudioResampler resampler(*decoder, outputRate);
+    const size_t limit = static_cast<size_t>(kAudioMaxSampleSeconds) * static_cast<size_t>(outputRate);
     std::vector<float> block(2 * kBufferFrames);
     pcm.clear();
-    while (int frames = source.read(block.data(), kBufferFrames))
+    while (pcm.size() / 2 < limit) {
+        int wanted = static_cast<int>(std::min<size_t>(kBufferFrames, limit - pcm.size() / 2));
+        int frames = resampler.read(block.data(), wanted);
+        if (frames == 0) break;
         std::transform(block.begin(), block.begin() + 2 * frames, std::back_inserter(pcm), toPcm16);
+    }
     return true;
 }
 

@@ -16,8 +16,30 @@ uint32_t milliseconds(float seconds) { return seconds > 0 ? static_cast<uint32_t
 
 }  // namespace
 
+// The callback is dropped inside the global critical section, so a procedure
+// about to run finds none; the free then waits for one still running.
 xuiAudioStream::~xuiAudioStream() {
-    if (stream_) BASS_StreamFree(stream_);
+    AudioHandle stream = 0;
+    {
+        GlobalLock lock;
+        clearPending();
+        std::swap(stream, stream_);
+    }
+    if (stream) BASS_StreamFree(stream);
+}
+
+void xuiAudioStream::setPending(Callback callback, void* user, AudioHandle sync) {
+    pending_ = callback;
+    pendingUser_ = user;
+    pendingSync_ = sync;
+    xuiMusicPlayer::noteCallback(this, callback, user, true);
+}
+
+void xuiAudioStream::clearPending() {
+    if (pending_) xuiMusicPlayer::noteCallback(this, pending_, pendingUser_, false);
+    pending_ = nullptr;
+    pendingUser_ = nullptr;
+    pendingSync_ = 0;
 }
 
 // A second load replaces the stream; the old one is freed outside the
@@ -29,9 +51,7 @@ void xuiAudioStream::load(const wchar_t* uri) {
         GlobalLock lock;
         std::swap(old, stream_);
         paused_ = false;
-        pending_ = nullptr;
-        pendingUser_ = nullptr;
-        pendingSync_ = 0;
+        clearPending();
     }
     if (old) BASS_StreamFree(old);
     file_ = std::move(file);
@@ -59,10 +79,8 @@ void xuiAudioStream::startPlaying() {
 // Only when no callback is pending: the one already waiting keeps its place.
 void xuiAudioStream::waitForSlide(Callback callback, void* user) {
     if (pending_ || !callback) return;
-    pendingSync_ = BASS_ChannelSetSync(stream_, kAudioSyncSlideEnd | kAudioSyncOneShot, 0, syncProcedure, this);
-    if (!pendingSync_) return;  // no sync, so nothing would ever call it
-    pending_ = callback;
-    pendingUser_ = user;
+    AudioHandle sync = BASS_ChannelSetSync(stream_, kAudioSyncSlideEnd | kAudioSyncOneShot, 0, syncProcedure, this);
+    if (sync) setPending(callback, user, sync);  // without a sync nothing would ever call it
 }
 
 void xuiAudioStream::play(float from, float to, float seconds) {
@@ -107,10 +125,13 @@ void xuiAudioStream::pause() {
 bool xuiAudioStream::cancelCallback(Callback callback) {
     GlobalLock lock;
     if (!pending_ || pending_ != callback) return false;
-    pending_ = nullptr;
-    pendingUser_ = nullptr;
-    pendingSync_ = 0;
+    clearPending();
     return true;
+}
+
+void xuiAudioStream::cancelCallbacksFor(void* user) {
+    GlobalLock lock;
+    if (pending_ && pendingUser_ == user) clearPending();
 }
 
 bool xuiAudioStream::isPaused() const {
@@ -133,9 +154,7 @@ void xuiAudioStream::syncProcedure(AudioHandle sync, AudioHandle, uint32_t, void
     if (!stream->pending_ || sync != stream->pendingSync_) return;
     Callback callback = stream->pending_;
     void* callbackUser = stream->pendingUser_;
-    stream->pending_ = nullptr;
-    stream->pendingUser_ = nullptr;
-    stream->pendingSync_ = 0;
+    stream->clearPending();
     callback(callbackUser);
 }
 

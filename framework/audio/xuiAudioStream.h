@@ -23,8 +23,9 @@ public:
     using Callback = void (*)(void* user);
 
     xuiAudioStream() : xuiResource(kNodeAudioStream) {}
-    // Frees the stream (waiting for a callback of it that is running, so it
-    // must not run holding the global critical section), then closes the file.
+    // Cancels the pending callback, frees the stream (waiting for a callback
+    // of it that is running, so it must not run holding the global critical
+    // section), then closes the file: no callback runs afterwards.
     ~xuiAudioStream() override;
     xuiAudioStream(const xuiAudioStream&) = delete;
 
@@ -46,6 +47,8 @@ public:
     void pause();
     // Clears the pending callback when it is this one; true when it was.
     bool cancelCallback(Callback callback);
+    // Clears the pending callback when it was given this user pointer.
+    void cancelCallbacksFor(void* user);
 
     bool hasSound() const { return stream_ != 0; }
     AudioHandle getStream() const { return stream_; }
@@ -60,6 +63,9 @@ private:
     void slideTo(int percent, float seconds);
     void startPlaying();
     void waitForSlide(Callback callback, void* user);
+    // Inside the global critical section; the music player hears of its own callbacks.
+    void setPending(Callback callback, void* user, AudioHandle sync);
+    void clearPending();
 
     VfsStreamPtr file_;
     AudioHandle stream_ = 0;

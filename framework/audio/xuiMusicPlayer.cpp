@@ -1,10 +1,27 @@
 #include "audio/xuiMusicPlayer.h"
 
+#include <algorithm>
+
 #include "base/GlobalCriticalSection.h"
 #include "audio/xuiAudioStream.h"
 #include "audio/xuiMusicTrack.h"
 
 namespace lum {
+
+// Callbacks run inside the global critical section: holding it, none runs.
+xuiMusicPlayer::~xuiMusicPlayer() {
+    GlobalLock lock;
+    std::vector<xuiAudioStream*> waiting = std::move(waitingStreams_);
+    for (xuiAudioStream* stream : waiting) stream->cancelCallbacksFor(this);
+}
+
+void xuiMusicPlayer::noteCallback(xuiAudioStream* stream, void (*callback)(void*), void* user, bool pending) {
+    if (!user || (callback != onFadeInDone && callback != onFadeOutDone && callback != onPauseDone)) return;
+    std::vector<xuiAudioStream*>& waiting = static_cast<xuiMusicPlayer*>(user)->waitingStreams_;
+    auto found = std::find(waiting.begin(), waiting.end(), stream);
+    if (pending && found == waiting.end()) waiting.push_back(stream);
+    if (!pending && found != waiting.end()) waiting.erase(found);
+}
 
 void xuiMusicPlayer::addTrack(xuiMusicTrack* track) {
     if (track) tracks_.push_back(track);

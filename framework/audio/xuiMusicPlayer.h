@@ -22,11 +22,16 @@
 
 namespace lum {
 
+class xuiAudioStream;
 class xuiMusicTrack;
 
 class xuiMusicPlayer : public xuiResource {
 public:
     xuiMusicPlayer() : xuiResource(kNodeMusicPlayer) {}
+    // Cancels every callback a stream still holds for the player and waits
+    // for one that is running, so none reaches it afterwards (a document may
+    // delete the player before its streams, in the middle of a change).
+    ~xuiMusicPlayer() override;
     xuiMusicPlayer(const xuiMusicPlayer&) = delete;
 
     // Document order; the tracks are not owned.
@@ -59,6 +64,10 @@ public:
     static void onFadeInDone(void* player);
     static void onFadeOutDone(void* player);
     static void onPauseDone(void* player);
+    // Streams report, inside the global critical section, each callback they
+    // take (pending) or drop; those of the player's own carry the player as
+    // user, and it keeps the streams that hold one.
+    static void noteCallback(xuiAudioStream* stream, void (*callback)(void*), void* user, bool pending);
 
 private:
     bool changing() const { return pending_ || fadingOut_; }
@@ -73,6 +82,7 @@ private:
     xuiMusicTrack* pending_ = nullptr;
     xuiMusicTrack* fadingOut_ = nullptr;
     bool pauseAfterChange_ = false;
+    std::vector<xuiAudioStream*> waitingStreams_;  // holding a callback for the player
 };
 
 }  // namespace lum

@@ -2,6 +2,7 @@
 // dummy driver (the tests' environment sets SDL_AUDIODRIVER=dummy).
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "Audio.h"
@@ -95,6 +96,49 @@ TEST_F(DeviceTest, HandlesFromBeforeFreeNameNothingAfterward) {
     EXPECT_FALSE(BASS_ChannelPlay(old, true));
     EXPECT_FALSE(BASS_StreamFree(old));
     EXPECT_EQ(end.count, 0);
+}
+
+// The options hold volumes as ints: a negative one must not wrap to a huge
+// unsigned volume and play at full volume.
+TEST_F(DeviceTest, NegativeVolumesAreSilenceAndLargeOnesFull) {
+    ASSERT_TRUE(BASS_Init(kAudioNoSoundDevice, 44100, 0, nullptr, nullptr));
+    Block loud = monoWav(constant(44100, 8000));
+    AudioHandle sample = BASS_SampleLoad(true, loud.data(), 0, static_cast<uint32_t>(loud.size()), 1, kAudioLoop);
+    AudioHandle channel = BASS_SampleGetChannel(sample, false);
+    ASSERT_TRUE(BASS_ChannelPlay(channel, true));
+    auto level = [] {
+        int16_t frame[2];
+        platform::audioDeviceMixer()->mix(frame, 1);
+        return frame[0];
+    };
+    const int negative = -5;
+    EXPECT_TRUE(BASS_SetConfig(kAudioConfigSampleVolume, static_cast<uint32_t>(negative)));
+    EXPECT_EQ(level(), 0);
+    EXPECT_TRUE(BASS_SetConfig(kAudioConfigSampleVolume, 1000));
+    EXPECT_EQ(level(), 8000);
+    EXPECT_TRUE(BASS_ChannelSetAttributes(channel, kAudioKeepFrequency, -30, kAudioKeepPan));
+    EXPECT_EQ(level(), 0);
+    EXPECT_TRUE(BASS_ChannelSetAttributes(channel, kAudioKeepFrequency, 250, kAudioKeepPan));
+    EXPECT_EQ(level(), 8000);
+    EXPECT_TRUE(BASS_ChannelSlideAttributes(channel, kAudioKeepFrequency, -30, kAudioKeepPan, 0));
+    EXPECT_EQ(level(), 0);
+}
+
+// Threads still running at exit would abort the program.
+TEST_F(DeviceTest, ProgramMayEndWithoutFreeingTheDevice) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int device : {kAudioNoSoundDevice, kAudioDefaultDevice}) {
+        SCOPED_TRACE(device);
+        EXPECT_EXIT(
+            {
+                if (!BASS_Init(device, 44100, 0, nullptr, nullptr)) std::exit(3);
+                Block music = monoWav(constant(44100, 1000));
+                AudioHandle stream = BASS_StreamCreateFile(true, music.data(), 0, music.size(), kAudioLoop);
+                BASS_ChannelPlay(stream, true);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 // Main thread and sync thread both in the layer: a procedure that calls back

@@ -17,23 +17,43 @@ struct DecodeCase {
     const char* name;
     Block block;
     std::vector<int> left, right;  // expected first frames
+    bool asStream = false;         // streams interpolate linearly; samples go through a band-limited filter
 };
 
 class DecodeTest : public MixerFixture {};
 
 TEST_F(DecodeTest, WavFormatsMixToTheirSamples) {
+    const int64_t k24 = 256, k32 = 65536;  // one step of 16 bits, in 24 and 32
     const DecodeCase cases[] = {
         {"16-bit mono", monoWav({1000, -2000, 32767, -32768}), {1000, -2000, 32767, -32768}, {1000, -2000, 32767, -32768}},
         {"16-bit stereo", platform::encodeWav(44100, 2, 16, {100, -100, 200, -200}), {100, 200}, {-100, -200}},
         {"8-bit mono", monoWav({0, 256 * 10, -256 * 20}, 44100, 8), {0, 2560, -5120}, {0, 2560, -5120}},
         {"8-bit stereo", platform::encodeWav(44100, 2, 8, {256, -256}), {256}, {-256}},
+        // As editors write them, reduced to 16 bits: wider integers, floats, the extensible format, more channels.
+        {"24-bit", wavFile(wavFormat(1, 1, 44100, 24), integerSamples({1000 * k24, -2000 * k24, 8388607}, 3)),
+         {1000, -2000, 32767}, {1000, -2000, 32767}},
+        {"32-bit integers", wavFile(wavFormat(1, 2, 44100, 32), integerSamples({300 * k32, -300 * k32, INT32_MIN, 0}, 4)),
+         {300, -32768}, {-300, 0}},
+        {"32-bit float", wavFile(wavFormat(3, 1, 44100, 32), floatSamples({0.5f, -0.25f, 2.0f})), {16384, -8192, 32767},
+         {16384, -8192, 32767}},
+        {"extensible 16-bit", wavFile(extensibleFormat(1, 2, 44100, 16), integerSamples({100, -100, 200, -200}, 2)),
+         {100, 200}, {-100, -200}},
+        {"extensible 8-bit", wavFile(extensibleFormat(1, 1, 44100, 8), integerSamples({10, -20}, 1)), {2560, -5120},
+         {2560, -5120}},
+        {"extensible float", wavFile(extensibleFormat(3, 1, 44100, 32), floatSamples({-0.5f, 0.25f})), {-16384, 8192},
+         {-16384, 8192}},
+        {"4 channels: the first two", wavFile(wavFormat(1, 4, 44100, 16), integerSamples({100, -100, 7000, 9000, 5, 6, 7, 8}, 2)),
+         {100, 5}, {-100, 6}},
+        {"6 channels of extensible 24-bit",
+         wavFile(extensibleFormat(1, 6, 44100, 24), integerSamples({50 * k24, -50 * k24, 1, 2, 3, 4}, 3)), {50}, {-50}},
         // Half the rate: every second frame lies halfway between two.
-        {"22050 Hz", monoWav({0, 1000, 2000, 3000}, 22050), {0, 500, 1000, 1500, 2000, 2500, 3000}, {0, 500, 1000, 1500, 2000, 2500, 3000}},
-        {"11025 Hz", monoWav({0, 400, 800}, 11025), {0, 100, 200, 300, 400, 500, 600, 700, 800}, {0, 100, 200, 300, 400, 500, 600, 700, 800}},
+        {"22050 Hz", monoWav({0, 1000, 2000, 3000}, 22050), {0, 500, 1000, 1500, 2000, 2500, 3000}, {0, 500, 1000, 1500, 2000, 2500, 3000}, true},
+        {"11025 Hz", monoWav({0, 400, 800}, 11025), {0, 100, 200, 300, 400, 500, 600, 700, 800}, {0, 100, 200, 300, 400, 500, 600, 700, 800}, true},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AudioHandle channel = mixer.sampleChannel(sample(c.block), false);
+        EXPECT_EQ(platform::audioBlockProblem(c.block.data(), c.block.size()), "");
+        AudioHandle channel = c.asStream ? stream(c.block, 0) : mixer.sampleChannel(sample(c.block), false);
         ASSERT_NE(channel, 0u);
         ASSERT_TRUE(mixer.play(channel, true));
         auto out = mix(static_cast<int>(c.left.size()) + 4);
@@ -83,9 +103,9 @@ TEST_F(DecodeTest, OggVorbisDecodesAtEitherRate) {
 TEST_F(DecodeTest, BlocksThatDontDecodeGiveNoHandle) {
     Block wav = monoWav(constant(100, 1));
     Block ogg = oggOf(monoWav(sine(44100, 0.2, 440, 5000)));
-    Block wrongBits = wav, threeChannels = wav, zeroRate = wav, notPcm = wav;
-    wrongBits[34] = 24;
-    threeChannels[22] = 3;
+    Block wrongBits = wav, noChannels = wav, zeroRate = wav, notPcm = wav;
+    wrongBits[34] = 12;
+    noChannels[22] = 0;
     zeroRate[24] = zeroRate[25] = zeroRate[26] = zeroRate[27] = 0;
     notPcm[20] = 3;
     const std::pair<const char*, Block> cases[] = {
@@ -93,12 +113,18 @@ TEST_F(DecodeTest, BlocksThatDontDecodeGiveNoHandle) {
         {"text", Block{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
         {"header only", Block(wav.begin(), wav.begin() + 12)},
         {"no data chunk", Block(wav.begin(), wav.begin() + 36)},
-        {"24-bit", wrongBits},
-        {"3 channels", threeChannels},
+        {"12-bit", wrongBits},
+        {"no channels", noChannels},
         {"rate 0", zeroRate},
         {"float format", notPcm},
         {"Ogg page header only", Block(ogg.begin(), ogg.begin() + 60)},
         {"Ogg with damaged header", [&] { Block b = ogg; for (size_t i = 28; i < 120; ++i) b[i] ^= 0x5A; return b; }()},
+        // The library leaks a little on this one (see tests/support/vorbis-leaks.supp).
+        {"Ogg whose second link is cut inside its first page", [&] {
+             Block b = ogg, other = oggOf(monoWav(sine(44100, 0.2, 660, 5000)));
+             b.insert(b.end(), other.begin(), other.begin() + 100);
+             return b;
+         }()},
     };
     for (const auto& [name, block] : cases) {
         SCOPED_TRACE(name);

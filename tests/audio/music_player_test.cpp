@@ -185,6 +185,40 @@ TEST_F(MusicPlayerTest, StreamOperationsWithoutSoundDoNothing) {
     EXPECT_TRUE(settled());
 }
 
+// Quitting during a track change: the document deletes the player while a
+// fade of one of its streams runs, or its streams first and then the player.
+TEST_F(MusicPlayerTest, DeletedPlayerGetsNoCallbackAfterward) {
+    playSettled(L"A");
+    player.setFadeOutInterval(0.05f);
+    auto doomed = std::make_unique<lum::xuiMusicPlayer>();
+    doomed->setFadeInInterval(0.05f);
+    doomed->setFadeOutInterval(0.05f);
+    for (auto& track : tracks) doomed->addTrack(&track);
+    doomed->play(L"A");
+    ASSERT_TRUE(waitUntil([&] { return doomed->getCurrentTrack() == &tracks[A]; }));
+    doomed->play(L"B");  // A fades out, with the player's callback waiting
+    doomed->pause();     // and a pause waits for the change
+    EXPECT_TRUE(streams[A].hasPendingCallback());
+    doomed.reset();
+    for (const auto& stream : streams) EXPECT_FALSE(stream.hasPendingCallback());
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the fade ends: nothing reaches the freed player
+    EXPECT_FALSE(isPlaying(streams[B]));
+
+    // Streams deleted first, mid-fade, then their player.
+    auto stream = std::make_unique<lum::xuiAudioStream>();
+    stream->load(L"music/c.wav");
+    lum::xuiMusicTrack track;
+    track.setTrackName(L"T");
+    track.setStream(stream.get());
+    auto last = std::make_unique<lum::xuiMusicPlayer>();
+    last->setFadeInInterval(0.05f);
+    last->addTrack(&track);
+    last->play(L"T");
+    EXPECT_TRUE(stream->hasPendingCallback());
+    stream.reset();
+    last.reset();
+}
+
 TEST_F(MusicPlayerTest, LooseDiskFileGivesNoSoundAndMissingEntryThrows) {
     lum::xuiAudioStream loose;
     loose.load(platform::fromUtf8("std:" + content.dir.file("music/a.wav")).c_str());

@@ -59,6 +59,32 @@ TEST_F(StressTest, PlayerTakesEveryKindOfRequestWhileFadesEnd) {
     expectPlaying(1);
 }
 
+// Players deleted at any moment of their changes, while the fades' ends
+// arrive: a callback that reached a deleted player would read freed memory
+// (the sanitizer build reports it).
+TEST_F(StressTest, PlayersDeletedMidChangeGetNoCallbacks) {
+    const wchar_t* names[] = {L"A", L"B", L"C"};
+    int deleted = 0;
+    runWithWatchdog([&] {
+        auto end = std::chrono::steady_clock::now() + kRunTime;
+        while (std::chrono::steady_clock::now() < end) {
+            auto doomed = std::make_unique<lum::xuiMusicPlayer>();
+            doomed->setFadeInInterval(0.001f * static_cast<float>(lum::gameRandom() % 4));
+            doomed->setFadeOutInterval(0.001f * static_cast<float>(lum::gameRandom() % 4));
+            for (auto& track : tracks) doomed->addTrack(&track);
+            for (int i = 0; i < 1 + lum::gameRandom() % 4; ++i) {
+                doomed->play(names[lum::gameRandom() % 3]);
+                if (lum::gameRandom() % 2) doomed->pause();
+                std::this_thread::sleep_for(std::chrono::microseconds(lum::gameRandom() % 3000));
+            }
+            doomed.reset();
+            ++deleted;
+        }
+    });
+    EXPECT_GT(deleted, 50);
+    for (const auto& stream : streams) EXPECT_FALSE(stream.hasPendingCallback());
+}
+
 // Streams freed while their slides keep ending: a procedure that ran after
 // BASS_StreamFree returned would find its record gone.
 TEST_F(StressTest, NoProcedureRunsAfterItsStreamIsFreed) {

@@ -75,46 +75,6 @@ std::optional<std::string> stringSectionOf(const std::string& document) {
     return std::nullopt;
 }
 
-namespace {
-
-uint32_t little32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t little16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-std::string wavProblem(const std::vector<uint8_t>& bytes) {
-    size_t at = 12;
-    bool format = false;
-    while (at + 8 <= bytes.size()) {
-        uint32_t size = little32(&bytes[at + 4]);
-        if (memcmp(&bytes[at], "fmt ", 4) == 0 && at + 24 <= bytes.size()) {
-            uint16_t tag = little16(&bytes[at + 8]), channels = little16(&bytes[at + 10]);
-            uint16_t bits = little16(&bytes[at + 22]);
-            if (tag != 1) return "not PCM";
-            if (channels != 1 && channels != 2) return "neither mono nor stereo";
-            if (bits != 8 && bits != 16) return "neither 8 nor 16 bits";
-            format = true;
-        } else if (memcmp(&bytes[at], "data", 4) == 0) {
-            if (!format) return "data before its format";
-            if (size == 0) return "no samples";
-            return "";
-        }
-        at += 8 + size + (size & 1);
-    }
-    return "no format or data chunk";
-}
-
-}  // namespace
-
-std::string soundProblem(const std::vector<uint8_t>& bytes, bool oggAllowed) {
-    if (bytes.size() >= 12 && memcmp(bytes.data(), "RIFF", 4) == 0 && memcmp(&bytes[8], "WAVE", 4) == 0) {
-        return wavProblem(bytes);
-    }
-    if (bytes.size() >= 36 && memcmp(bytes.data(), "OggS", 4) == 0) {
-        if (memcmp(&bytes[29], "vorbis", 6) != 0) return "an Ogg file without Vorbis";
-        return oggAllowed ? "" : "Ogg Vorbis, but sound effects are played from WAV only";
-    }
-    return "neither WAV nor Ogg Vorbis";
-}
-
 std::vector<int> scanGlyphWidths(const content::Picture& strip) {
     std::vector<int> widths;
     int open = -1;

@@ -47,10 +47,6 @@ private:
 // nothing for a document loaded without a table.
 std::optional<std::string> stringSectionOf(const std::string& document);
 
-// Empty when the bytes are a sound the audio layer plays (PCM WAV of 8 or 16
-// bits, mono or stereo; Ogg Vorbis when oggAllowed), else what is wrong.
-std::string soundProblem(const std::vector<uint8_t>& bytes, bool oggAllowed);
-
 // The glyphs the engine's font scan finds in a strip: columns with some alpha
 // above 4 are ink; widths 0 for a glyph still open at the right edge.
 std::vector<int> scanGlyphWidths(const content::Picture& strip);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "SoundRules.h"
 #include "Text.h"
 #include "Vocabulary.h"
 
