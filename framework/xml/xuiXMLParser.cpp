@@ -1,9 +1,11 @@
 #include "xml/xuiXMLParser.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
 #include <string_view>
 
+#include "Text.h"
 #include "tree/ChildWalk.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiDocument.h"
@@ -49,7 +51,7 @@ std::pair<std::wstring, std::wstring> xuiXMLParser::splitQualifiedName(const std
     return {name.substr(0, colon), name.substr(colon + 1)};
 }
 
-int xuiXMLParser::parseNodeFlags(const std::wstring& text) {
+int xuiXMLParser::parseNodeFlags(std::wstring_view text) {
     static const struct {
         const wchar_t* word;
         int bit;
@@ -85,12 +87,18 @@ std::unique_ptr<xuiDocument> xuiXMLParser::load(const std::wstring& fileName) {
         throw;
     }
     std::unique_ptr<xuiDocument> document = parsed ? takeDocument() : nullptr;
+    if (parsed && !document) setLastError(platform::toUtf8(fileName) + ": no document element");
     endLoad();
     if (!document) cache_.clear();  // its nodes are gone
     return document;
 }
 
-void xuiXMLParser::startElement(const std::wstring& qualifiedName, const xmlAttributeList& attributes) {
+void xuiXMLParser::startElementTaking(std::wstring&& qualifiedName, xmlAttributeList&& attributes) {
+    // Walks over the tree and its destructors recurse once per level.
+    if (openElements_.size() >= kDeepestNesting) {
+        refuse("elements nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+        return;
+    }
     // 1. The nearest open container or group.
     xuiNode* parent = parents_.empty() ? nullptr : parents_.back();
     // 2. An element no extension knows creates nothing; its children join parent.
@@ -105,8 +113,9 @@ void xuiXMLParser::startElement(const std::wstring& qualifiedName, const xmlAttr
                        : node->isKindOf(kNodeGroup) || node->isKindOf(kNodeContainer) ? EndAction::closeParent
                                                                                         : EndAction::none;
     openElements_.push_back(action);
-    recorded_[node.get()] = Recorded{qualifiedName, attributes};
-    attachNode(prefix, parent, std::move(node), attributes);
+    Recorded& record = recorded_[node.get()];
+    record = Recorded{std::move(qualifiedName), std::move(attributes)};
+    attachNode(prefix, parent, std::move(node), record.attributes);
 }
 
 void xuiXMLParser::attachNode(const std::wstring& prefix, xuiNode* parent, std::unique_ptr<xuiNode> owned,
@@ -139,21 +148,25 @@ void xuiXMLParser::link(xuiNode* parent, std::unique_ptr<xuiNode> node) {
 }
 
 void xuiXMLParser::readSharedAttributes(xuiNode* node, const xmlAttributeList& attributes) {
-    std::wstring id = attributes.get(L"id");
-    node->setName(id);
-    if (!id.empty()) cache_.add(id, node);
-    if (attributes.has(L"flags")) node->setFlags(parseNodeFlags(attributes.get(L"flags")));
+    if (const wchar_t* id = attributes.resolved(L"id")) {
+        node->setName(id);
+        if (*id) cache_.add(node->getName(), node);
+    }
+    if (const wchar_t* flags = attributes.resolved(L"flags")) node->setFlags(parseNodeFlags(flags));
 
     if (node->isKindOf(kNodeContainer)) {
         // A missing or empty position or size follows the children.
-        auto missing = [&](const wchar_t* name) { return attributes.get(name).empty(); };
+        auto missing = [&](const wchar_t* name) {
+            const wchar_t* value = attributes.resolved(name);
+            return !value || !*value;
+        };
         static_cast<xuiContainer*>(node)->setAutoGeometry(missing(L"x"), missing(L"y"), missing(L"w"), missing(L"h"));
     }
     if (node->isKindOf(kNodeControl)) {
         auto* control = static_cast<xuiControl*>(node);
-        control->setRect(attributes.getInt(L"x"), attributes.getInt(L"y"), attributes.getInt(L"w"),
-                         attributes.getInt(L"h"), true);
-        if (attributes.has(L"clip")) control->setClip(attributes.get(L"clip") == L"true");
+        control->setRect(attributes.getPosition(L"x"), attributes.getPosition(L"y"), attributes.getSize(L"w"),
+                         attributes.getSize(L"h"), true);
+        if (const wchar_t* clip = attributes.resolved(L"clip")) control->setClip(std::wcscmp(clip, L"true") == 0);
     }
 }
 
