@@ -354,14 +354,12 @@ void xuicmnXMLExtension::readImage(const Element& e) {
         image.setAngle(0.0f);
     }
     if (e.has(L"angle")) image.setAngle(e.number(L"angle"));
-    // 9. -1 picks a frame at random, always one that exists.
+    // 9. -1 picks a frame at random; either way one that exists.
     if (e.has(L"frame")) {
+        const int count = image.getFrameCount();
         int frame = e.integer(L"frame");
-        if (frame == -1) {
-            const int count = image.getFrameCount();
-            frame = count > 0 ? static_cast<int>(static_cast<float>(count) * randomUnit()) % count : 0;
-        }
-        image.setCurrentFrame(frame);
+        if (frame == -1) frame = count > 0 ? static_cast<int>(static_cast<float>(count) * randomUnit()) % count : 0;
+        image.setCurrentFrame(std::clamp(frame, 0, std::max(0, count - 1)));
     }
     // 10.
     if (e.has(L"alpha")) image.setAlpha(e.number(L"alpha"));
