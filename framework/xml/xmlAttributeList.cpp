@@ -16,40 +16,42 @@ xmlAttributeList::xmlAttributeList(const std::vector<Pair>& pairs, const xmlStri
     for (const Pair& pair : pairs) add(pair.first, pair.second);
 }
 
+void xmlAttributeList::reserve(int pairs, size_t characters) {
+    chars_.reserve(characters + 4 * static_cast<size_t>(pairs));
+}
+
 void xmlAttributeList::add(std::wstring_view name, std::wstring_view value) {
     for (std::wstring_view text : {name, value}) {
+        chars_.push_back(static_cast<wchar_t>(text.size()));
         chars_.append(text);
-        ends_.push_back(chars_.size());
         chars_.push_back(L'\0');
     }
+    ++count_;
 }
 
-std::wstring_view xmlAttributeList::piece(int at) const {
-    size_t end = ends_[static_cast<size_t>(at)];
-    size_t start = at == 0 ? 0 : ends_[static_cast<size_t>(at) - 1] + 1;
-    return std::wstring_view(chars_.data() + start, end - start);
+size_t xmlAttributeList::pairAt(int index) const {
+    size_t at = 0;
+    for (int i = 0; i < index; ++i) at = next(next(at));
+    return at;
 }
 
-const wchar_t* xmlAttributeList::pieceText(int at) const {
-    return chars_.data() + (at == 0 ? 0 : ends_[static_cast<size_t>(at) - 1] + 1);
-}
-
-int xmlAttributeList::find(std::wstring_view name) const {
-    for (int i = 0; i < count(); ++i) {
-        if (piece(2 * i) == name) return i;
+size_t xmlAttributeList::find(std::wstring_view name) const {
+    size_t at = 0;
+    for (int i = 0; i < count_; ++i, at = next(next(at))) {
+        if (pieceAt(at) == name) return next(at);
     }
-    return -1;
+    return kNone;
 }
 
 const wchar_t* xmlAttributeList::resolved(std::wstring_view name) const {
-    int index = find(name);
-    if (index < 0) return nullptr;
-    std::wstring_view value = rawValue(index);
+    size_t at = find(name);
+    if (at == kNone) return nullptr;
+    std::wstring_view value = pieceAt(at);
     // Only a whole value of "@" and an id is a reference.
     if (table_ && !value.empty() && value[0] == L'@') {
         if (const std::wstring* text = table_->lookup(value.substr(1))) return text->c_str();
     }
-    return pieceText(2 * index + 1);
+    return value.data();
 }
 
 std::wstring xmlAttributeList::get(std::wstring_view name, const std::wstring& defaultValue) const {
@@ -58,8 +60,8 @@ std::wstring xmlAttributeList::get(std::wstring_view name, const std::wstring& d
 }
 
 std::wstring xmlAttributeList::getRaw(std::wstring_view name, const std::wstring& defaultValue) const {
-    int index = find(name);
-    return index >= 0 ? std::wstring(rawValue(index)) : defaultValue;
+    size_t at = find(name);
+    return at != kNone ? std::wstring(pieceAt(at)) : defaultValue;
 }
 
 int xmlAttributeList::readDecimalInt(const wchar_t* text) {

@@ -7,7 +7,8 @@
 // (or take it whole, see xmlParser::startElementTaking).
 //
 // Every read is one look-up and copies nothing but what it returns. The
-// names and values sit in one buffer, each followed by a null character.
+// names and values sit in one buffer, each as its length, its characters
+// and a null character.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,15 +28,17 @@ public:
     explicit xmlAttributeList(const xmlStringTable* table) : table_(table) {}
     xmlAttributeList(const std::vector<Pair>& pairs, const xmlStringTable* table);
 
-    // Appends one pair; the parser builds each list this way.
+    // Appends one pair; the parser builds each list this way, after
+    // reserving room for all of them (characters without the nulls).
+    void reserve(int pairs, size_t characters);
     void add(std::wstring_view name, std::wstring_view value);
 
-    int count() const { return static_cast<int>(ends_.size() / 2); }
-    std::wstring_view name(int index) const { return piece(2 * index); }
-    std::wstring_view rawValue(int index) const { return piece(2 * index + 1); }
+    int count() const { return count_; }
+    std::wstring_view name(int index) const { return pieceAt(pairAt(index)); }
+    std::wstring_view rawValue(int index) const { return pieceAt(next(pairAt(index))); }
 
     // Names compare exactly (case-sensitive); the first pair of a name counts.
-    bool has(std::wstring_view name) const { return find(name) >= 0; }
+    bool has(std::wstring_view name) const { return find(name) != kNone; }
     // The value, "@id" replaced by the table's text when the table has the id;
     // defaultValue when there is no such attribute.
     std::wstring get(std::wstring_view name, const std::wstring& defaultValue = std::wstring()) const;
@@ -69,13 +72,17 @@ public:
     const xmlStringTable* stringTable() const { return table_; }
 
 private:
-    // The index of the first pair of that name, -1 when none.
-    int find(std::wstring_view name) const;
-    std::wstring_view piece(int at) const;
-    const wchar_t* pieceText(int at) const;
+    static constexpr size_t kNone = std::wstring::npos;
+    // Where the value of the first pair of that name starts, kNone when none.
+    size_t find(std::wstring_view name) const;
+    size_t pairAt(int index) const;
+    size_t next(size_t piece) const { return piece + static_cast<size_t>(chars_[piece]) + 2; }
+    std::wstring_view pieceAt(size_t piece) const {
+        return std::wstring_view(chars_.data() + piece + 1, static_cast<size_t>(chars_[piece]));
+    }
 
-    std::wstring chars_;        // name, null, value, null, ...
-    std::vector<size_t> ends_;  // where each name and value ends (at its null)
+    std::wstring chars_;  // length, characters, null; for each name and value in turn
+    int count_ = 0;
     const xmlStringTable* table_ = nullptr;
 };
 

@@ -25,6 +25,8 @@ using ExpatPtr = std::unique_ptr<XML_ParserStruct, ExpatFree>;
 // Expat's UTF-16 to wide characters, appended to out; a lone surrogate
 // becomes the replacement character.
 void appendWide(std::wstring& out, const XML_Char* text, size_t length) {
+    size_t at = out.size();
+    out.resize(at + length);  // a surrogate pair makes one character: it may end shorter
     for (size_t i = 0; i < length; ++i) {
         char32_t c = text[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -33,8 +35,9 @@ void appendWide(std::wstring& out, const XML_Char* text, size_t length) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        out += static_cast<wchar_t>(c);
+        out[at++] = static_cast<wchar_t>(c);
     }
+    out.resize(at);
 }
 
 size_t lengthOf(const XML_Char* text) {
@@ -56,6 +59,12 @@ std::wstring wide(const XML_Char* text) { return wide(text, lengthOf(text)); }
 // allocation but its own.
 xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table, std::wstring& scratch) {
     xmlAttributeList list(table);
+    int pairs = 0;
+    size_t characters = 0;
+    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2, ++pairs) {
+        characters += lengthOf(at[0]) + lengthOf(at[1]);
+    }
+    list.reserve(pairs, characters);
     for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
         scratch.clear();
         appendWide(scratch, at[0], lengthOf(at[0]));
@@ -95,6 +104,13 @@ bool parseBytes(XML_Parser parser, const std::vector<unsigned char>& bytes) {
 struct xmlParser::Handlers {
     static xmlParser& self(void* data) { return *static_cast<xmlParser*>(data); }
 
+    // The name of the element being delivered, converted into one buffer.
+    static const std::wstring& elementName(xmlParser& parser, const XML_Char* name) {
+        parser.name_.clear();
+        appendWide(parser.name_, name, lengthOf(name));
+        return parser.name_;
+    }
+
     template <typename Event>
     static void guarded(xmlParser& parser, Event&& event) {
         if (parser.pending_) return;
@@ -108,12 +124,15 @@ struct xmlParser::Handlers {
 
     static void XMLCALL start(void* data, const XML_Char* name, const XML_Char** attributes) {
         xmlParser& parser = self(data);
-        guarded(parser, [&] { parser.startElementTaking(wide(name), attributeList(attributes, parser.stringTable_, parser.scratch_)); });
+        guarded(parser, [&] {
+            xmlAttributeList list = attributeList(attributes, parser.stringTable_, parser.scratch_);
+            parser.startElementTaking(elementName(parser, name), std::move(list));
+        });
     }
 
     static void XMLCALL end(void* data, const XML_Char* name) {
         xmlParser& parser = self(data);
-        guarded(parser, [&] { parser.endElement(wide(name)); });
+        guarded(parser, [&] { parser.endElement(elementName(parser, name)); });
     }
 
     static void XMLCALL text(void* data, const XML_Char* characters, int length) {
@@ -246,7 +265,7 @@ std::string xmlParser::describe(const std::string& what) const {
     return where + ": " + what;
 }
 
-void xmlParser::startElementTaking(std::wstring&& name, xmlAttributeList&& attributes) {
+void xmlParser::startElementTaking(const std::wstring& name, xmlAttributeList&& attributes) {
     startElement(name, attributes);
 }
 

@@ -50,7 +50,7 @@ protected:
     virtual void startElement(const std::wstring& name, const xmlAttributeList& attributes);
     // A subclass that keeps what a start tag carries takes it here without a
     // copy; by default it goes on to startElement.
-    virtual void startElementTaking(std::wstring&& name, xmlAttributeList&& attributes);
+    virtual void startElementTaking(const std::wstring& name, xmlAttributeList&& attributes);
     virtual void endElement(const std::wstring& name);
     // Expat may deliver one run of text in several calls.
     virtual void characterData(const std::wstring& text);
@@ -73,7 +73,8 @@ private:
     static std::string diskPath(const std::wstring& fileName);
 
     std::wstring text_;     // character data being delivered
-    std::wstring scratch_;  // a name or value being converted
+    std::wstring scratch_;  // an attribute's name and value being converted
+    std::wstring name_;     // the element name being delivered
     const xmlStringTable* stringTable_ = nullptr;
     std::string lastError_;
 

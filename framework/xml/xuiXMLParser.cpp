@@ -1,6 +1,8 @@
 #include "xml/xuiXMLParser.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <cwchar>
 #include <cwctype>
 #include <string_view>
@@ -26,13 +28,20 @@ xuiXMLParser::~xuiXMLParser() { endLoad(); }
 
 void xuiXMLParser::registerExtension(std::unique_ptr<xuiXMLExtension> extension) {
     if (!extension) return;
-    std::wstring prefix = extension->prefix();
-    extensions_[prefix] = std::move(extension);
+    for (std::unique_ptr<xuiXMLExtension>& known : extensions_) {
+        if (known->prefix() == extension->prefix()) {
+            known = std::move(extension);
+            return;
+        }
+    }
+    extensions_.push_back(std::move(extension));
 }
 
 xuiXMLExtension* xuiXMLParser::findExtension(const std::wstring& prefix) const {
-    auto found = extensions_.find(prefix);
-    return found == extensions_.end() ? nullptr : found->second.get();
+    for (const std::unique_ptr<xuiXMLExtension>& known : extensions_) {
+        if (known->prefix() == prefix) return known.get();
+    }
+    return nullptr;
 }
 
 std::unique_ptr<xuiNode> xuiXMLParser::createNode(const std::wstring& prefix, const std::wstring& localName) {
@@ -93,7 +102,18 @@ std::unique_ptr<xuiDocument> xuiXMLParser::load(const std::wstring& fileName) {
     return document;
 }
 
-void xuiXMLParser::startElementTaking(std::wstring&& qualifiedName, xmlAttributeList&& attributes) {
+void xuiXMLParser::splitIntoBuffers(const std::wstring& qualifiedName) {
+    size_t colon = qualifiedName.find(L':');
+    if (colon == std::wstring::npos) {
+        prefix_.clear();
+        localName_.assign(qualifiedName);
+    } else {
+        prefix_.assign(qualifiedName, 0, colon);
+        localName_.assign(qualifiedName, colon + 1, std::wstring::npos);
+    }
+}
+
+void xuiXMLParser::startElementTaking(const std::wstring& qualifiedName, xmlAttributeList&& attributes) {
     // Walks over the tree and its destructors recurse once per level.
     if (openElements_.size() >= kDeepestNesting) {
         refuse("elements nested deeper than " + std::to_string(kDeepestNesting) + " levels");
@@ -102,8 +122,8 @@ void xuiXMLParser::startElementTaking(std::wstring&& qualifiedName, xmlAttribute
     // 1. The nearest open container or group.
     xuiNode* parent = parents_.empty() ? nullptr : parents_.back();
     // 2. An element no extension knows creates nothing; its children join parent.
-    auto [prefix, localName] = splitQualifiedName(qualifiedName);
-    std::unique_ptr<xuiNode> node = createNode(prefix, localName);
+    splitIntoBuffers(qualifiedName);
+    std::unique_ptr<xuiNode> node = createNode(prefix_, localName_);
     if (!node) {
         openElements_.push_back(EndAction::none);
         return;
@@ -113,9 +133,8 @@ void xuiXMLParser::startElementTaking(std::wstring&& qualifiedName, xmlAttribute
                        : node->isKindOf(kNodeGroup) || node->isKindOf(kNodeContainer) ? EndAction::closeParent
                                                                                         : EndAction::none;
     openElements_.push_back(action);
-    Recorded& record = recorded_[node.get()];
-    record = Recorded{std::move(qualifiedName), std::move(attributes)};
-    attachNode(prefix, parent, std::move(node), record.attributes);
+    recorded_.push_back(Recorded{node.get(), findExtension(prefix_), std::move(attributes)});
+    attachNode(prefix_, parent, std::move(node), recorded_.back().attributes);
 }
 
 void xuiXMLParser::attachNode(const std::wstring& prefix, xuiNode* parent, std::unique_ptr<xuiNode> owned,
@@ -192,6 +211,10 @@ void xuiXMLParser::endElement(const std::wstring&) {
     if (finishing) result_ = parents_.front();
     parents_.pop_back();
     if (finishing) {
+        // A node freed in pass 0 may share its address with a later one: the
+        // stable sort keeps the later record last.
+        std::stable_sort(recorded_.begin(), recorded_.end(),
+                         [](const Recorded& a, const Recorded& b) { return std::less<>()(a.node, b.node); });
         runPassOne(result_);
         recorded_.clear();
     }
@@ -199,14 +222,11 @@ void xuiXMLParser::endElement(const std::wstring&) {
 
 void xuiXMLParser::runPassOne(xuiNode* node) {
     // A node a reader built in code has no record: no name, no attributes.
-    static const Recorded kNone;
-    auto found = recorded_.find(node);
-    const Recorded& record = found != recorded_.end() ? found->second : kNone;
-    const std::wstring& name = record.name;
-    const xmlAttributeList& attributes = record.attributes;
-    if (xuiXMLExtension* extension = findExtension(splitQualifiedName(name).first)) {
-        runInitChain(extension, node->getParent(), node, attributes, 1);
-    }
+    static const xmlAttributeList kNoAttributes;
+    const Recorded* record = recordOf(node);
+    xuiXMLExtension* extension = record ? record->extension : findExtension(std::wstring());
+    const xmlAttributeList& attributes = record ? record->attributes : kNoAttributes;
+    if (extension) runInitChain(extension, node->getParent(), node, attributes, 1);
     // A reader may take children out or add some: see walkChildren.
     auto visit = [this](xuiNode* child) {
         runPassOne(child);
@@ -217,6 +237,14 @@ void xuiXMLParser::runPassOne(xuiNode* node) {
     } else if (node->isKindOf(kNodeGroup)) {
         walkChildren(*static_cast<xuiGroup*>(node), WalkOrder::firstToLast, visit);
     }
+}
+
+const xuiXMLParser::Recorded* xuiXMLParser::recordOf(const xuiNode* node) const {
+    auto after = std::upper_bound(recorded_.begin(), recorded_.end(), node, [](const xuiNode* n, const Recorded& r) {
+        return std::less<>()(n, r.node);
+    });
+    if (after == recorded_.begin() || std::prev(after)->node != node) return nullptr;
+    return &*std::prev(after);
 }
 
 std::unique_ptr<xuiDocument> xuiXMLParser::takeDocument() {

@@ -27,11 +27,9 @@
 // has closed, when every id of the document is in the cache.
 //
 // Main thread only.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,13 +79,14 @@ protected:
     virtual void attachNode(const std::wstring& prefix, xuiNode* parent, std::unique_ptr<xuiNode> node,
                             const xmlAttributeList& attributes);
 
-    void startElementTaking(std::wstring&& name, xmlAttributeList&& attributes) override;
+    void startElementTaking(const std::wstring& name, xmlAttributeList&& attributes) override;
     void endElement(const std::wstring& name) override;
 
 private:
     enum class EndAction { none, closeParent, closeDocument };
     struct Recorded {
-        std::wstring name;  // qualified
+        xuiNode* node = nullptr;
+        xuiXMLExtension* extension = nullptr;  // of the element's prefix
         xmlAttributeList attributes;
     };
 
@@ -107,18 +106,23 @@ private:
     void runInitChain(xuiXMLExtension* extension, xuiNode* parent, xuiNode* node,
                       const xmlAttributeList& attributes, int pass, const ChainLink* above = nullptr);
     void runPassOne(xuiNode* node);
+    const Recorded* recordOf(const xuiNode* node) const;
     std::unique_ptr<xuiDocument> takeDocument();
+    // Splits a qualified name into prefix_ and localName_, which keep their room.
+    void splitIntoBuffers(const std::wstring& qualifiedName);
     void endLoad();
 
-    std::map<std::wstring, std::unique_ptr<xuiXMLExtension>> extensions_;
+    std::vector<std::unique_ptr<xuiXMLExtension>> extensions_;  // a few, one per prefix
     xuiXMLNodeCache cache_;
 
     // State of the running load.
     xuiNode* result_ = nullptr;
     std::vector<xuiNode*> parents_;                 // open containers and groups
     std::vector<EndAction> openElements_;           // what each open element does at its end tag
-    std::unordered_map<xuiNode*, Recorded> recorded_;  // for pass 1
+    // For pass 1: in creation order while parsing, then sorted by node.
+    std::vector<Recorded> recorded_;
     std::vector<std::unique_ptr<xuiNode>> unlinked_;   // built, nobody's child, in creation order
+    std::wstring prefix_, localName_;                  // of the element being started
 };
 
 }  // namespace lum
