@@ -32,7 +32,7 @@ bool isNumeric(T type) {
 // A valid value for each attribute that isn't a number, so the element works.
 std::string ordinaryValue(const ElementSpec& element, const AttributeSpec& a) {
     switch (a.type) {
-        case T::kText: return std::string(element.name) == "font" ? "" : "!#$";
+        case T::kText: return std::string(element.name) == "font" ? "" : "!!#$";
         case T::kBool: return "false";
         case T::kHAlign: return "center";
         case T::kVAlign: return "middle";
