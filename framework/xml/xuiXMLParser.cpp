@@ -1,10 +1,10 @@
 #include "xml/xuiXMLParser.h"
 
 #include <algorithm>
-#include <functional>
-#include <iterator>
 #include <cwchar>
 #include <cwctype>
+#include <functional>
+#include <iterator>
 #include <string_view>
 
 #include "Text.h"
@@ -117,6 +117,7 @@ void xuiXMLParser::startElementTaking(const std::wstring& qualifiedName, xmlAttr
     // Walks over the tree and its destructors recurse once per level.
     if (openElements_.size() >= kDeepestNesting) {
         refuse("elements nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+        openElements_.push_back(EndAction::none);  // Expat may still deliver its end tag
         return;
     }
     // 1. The nearest open container or group.
