@@ -312,6 +312,11 @@ DisplayDriver describedDriverTable(const char* name, const char* description);
 const DisplayDriver& sdlDisplayDriver();
 const DisplayDriver& nullDisplayDriver();
 
+// Why the display layer's last failure happened, in SDL's own words; "" when
+// nothing failed since clearDisplayError.
+std::string displayError();
+void clearDisplayError();
+
 // Calls a slot of the current table; a null slot does nothing and gives a
 // value-initialised result (0, null, false).
 template <typename Fn, typename... Args>

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "base/Exception.h"
 #include "driver/DisplayDriver.h"
 #include "driver/SdlDriverInternal.h"
 #include "driver/SdlPtr.h"
@@ -48,8 +51,8 @@ int roundCoord(float v) {
 Sint16 s16(int v) { return static_cast<Sint16>(std::clamp(v, -32768, 32767)); }
 Uint16 u16(int v) { return static_cast<Uint16>(std::clamp(v, 0, 65535)); }
 
-DriverSurface* newDriverSurface(SDL_Surface* s) {
-    auto* d = new DriverSurface;
+// Copies what the record shows of its SDL surface (all but the reference count).
+void describe(DriverSurface* d, SDL_Surface* s) {
     const SDL_PixelFormat* f = s->format;
     d->flags = s->flags;
     d->offset = s->offset;
@@ -66,7 +69,6 @@ DriverSurface* newDriverSurface(SDL_Surface* s) {
     d->gLoss = f->Gloss;
     d->bLoss = f->Bloss;
     d->aLoss = f->Aloss;
-    d->refCount = s->refcount;
     d->locked = static_cast<int>(s->locked);
     d->w = s->w;
     d->h = s->h;
@@ -78,7 +80,28 @@ DriverSurface* newDriverSurface(SDL_Surface* s) {
     d->clipH = s->clip_rect.h;
     d->pixels = s->pixels;
     d->sdlSurface = s;
+}
+
+DriverSurface* newDriverSurface(SDL_Surface* s) {
+    auto* d = new DriverSurface;
+    describe(d, s);
+    d->refCount = s->refcount;
     return d;
+}
+
+// The screen's SDL surface is gone (SDL frees the substitute surface of a
+// mode it can't show directly on every mode change, and all of them when
+// video stops): the record keeps its holders but shows no pixels.
+void detach(DriverSurface* d) {
+    const int refCount = d->refCount;
+    *d = DriverSurface{};
+    d->refCount = refCount;
+}
+
+void forget(DriverSurface* d) {
+    if (state.target == d) state.target = nullptr;
+    if (state.texture == d) state.texture = nullptr;
+    delete d;
 }
 
 DriverSurface* wrapOrNull(SDL_Surface* s) { return s ? newDriverSurface(s) : nullptr; }
@@ -129,19 +152,20 @@ int saveBMP(DriverSurface* surface, const wchar_t* path) {
 }
 
 void freeSurface(DriverSurface* surface) {
-    if (!surface || !surface->sdlSurface) return;
+    if (!surface) return;
     SDL_Surface* s = surface->sdlSurface;
+    if (!s) {
+        // A detached screen record: only its holders are left.
+        if (--surface->refCount <= 0) forget(surface);
+        return;
+    }
     if (surface->refCount > 1) {
         --surface->refCount;
         if (s->refcount - 1 < surface->refCount) return;
     }
     int sdlCount = s->refcount;
     SDL_FreeSurface(s);  // drops SDL's own count; never frees the video surface
-    if (sdlCount <= 1) {
-        if (state.target == surface) state.target = nullptr;
-        if (state.texture == surface) state.texture = nullptr;
-        delete surface;
-    }
+    if (sdlCount <= 1) forget(surface);
 }
 
 int lockSurface(DriverSurface* surface) {
@@ -187,6 +211,49 @@ void setModeCallback(DriverModeCallback callback, void* param) {
     state.modeParam = param;
 }
 
+bool hasEnv(const char* name) {
+    const char* value = getenv(name);
+    return value && *value;
+}
+
+// SDL_WM_SetIcon's mask: one bit per pixel, rows of whole bytes, set where
+// the picture is at least half opaque.
+std::vector<Uint8> iconMask(SDL_Surface* icon) {
+    const int rowBytes = (icon->w + 7) / 8;
+    std::vector<Uint8> mask(static_cast<size_t>(rowBytes) * icon->h, 0);
+    SDL_LockSurface(icon);
+    const int bytes = icon->format->BytesPerPixel;
+    for (int y = 0; y < icon->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(icon->pixels) + y * icon->pitch;
+        for (int x = 0; x < icon->w; ++x) {
+            Uint32 value = 0;
+            std::memcpy(&value, row + x * bytes, std::min(bytes, 4));
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(value, icon->format, &r, &g, &b, &a);
+            if (a >= 128) mask[static_cast<size_t>(y) * rowBytes + x / 8] |= static_cast<Uint8>(0x80 >> (x % 8));
+        }
+    }
+    SDL_UnlockSurface(icon);
+    return mask;
+}
+
+// The window's icon: the picture "gfx/icon<id>.png" of the file system. SDL
+// takes it only before the first video mode. A missing picture keeps SDL's.
+void applyIcon(int iconId) {
+    if (iconId == 0) return;
+    const std::wstring name = L"gfx/icon" + std::to_wstring(iconId) + L".png";
+    DriverSurface* icon = nullptr;
+    try {
+        icon = loadImage(name.c_str());
+    } catch (const Exception&) {
+        return;  // not in the archive
+    }
+    if (!icon) return;
+    std::vector<Uint8> mask = iconMask(icon->sdlSurface);
+    SDL_WM_SetIcon(icon->sdlSurface, mask.data());
+    freeSurface(icon);
+}
+
 bool init(const char*) {
     DriverIconInfo icon;
     if (state.iconCallback) state.iconCallback(state.iconParam, &icon);
@@ -194,8 +261,15 @@ bool init(const char*) {
     // only the window id means anything to it here.
     if (icon.window != 0) putEnv("SDL_WINDOWID", std::to_string(icon.window));
     SDL_ClearError();
+    // Without an X display SDL would settle for a driver that draws text art
+    // in the terminal; only a driver the environment names is taken instead.
+    if (!hasEnv("DISPLAY") && !hasEnv("SDL_VIDEODRIVER")) {
+        SDL_SetError("no X display (DISPLAY is not set) and no video driver named in SDL_VIDEODRIVER");
+        return false;
+    }
     // Our own signal handlers report crashes, so SDL's parachute stays off.
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0) return false;
+    applyIcon(icon.iconId);
     SDL_ShowCursor(SDL_ENABLE);
     SDL_Event pending;
     while (SDL_PollEvent(&pending)) {
@@ -207,9 +281,16 @@ bool init(const char*) {
 
 void releaseScreen() {
     DriverScreen* screen = state.screenRecord.get();
-    if (state.target == screen->surface) state.target = nullptr;
-    if (state.texture == screen->surface) state.texture = nullptr;
-    freeSurface(screen->surface);
+    // Whoever still holds the screen's record keeps it, detached from the
+    // surface that stopping video frees.
+    if (DriverSurface* record = screen->surface) {
+        if (record->refCount > 1) {
+            --record->refCount;
+            detach(record);
+        } else {
+            forget(record);
+        }
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (state.screen == screen) state.screen = nullptr;
     state.screenRecord.reset();
@@ -276,11 +357,9 @@ int changeVideoMode(DriverScreen* screen, int mode) {
     int previousBpp = screen->sdlSurface ? screen->sdlSurface->format->BitsPerPixel : screen->bitsPerPixel;
     Uint32 previousFlags = (screen->flags & kVideoFullScreen) ? SDL_FULLSCREEN : 0;
 
-    DriverSurface* old = screen->surface;
-    if (state.target == old) state.target = nullptr;
-    if (state.texture == old) state.texture = nullptr;
-    freeSurface(old);
-    screen->surface = nullptr;
+    // The screen keeps one record through the switch, so whoever holds it
+    // (the screen texture) follows the new surface and never keeps the old.
+    if (screen->surface) detach(screen->surface);
     screen->sdlSurface = nullptr;
 
     SDL_Surface* surface = SDL_SetVideoMode(screen->w, screen->h, screen->bitsPerPixel,
@@ -289,7 +368,10 @@ int changeVideoMode(DriverScreen* screen, int mode) {
     // A failed switch keeps a working screen: the previous mode opens again.
     if (!switched) surface = SDL_SetVideoMode(previousW, previousH, previousBpp, previousFlags);
     if (!surface) return 0;
-    screen->surface = newDriverSurface(surface);
+    if (screen->surface)
+        describe(screen->surface, surface);
+    else
+        screen->surface = newDriverSurface(surface);
     screen->sdlSurface = surface;
     if (!state.target) state.target = screen->surface;
     screen->w = surface->w;
@@ -528,6 +610,13 @@ DisplayDriver makeSdlTable() {
 }
 
 }  // namespace
+
+std::string displayError() {
+    const char* text = SDL_GetError();
+    return text ? text : "";
+}
+
+void clearDisplayError() { SDL_ClearError(); }
 
 const DisplayDriver& sdlDisplayDriver() {
     static const DisplayDriver table = makeSdlTable();

@@ -1,6 +1,7 @@
 #include "driver/SurfaceBlend.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lum {
 namespace {
@@ -43,7 +44,8 @@ uint32_t divide255(uint32_t v) {
     return (v + (v >> 8)) >> 8;
 }
 
-// Source over destination; an opaque destination (no alpha channel) stays opaque.
+// Source over destination; an opaque destination (no alpha channel) stays
+// opaque. Where nothing is left (both transparent) the destination stays.
 inline Rgba over(Rgba s, Rgba d, bool destinationHasAlpha) {
     if (!destinationHasAlpha) {
         auto mix = [&](uint32_t sc, uint32_t dc) {
@@ -53,10 +55,32 @@ inline Rgba over(Rgba s, Rgba d, bool destinationHasAlpha) {
     }
     uint32_t dw = divide255(d.a * (255 - s.a));
     uint32_t outA = s.a + dw;
-    if (outA == 0) return {0, 0, 0, 0};
+    if (outA == 0) return d;
     auto mix = [&](uint32_t sc, uint32_t dc) { return (sc * s.a + dc * dw + outA / 2) / outA; };
     return {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), outA};
 }
+
+// What a source pixel value contributes: its alpha (255 without an alpha
+// channel) scaled by the surface alpha, and nothing at all where it matches
+// the colour key. Branch-free, so the row loops vectorise.
+struct SourceAlpha {
+    uint32_t aMask, aShift, opaque, alpha, keyMask, key;
+    SourceAlpha(const SDL_Surface* src, uint8_t surfaceAlpha)
+        : aMask(src->format->Amask), aShift(src->format->Ashift), opaque(aMask ? 0 : 255), alpha(surfaceAlpha),
+          keyMask(0), key(1) {  // (v & 0) never equals 1: no key
+        if (src->flags & SDL_SRCCOLORKEY) {
+            keyMask = ~aMask;  // SDL matches the key on the colour bits only
+            key = src->format->colorkey & keyMask;
+        }
+    }
+    // channelAlpha: the pixel's own alpha, 0-255.
+    uint32_t scaled(uint32_t v, uint32_t channelAlpha) const {
+        uint32_t a = divide255(channelAlpha * alpha);
+        return (v & keyMask) == key ? 0 : a;
+    }
+    // For an 8-bit alpha channel (or none).
+    uint32_t of(uint32_t v) const { return scaled(v, ((v & aMask) >> aShift) | opaque); }
+};
 
 // The channels of a 32-bit format with 8 bits each.
 struct Format32 {
@@ -82,42 +106,44 @@ bool sameRgbLayout(const Format32& a, const Format32& b) {
     return a.rShift == 16 && a.gShift == 8 && a.bShift == 0 && b.rShift == 16 && b.gShift == 8 && b.bShift == 0;
 }
 
-// Source over an opaque xRGB target, red and blue mixed together in one word.
-void blendRowOverOpaque(const uint32_t* sp, uint32_t* dp, int w, const Format32& sf, uint32_t alpha) {
-    for (int col = 0; col < w; ++col) {
-        uint32_t s = sp[col];
-        uint32_t a = divide255((sf.aMask ? (s >> sf.aShift) & 0xFF : 255u) * alpha);
-        if (a == 0) continue;
-        uint32_t d = dp[col], ia = 255 - a;
-        uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
-        rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-        uint32_t g = (s & 0x00FF00) * a + (d & 0x00FF00) * ia + 0x008000;
-        g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
-        dp[col] = rb | g | (d & 0xFF000000);
+// Source over an opaque xRGB target, in two loops the compiler vectorises:
+// each pixel's alpha spread over its three colour bytes (the fourth gets 0,
+// so it keeps the target's), then every byte mixed on its own in 16 bits.
+// A pixel that contributes nothing mixes back to the target exactly.
+void blendRowOverOpaque(const uint32_t* __restrict sp, uint32_t* __restrict dp, int w, const SourceAlpha& source,
+                        uint32_t* __restrict alphas) {
+    for (int col = 0; col < w; ++col) alphas[col] = source.of(sp[col]) * 0x010101u;
+    const auto* s = reinterpret_cast<const uint8_t*>(sp);
+    const auto* a = reinterpret_cast<const uint8_t*>(alphas);
+    auto* d = reinterpret_cast<uint8_t*>(dp);
+    for (int i = 0; i < w * 4; ++i) {
+        const uint16_t v = static_cast<uint16_t>(s[i] * a[i] + d[i] * (255 - a[i]) + 128);
+        d[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
     }
 }
 
-void blendRow32(const uint32_t* sp, uint32_t* dp, int w, const Format32& sf, const Format32& df, uint32_t alpha) {
+void blendRow32(const uint32_t* sp, uint32_t* dp, int w, const SourceAlpha& source, const Format32& sf,
+                const Format32& df) {
     const bool destinationHasAlpha = df.aMask != 0;
     for (int col = 0; col < w; ++col) {
         Rgba s = sf.decode(sp[col]);
-        s.a = divide255(s.a * alpha);
-        if (s.a == 0) continue;
+        s.a = source.of(sp[col]);
         dp[col] = df.encode(over(s, df.decode(dp[col]), destinationHasAlpha), dp[col]);
     }
 }
 
 // The common case, 8-bit channels in 32-bit words on both sides.
 void blendRows32(const uint8_t* srcRow, int srcPitch, uint8_t* dstRow, int dstPitch, int w, int h,
-                 const Format32& sf, const Format32& df, uint8_t alpha) {
+                 const SourceAlpha& source, const Format32& sf, const Format32& df) {
     const bool overOpaque = !df.aMask && sameRgbLayout(sf, df);
+    std::vector<uint32_t> alphas(overOpaque ? static_cast<size_t>(w) : 0);
     for (int row = 0; row < h; ++row, srcRow += srcPitch, dstRow += dstPitch) {
         const auto* sp = reinterpret_cast<const uint32_t*>(srcRow);
         auto* dp = reinterpret_cast<uint32_t*>(dstRow);
         if (overOpaque)
-            blendRowOverOpaque(sp, dp, w, sf, alpha);
+            blendRowOverOpaque(sp, dp, w, source, alphas.data());
         else
-            blendRow32(sp, dp, w, sf, df, alpha);
+            blendRow32(sp, dp, w, source, sf, df);
     }
 }
 
@@ -157,8 +183,9 @@ void blendSurface(SDL_Surface* src, SDL_Rect sourceRect, SDL_Surface* dst, int x
     const int sb = sf->BytesPerPixel, db = df->BytesPerPixel;
     const uint8_t* srcStart = static_cast<const uint8_t*>(src->pixels) + sy * src->pitch + sx * sb;
     uint8_t* dstStart = static_cast<uint8_t*>(dst->pixels) + y * dst->pitch + x * db;
+    const SourceAlpha source(src, alpha);
     if (Format32::fits(sf) && Format32::fits(df)) {
-        blendRows32(srcStart, src->pitch, dstStart, dst->pitch, w, h, Format32(sf), Format32(df), alpha);
+        blendRows32(srcStart, src->pitch, dstStart, dst->pitch, w, h, source, Format32(sf), Format32(df));
         return;
     }
     const bool destinationHasAlpha = df->Amask != 0;
@@ -166,8 +193,9 @@ void blendSurface(SDL_Surface* src, SDL_Rect sourceRect, SDL_Surface* dst, int x
         const uint8_t* sp = srcStart + row * src->pitch;
         uint8_t* dp = dstStart + row * dst->pitch;
         for (int col = 0; col < w; ++col, sp += sb, dp += db) {
-            Rgba s = decode(sf, readPixel(sp, sb));
-            s.a = divide255(s.a * alpha);
+            const uint32_t value = readPixel(sp, sb);
+            Rgba s = decode(sf, value);
+            s.a = source.scaled(value, s.a);
             if (s.a == 0) continue;  // leaves the target as it is
             Rgba d = decode(df, readPixel(dp, db));
             Rgba o = over(s, d, destinationHasAlpha);

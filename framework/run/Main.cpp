@@ -53,6 +53,12 @@ void modeCallback(void* param, DriverModeInfo* info) {
     info->centred = 0;
 }
 
+// The message of a failed display start, with the display layer's reason.
+std::string withDisplayError(const std::string& message) {
+    const std::string reason = displayError();
+    return reason.empty() ? message : message + ": " + reason;
+}
+
 void entryHandler(unsigned code) { platform::showMessageBoxFromSignal("Exception", exceptionCodeText(code)); }
 
 // Removes every queued tick; true when there was one.
@@ -141,14 +147,16 @@ bool selectDisplayDriver() {
 
 bool initDisplay(xuiApplicationHost& app) {
     driverCall(&DisplayDriver::setIconCallback, iconCallback, nullptr);
-    if (!selectDisplayDriver()) throw Exception("main", 192, "unable to initialize display driver");
+    clearDisplayError();
+    if (!selectDisplayDriver()) throw Exception("main", 192, withDisplayError("unable to initialize display driver"));
     driverCall(&DisplayDriver::setDrawFlags, kDrawTextured | kDrawNoScaling);
     driverCall(&DisplayDriver::showCursor, 1);
     driverCall(&DisplayDriver::setModeCallback, modeCallback, static_cast<void*>(&app));
     app.screenTexture = std::make_unique<xuiTexture>();
     // The mode callback supplies the real size, depth and caption.
+    clearDisplayError();
     DriverScreen* screen = driverCall(&DisplayDriver::setVideoMode, 0, 0, 32, 0);
-    if (!screen) throw Exception("KAApplication", 578, "unable to initialize display");
+    if (!screen) throw Exception("KAApplication", 578, withDisplayError("unable to initialize display"));
     app.screen = screen;
     app.screenTexture->shareSurface(driverCall(&DisplayDriver::getTarget));
     driverSetTarget(nullptr);

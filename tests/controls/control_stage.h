@@ -23,6 +23,7 @@
 #include "traversal/xuiRenderingTraversal.h"
 #include "render/xuiTexture.h"
 #include "traversal/xuiUpdateTraversal.h"
+#include "test_screen.h"
 
 namespace controls_test {
 
@@ -30,14 +31,7 @@ using namespace lum;
 
 constexpr uint32_t kBackground = 0x203040;
 
-// The screen is opened once per process; a later stage reuses it.
-inline DriverScreen* openScreen() {
-    EXPECT_TRUE(selectDisplayDriverTable("tzSDL"));
-    if (DriverScreen* open = driverCall(&DisplayDriver::getScreen)) return open;
-    EXPECT_TRUE(driverCall(&DisplayDriver::init, ""));
-    driverCall(&DisplayDriver::setDrawFlags, uint32_t(kDrawTextured | kDrawNoScaling));
-    return driverCall(&DisplayDriver::setVideoMode, 800, 600, 32, 0);
-}
+using testing_support::openScreen;
 
 inline InputEvent motionEvent(int x, int y, bool leftHeld) {
     InputEvent e;

@@ -219,6 +219,45 @@ TEST_F(Drawing, BlendedTextureUsesThePerSurfaceAlpha) {
     }
 }
 
+// Where the driver blends itself, a colour-keyed source still leaves its
+// keyed pixels out, on each of its paths (RGBA target, faded RGBA source,
+// a source of another depth); a row wide enough for the vector loop.
+TEST_F(Drawing, BlendedTextureLeavesItsColourKeyedPixelsOut) {
+    struct KeyCase {
+        const char* name;
+        int bpp;
+        bool sourceAlpha, targetAlpha;
+        uint8_t surfaceAlpha;
+        Rgba want;
+    };
+    const KeyCase cases[] = {
+        {"RGB over a transparent RGBA target", 32, false, true, 255, kRed},
+        {"faded RGBA over RGB", 32, true, false, 128, {128, 0, 0, 255}},
+        {"16-bit RGB over a transparent RGBA target", 16, false, true, 255, kRed},
+    };
+    constexpr int kWidth = 37;
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr texture(c.bpp == 32 ? makeSurface(kWidth, 2, c.sourceAlpha)
+                                       : SurfacePtr(driverCreateSurface(kWidth, 2, 16, 0xF800, 0x07E0, 0x001F, 0)));
+        ASSERT_TRUE(texture);
+        for (int x = 0; x < kWidth; ++x) setPixel(texture.get(), x, 0, x % 3 ? kRed : Rgba{255, 0, 255, 255});
+        SDL_SetColorKey(texture->sdlSurface, SDL_SRCCOLORKEY, SDL_MapRGB(texture->sdlSurface->format, 255, 0, 255));
+        if (c.sourceAlpha) SDL_SetAlpha(texture->sdlSurface, SDL_SRCALPHA, 255);
+        texture->alpha = c.surfaceAlpha;
+        const Rgba background = c.targetAlpha ? Rgba{0, 0, 0, 0} : kBlack;
+        SurfacePtr into = makeSurface(kWidth + 2, 3, c.targetAlpha);
+        fill(into.get(), background);
+        driverSetTarget(into.get());
+        useTexture(texture.get());
+        flags(kDrawTextured | kDrawNoScaling | kDrawBlendAlpha);
+        draw(copy(0, 0, kWidth, 1, 1, 1));
+        for (int x = 0; x < kWidth; ++x) EXPECT_TRUE(pixelIs(into.get(), x + 1, 1, x % 3 ? c.want : background, 3));
+        useTexture(nullptr);
+        driverSetTarget(target.get());
+    }
+}
+
 TEST_F(Drawing, ClipStartingOffTheSurfaceIsCutNotWidened) {
     struct ClipCase {
         float x, y, w, h;

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 
 #include "driver_fixture.h"
 #include "base/GlobalCriticalSection.h"
 #include "run/Main.h"
 #include "recording_host.h"
+#include "test_support.h"
 #include "vfs/tzvfs.h"
 
 using namespace lum;
@@ -75,6 +77,33 @@ TEST_F(RunRoutine, ADriverThatFailsToStartShowsItsBoxAndShutsDownWhatWasMade) {
     EXPECT_EQ(host.steps.back(), "release");
     shutdown();  // once only
     EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "release"), 1);
+}
+
+TEST_F(RunRoutine, AFailedDisplayStartNamesTheRealCause) {
+    struct Case {
+        std::optional<std::string> display, videoDriver;
+        std::string box;
+    };
+    const std::string prefix = "Exception: Exception : 'unable to initialize display driver: ";
+    const Case cases[] = {
+        // Not SDL's fallback to text art in the terminal.
+        {std::nullopt, std::nullopt,
+         prefix + "no X display (DISPLAY is not set) and no video driver named in SDL_VIDEODRIVER' in main line 192"},
+        {std::nullopt, "nonesuch", prefix + "No available video device' in main line 192"},  // SDL's own words
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        testing_support::ScopedEnvironment environment({{"DISPLAY", c.display}, {"SDL_VIDEODRIVER", c.videoDriver}});
+        host.onStartUp = [] {  // should it start after all, it ends at once
+            DriverEvent quit;
+            quit.type = kDriverQuit;
+            driverCall(&DisplayDriver::pushEvent, &quit);
+            return true;
+        };
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(boxes(), std::vector<std::string>{c.box});
+        shutdown();
+    }
 }
 
 TEST_F(RunRoutine, NoVideoModeShowsTheDisplayBox) {

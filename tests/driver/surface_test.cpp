@@ -1,10 +1,10 @@
 // Surfaces (reference counts, locks, rotation and zoom, images through the
 // virtual file system, BMP files) and the screen (video mode and mode change).
 #include <SDL/SDL_rotozoom.h>
-#include <zlib.h>
 
 #include "driver_fixture.h"
 #include "base/Exception.h"
+#include "test_pictures.h"
 #include "test_support.h"
 #include "Text.h"
 
@@ -13,38 +13,6 @@ using namespace driver_test;
 using testing_support::TempDir;
 
 namespace {
-
-// A w x h RGBA PNG, every pixel the given colour.
-std::string pngFile(int w, int h, Rgba c) {
-    auto be32 = [](std::string& out, uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
-    };
-    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
-        be32(out, static_cast<uint32_t>(data.size()));
-        std::string body = std::string(type, 4) + data;
-        out += body;
-        be32(out, crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-    };
-    std::string header;
-    be32(header, static_cast<uint32_t>(w));
-    be32(header, static_cast<uint32_t>(h));
-    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
-    std::string raw;
-    for (int y = 0; y < h; ++y) {
-        raw += '\0';
-        for (int x = 0; x < w; ++x) raw += {char(c.r), char(c.g), char(c.b), char(c.a)};
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(packedSize, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(packedSize);
-    std::string png = "\x89PNG\r\n\x1a\n";
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", "");
-    return png;
-}
 
 using Surfaces = SdlDriverTest;
 
@@ -133,7 +101,7 @@ TEST_F(Surfaces, RotateAndZoomMakeNewSurfacesOfTheTurnedAndScaledSize) {
 
 TEST_F(Surfaces, ImagesLoadThroughTheVirtualFileSystem) {
     TempDir source;
-    testing_support::writeFile(source.file("pictures/red.png"), pngFile(3, 2, {255, 0, 0, 200}));
+    testing_support::writeFile(source.file("pictures/red.png"), testing_support::solidPng(3, 2, 0xC8FF0000));
     // A BMP decodes with SDL, but the driver takes only PNG and JPEG.
     SurfacePtr bmpSource = makeSurface(2, 2, false);
     ASSERT_EQ(SDL_SaveBMP(bmpSource->sdlSurface, source.file("flat.bmp").c_str()), 0);
@@ -218,6 +186,31 @@ TEST_F(Screen, ModeChangesGiveANewScreenSurface) {
     }
     EXPECT_EQ(driverCall(&DisplayDriver::changeVideoMode, screen, 3), 0);
     EXPECT_EQ(driverCall(&DisplayDriver::changeVideoMode, nullptr, 1), 0);
+}
+
+// The screen texture holds the screen's record. Where SDL shows the mode
+// through a substitute surface (a 16-bit X display) every mode change frees
+// the old surface, so a record left pointing at it would read freed memory.
+TEST_F(Screen, AHolderOfTheScreenRecordFollowsModeChangesAndOutlivesTheScreenDetached) {
+    DriverSurface* held = screen->surface;
+    ++held->refCount;  // a second holder, as the screen texture
+    for (int mode : {kVideoFullScreen, kVideoWindowed}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(driverCall(&DisplayDriver::changeVideoMode, screen, mode), 1);
+        SDL_Surface* live = SDL_GetVideoSurface();
+        EXPECT_EQ(held->sdlSurface, live);
+        EXPECT_EQ(held->flags, live->flags);
+        EXPECT_EQ(held->pixels, live->pixels);
+        EXPECT_EQ(held->w, live->w);
+        EXPECT_EQ(held->pitch, live->pitch);
+        // Game code writes through the record's pixels (the sanitizer build checks they are live).
+        static_cast<uint8_t*>(held->pixels)[47 * held->pitch + 63 * 4] = 7;
+    }
+    driverCall(&DisplayDriver::quit);
+    EXPECT_EQ(held->sdlSurface, nullptr);
+    EXPECT_EQ(held->pixels, nullptr);
+    EXPECT_EQ(held->refCount, 1);
+    driverCall(&DisplayDriver::freeSurface, held);  // the last holder frees the record
 }
 
 TEST_F(Screen, AFailedSwitchKeepsAWorkingScreen) {

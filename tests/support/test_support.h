@@ -1,7 +1,13 @@
 #pragma once
 // Fixtures shared by the test programs: temporary folders, files, running a
-// program, and archive pairs built with the real packer and mounted.
+// program (to its end or in the background), finding one on the path, and
+// archive pairs built with the real packer and mounted.
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -31,6 +37,52 @@ struct CommandResult {
 };
 // Runs a program (no shell) and collects what it printed.
 CommandResult runCommand(const std::vector<std::string>& argv);
+
+// Sets variables of the environment for one scope (nullopt: unsets one),
+// then puts them back as they were.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::optional<std::string>>>& values);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// True when PATH holds an executable of that name.
+bool onPath(const std::string& program);
+
+// A program running in the background. env changes the test's own
+// environment for it: "NAME=value" sets, a bare "NAME" removes. stderr goes
+// to errPath when one is given, stdout to /dev/null then too.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                 const std::string& errPath = std::string());
+    // Asks a program still running to end (an X server then cleans up after
+    // itself), and makes sure it does.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // The exit status (128 + the signal when one ended it), or -1 while it
+    // still runs after the limit.
+    int wait(std::chrono::milliseconds limit);
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+// A copy of the game's executable in dir (the game reads the folder of its
+// real path, so a link would not do); returns its path.
+std::string installGame(const TempDir& dir);
+
+// The lines of text that begin with prefix.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix);
 
 // Packs sourceDir into outDir with brindlemoor-archive; fails the test on error.
 void packArchive(const std::string& sourceDir, const std::string& outDir);

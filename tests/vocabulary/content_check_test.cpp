@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 using testing_support::CommandResult;
+using testing_support::readFile;
 using testing_support::runCommand;
 using testing_support::TempDir;
 using testing_support::writeFile;
@@ -21,7 +22,7 @@ const char* kHeader =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xui>\n<group id=\"res\">\n"
     "<texture id=\"t\" uri=\"gfx/ui/checkbox_off.png\"/>\n"
     "<texture id=\"tstrip\" uri=\"gfx/fonts/small.png\"/>\n"
-    "<font id=\"f\" tex=\"tstrip\"/>\n"
+    "<font id=\"f\" tex=\"tstrip\" baseline=\"4\"/>\n"
     "<sfx id=\"s\" uri=\"sfx/toggle.wav\"/>\n"
     "</group>\n";
 
@@ -89,6 +90,8 @@ const Fault kFaults[] = {
     {"FlagInCapitals", "case.xui", document("<button disabled=\"TRUE\"/>"), "only \"true\" is true"},
     {"RgbColour", "case.xui", document("<frame color=\"rgb(1,2,3)\"/>"), "the rgb form gives alpha 0"},
     {"CentreSpeltTheBritishWay", "case.xui", document("<label font=\"f\" halign=\"centre\"/>"), "halign is left, center or right"},
+    {"FontBaselineNotMatchingItsStrip", "case.xui", document("<font id=\"f3\" tex=\"tstrip\" baseline=\"7\"/>"),
+     "the strip's baseline is 4 rows above its bottom"},
     {"StripNotMatchingItsCharacterSet", "case.xui", document("<font id=\"f3\" tex=\"tstrip\" characterset=\"ABC\"/>"),
      "holds 94 glyphs where the font maps 3"},
     {"CaptionOutsideItsFont", "case.xui", document("<label font=\"f\" caption=\"caf\xC3\xA9\"/>"), "no glyph for \"\xC3\xA9\""},
@@ -113,11 +116,31 @@ const Fault kFaults[] = {
      "it needs a picture"},
     {"ConfigKeyInAComment", "loose/config.txt", "# musicvol=80\n", "write musicvol=VALUE alone"},
     {"ConfigValueStartingWithAKeyLetter", "loose/config.txt", "fullscreen=false\n", "begins with a letter of its key"},
+    {"ConfigVolumeOutOfRange", "loose/config.txt", "musicvol=999\n", "a volume is a number from 0 to 100"},
+    {"ConfigVolumeBelowZero", "loose/config.txt", "sfxvol=-5\n", "a volume is a number from 0 to 100"},
     {"MusicTableWithSpaces", "loose/music.txt", "harbour = eyespy1\n", "no spaces"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentCheck, CopiesTheLooseFilesBesideTheGameOnlyWhenTheCheckPasses) {
+    std::string game = dir_.file("game");
+    fs::create_directories(game);
+    auto checkAndCopy = [&] {
+        return runCommand({content_tests::tool("contentcheck"), "--loose", dir_.file("loose"), "--copy-to", game, tree()});
+    };
+    writeFile(loose("config.txt"), "musicvol=999\n");
+    EXPECT_EQ(checkAndCopy().status, 1);
+    EXPECT_FALSE(fs::exists(game + "/config.txt"));
+    EXPECT_FALSE(fs::exists(game + "/music.txt"));
+
+    writeFile(loose("config.txt"), "musicvol=80\n");
+    CommandResult r = checkAndCopy();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(game + "/config.txt"), "musicvol=80\n");
+    EXPECT_EQ(readFile(game + "/music.txt"), "harbour=eyespy1\n");
+}
 
 TEST_F(ContentCheck, ReadsAPackedArchiveAsWellAsAFolder) {
     writeFile(tree() + "/case.xui", document("<image tex=\"nothing\"/>"));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "content_tools.h"
 #include "test_support.h"
@@ -77,6 +78,19 @@ TEST(GlyphStrip, FollowsAGivenCharacterSet) {
     ASSERT_TRUE(strip);
     int trailing = 0;
     EXPECT_EQ(glyphWidths(strip.get(), trailing).size(), 14u);
+}
+
+TEST(GlyphStrip, FailsNamingTheCharactersTheFontLacks) {
+    TempDir dir;
+    std::string out = dir.file("strip.png");
+    // DejaVu Sans has no CJK ideographs and no kana.
+    CommandResult r = runCommand({content_tests::tool("glyphstrip"), out, kDejaVu, "size=14", "fill=#2B2230",
+                                  "charset=A\xE4\xB8\xAD" "B\xE3\x81\x81"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("\xE4\xB8\xAD (U+4E2D)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\xE3\x81\x81 (U+3041)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("U+0041"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(Picture, LaysSheetFramesOutRowByRow) {

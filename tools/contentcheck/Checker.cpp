@@ -22,6 +22,15 @@ const std::map<std::string, std::string> kFormats = {
 // Documents and text tables the game opens by name.
 const std::vector<std::string> kRequired = {"splashscreens.xui", "strings.xml"};
 
+// The files the game reads beside its executable.
+const char* const kLooseFiles[] = {"config.txt", "music.txt"};
+
+// A volume as the audio layer takes it: a whole number from 0 to 100.
+bool isVolume(const std::string& value) {
+    if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+    return std::stoi(value) <= 100;
+}
+
 std::vector<std::string> lines(const std::vector<uint8_t>& bytes) {
     std::vector<std::string> out;
     std::string text(bytes.begin(), bytes.end());
@@ -34,7 +43,7 @@ std::vector<std::string> lines(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 void Checker::checkEntryName(const std::string& name) {
-    if (!std::regex_match(name, std::regex("[a-z0-9_./-]+"))) {
+    if (!isArchiveName(name)) {
         content_.report.problem(name, "archive names are lower-case letters, digits, \"_\", \"-\", \".\" and \"/\"");
     }
 }
@@ -130,7 +139,7 @@ void Checker::checkArchive() {
 }
 
 void Checker::checkLooseFiles(const std::string& folder) {
-    for (const char* name : {"config.txt", "music.txt"}) {
+    for (const char* name : kLooseFiles) {
         std::string path = (std::filesystem::path(folder) / name).string();
         if (!std::filesystem::exists(path)) {
             content_.report.problem(path, "missing");
@@ -140,6 +149,13 @@ void Checker::checkLooseFiles(const std::string& folder) {
         checkLineEndings(path, bytes);
         if (std::string(name) == "config.txt") checkConfig(path, bytes);
         else checkMusicTable(path, bytes);
+    }
+}
+
+void Checker::copyLooseFiles(const std::string& folder, const std::string& to) const {
+    for (const char* name : kLooseFiles) {
+        std::filesystem::copy_file(std::filesystem::path(folder) / name, std::filesystem::path(to) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
 
@@ -170,7 +186,7 @@ void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& b
             content_.report.problem(where, "the value begins with a letter of its key, which the reader skips");
         }
         std::string k = key;
-        if ((k == "musicvol" || k == "sfxvol") && !std::regex_match(value, std::regex("[0-9]{1,3}"))) {
+        if ((k == "musicvol" || k == "sfxvol") && !isVolume(value)) {
             content_.report.problem(where, "a volume is a number from 0 to 100");
         }
         if (k == "fullscreen" && value != "0" && value != "1" && value != "true" && value != "false") {
@@ -189,11 +205,12 @@ void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t
             if (e->name == "musictrack") tracks.insert(e->get("name"));
         }
     }
+    static const std::regex entry("([a-z]+)=([A-Za-z0-9_]+)");
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
         std::smatch m;
-        if (!std::regex_match(line, m, std::regex("([a-z]+)=([A-Za-z0-9_]+)"))) {
+        if (!std::regex_match(line, m, entry)) {
             content_.report.problem(where, "write scene=track with no spaces (nothing is trimmed)");
         } else if (knowTracks && !tracks.count(m[2].str())) {
             content_.report.problem(where, "no music track \"" + m[2].str() + "\" in envs.mse");

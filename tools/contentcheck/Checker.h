@@ -14,6 +14,8 @@ public:
     void checkArchive();
     // config.txt and music.txt in folder.
     void checkLooseFiles(const std::string& folder);
+    // Copies them from folder beside the game; only for content that passed.
+    void copyLooseFiles(const std::string& folder, const std::string& to) const;
     int documents() const { return documents_; }
 
 private:

@@ -5,6 +5,15 @@
 
 namespace contentcheck {
 
+namespace {
+
+std::optional<int> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(text);
+}
+
+}  // namespace
+
 std::optional<content::PictureInfo> Content::picture(const std::string& name) const {
     auto cached = pictures_.find(name);
     if (cached != pictures_.end()) return cached->second;
@@ -27,12 +36,26 @@ std::optional<content::Picture> Content::decodedPng(const std::string& name) con
     }
 }
 
+std::optional<GlyphStripInfo> Content::glyphStrip(const std::string& name) const {
+    auto cached = strips_.find(name);
+    if (cached != strips_.end()) return cached->second;
+    std::optional<GlyphStripInfo> info;
+    if (auto strip = decodedPng(name)) {
+        info = GlyphStripInfo{scanGlyphWidths(*strip), std::nullopt};
+        std::optional<std::string> baseline = content::pngText(*source.read(name), content::kBaselineKeyword);
+        if (baseline) info->baseline = wholeNumber(*baseline);
+    }
+    strips_[name] = info;
+    return info;
+}
+
 std::optional<std::string> stringSectionOf(const std::string& document) {
     static const std::regex scene("scene_([a-z]+)\\.msl");
     std::smatch match;
+    static const std::regex levels("levels[0-9]+\\.xui");
     if (std::regex_match(document, match, scene)) return "scene_" + match[1].str() + ".xml#scene_" + match[1].str();
     if (document == "envs.mse" || document == "highscore.mse" || document == "unlimited.xui" ||
-        std::regex_match(document, std::regex("levels[0-9]+\\.xui"))) {
+        std::regex_match(document, levels)) {
         return std::string("strings.xml#main");
     }
     if (document.size() > 4 && document.compare(document.size() - 4, 4, ".wsg") == 0) return std::string("strings.xml#wordsearch");
@@ -104,6 +127,15 @@ bool isTextEntry(const std::string& name) {
         if (name.size() > n && name.compare(name.size() - n, n, ext) == 0) return true;
     }
     return false;
+}
+
+bool isArchiveName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '/';
+        if (!allowed) return false;
+    }
+    return true;
 }
 
 }  // namespace contentcheck

@@ -14,6 +14,12 @@ namespace contentcheck {
 
 using StringSection = std::map<std::string, std::string>;  // id -> text
 
+// What a font element needs to agree with in its glyph strip.
+struct GlyphStripInfo {
+    std::vector<int> widths;     // as the engine's font scan finds the glyphs
+    std::optional<int> baseline; // as glyphstrip recorded it; nothing for a strip made otherwise
+};
+
 struct Content {
     Content(const ContentSource& source, Report& report) : source(source), report(report) {}
 
@@ -25,9 +31,12 @@ struct Content {
     // The picture's header, or nothing when the entry is missing or not a PNG or JPEG.
     std::optional<content::PictureInfo> picture(const std::string& name) const;
     std::optional<content::Picture> decodedPng(const std::string& name) const;
+    // Nothing when the entry is missing or no PNG. Decoded once however many fonts share it.
+    std::optional<GlyphStripInfo> glyphStrip(const std::string& name) const;
 
 private:
     mutable std::map<std::string, std::optional<content::PictureInfo>> pictures_;
+    mutable std::map<std::string, std::optional<GlyphStripInfo>> strips_;
 };
 
 // The strings section a document is loaded with, as a key of Content::sections;
@@ -43,5 +52,7 @@ std::string soundProblem(const std::vector<uint8_t>& bytes, bool oggAllowed);
 std::vector<int> scanGlyphWidths(const content::Picture& strip);
 
 bool isTextEntry(const std::string& name);
+// Lower-case letters, digits, "_", "-", "." and "/", as the archive's names are written.
+bool isArchiveName(const std::string& name);
 
 }  // namespace contentcheck

@@ -1,8 +1,8 @@
 #include "DocumentCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
-#include <set>
 
 #include "Text.h"
 #include "base/Numbers.h"
@@ -14,7 +14,22 @@ namespace {
 
 const std::set<std::string> kFlagWords = {"traverse", "update", "render", "events"};
 
-bool matches(const std::string& text, const char* pattern) { return std::regex_match(text, std::regex(pattern)); }
+bool matches(const std::string& text, const std::regex& pattern) { return std::regex_match(text, pattern); }
+
+// The words of a flags value: what lies between blanks.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text + " ") {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!word.empty()) out.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return out;
+}
 
 int toInt(const std::string& text) {
     try {
@@ -52,14 +67,19 @@ std::u32string drawnCharacters(const std::u32string& caption) {
     return out;
 }
 
+// An image whose alpha changes the texture it draws.
+bool isFaded(const Element& e) { return e.name == "image" && e.has("alpha") && !e.get("tex").empty(); }
+
 }  // namespace
 
 DocumentCheck::DocumentCheck(Content& content, const std::string& name, const XmlDocument& document)
     : content_(content), name_(name), document_(document), section_(stringSectionOf(name)) {
     for (const Element* e : document.elements) {
         std::string id = e->get("id");
-        if (!id.empty()) ids_.emplace(id, e);
+        if (!id.empty()) ids_[id].push_back(e);
+        firstOrder_.emplace(e->name, e->order);
     }
+    findLinks();
 }
 
 void DocumentCheck::run() {
@@ -129,13 +149,15 @@ void DocumentCheck::checkVocabulary(const Element& e) {
 void DocumentCheck::checkValue(const Element& e, const std::string& attribute, ValueType type) {
     std::string v = resolvedText(e.get(attribute));
     auto wrong = [&](const std::string& what) { problem(e, attribute, what); };
+    static const std::regex whole("[+-]?[0-9]{1,9}"), count("[0-9]{1,9}"), frame("-1|[0-9]{1,9}");
+    static const std::regex number("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)");
     switch (type) {
         case ValueType::kInt:
-            if (!v.empty() && (!matches(v, "[+-]?[0-9]{1,9}"))) wrong("not a whole number (the reader takes its leading digits)");
+            if (!v.empty() && (!matches(v, whole))) wrong("not a whole number (the reader takes its leading digits)");
             break;
         case ValueType::kPosition:
         case ValueType::kSize:
-            if (!v.empty() && (!matches(v, "[+-]?[0-9]{1,9}"))) {
+            if (!v.empty() && !matches(v, whole)) {
                 wrong("not a whole number (the reader takes its leading digits)");
             } else if (type == ValueType::kPosition && std::abs(toInt(v)) > lum::kLargestPosition) {
                 wrong("positions run from -32767 to 32767 (the reader clamps)");
@@ -144,7 +166,7 @@ void DocumentCheck::checkValue(const Element& e, const std::string& attribute, V
             }
             break;
         case ValueType::kFloat:
-            if (!matches(v, "[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")) wrong("not a number (the reader takes its leading digits)");
+            if (!matches(v, number)) wrong("not a number (the reader takes its leading digits)");
             break;
         case ValueType::kBool:
             if (v != "true" && v != "false") wrong("only \"true\" is true: write true or false");
@@ -159,13 +181,13 @@ void DocumentCheck::checkValue(const Element& e, const std::string& attribute, V
             if (v != "repeat" && v != "bounce" && v != "singleshot") wrong("playtype is repeat, bounce or singleshot");
             break;
         case ValueType::kPlayCount:
-            if (v != "infinite" && !matches(v, "[0-9]{1,9}")) wrong("playcount is infinite or a count");
+            if (v != "infinite" && !matches(v, count)) wrong("playcount is infinite or a count");
             break;
         case ValueType::kSliderType:
             if (v != "smooth" && v != "discrete") wrong("type is smooth or discrete");
             break;
         case ValueType::kFrame:
-            if (!matches(v, "-1|[0-9]{1,9}")) wrong("frame is -1 (a random frame) or a frame number");
+            if (!matches(v, frame)) wrong("frame is -1 (a random frame) or a frame number");
             break;
         case ValueType::kChar:
             if (codePoints(v).size() != 1 || codePoints(v)[0] > 127) wrong("one character from 1 to 127 (kerning reads 8 bits)");
@@ -173,7 +195,8 @@ void DocumentCheck::checkValue(const Element& e, const std::string& attribute, V
         case ValueType::kColour: {
             std::smatch m;
             static const std::regex rgba("\\s*rgba\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*");
-            if (matches(v, "\\s*rgb\\s*\\(.*")) {
+            static const std::regex rgb("\\s*rgb\\s*\\(.*");
+            if (matches(v, rgb)) {
                 wrong("the rgb form gives alpha 0 (invisible): write rgba(r,g,b,a)");
             } else if (!std::regex_match(v, m, rgba)) {
                 wrong("not rgba(r,g,b,a): the frame would be transparent black");
@@ -191,23 +214,33 @@ void DocumentCheck::checkValue(const Element& e, const std::string& attribute, V
 
 // Linking ---------------------------------------------------------------------------------------
 
-const Element* DocumentCheck::linkParent(const Element& e) const {
-    for (const Element* a = e.parent; a; a = a->parent) {
-        int kind = elementKind(a->name);
-        if (kind != kNoNode && (isKindOf(kind, kContainer) || isKindOf(kind, kGroup))) return a;
+// Parents come before their children in document order, so one pass finds each
+// element's link parent and reachability from its parent's.
+void DocumentCheck::findLinks() {
+    linkParents_.assign(document_.elements.size(), nullptr);
+    reachable_.assign(document_.elements.size(), false);
+    for (const Element* e : document_.elements) {
+        if (e == document_.root.get()) {
+            reachable_[e->order] = true;
+            continue;
+        }
+        const Element* parent = e->parent;
+        if (!parent) continue;
+        int kind = elementKind(parent->name);
+        bool holds = kind != kNoNode && (isKindOf(kind, kContainer) || isKindOf(kind, kGroup));
+        const Element* link = holds ? parent : linkParents_[parent->order];
+        linkParents_[e->order] = link;
+        if (!link) continue;
+        int ownKind = elementKind(e->name), linkKind = elementKind(link->name);
+        bool linked = (isKindOf(linkKind, kContainer) && (isKindOf(ownKind, kControl) || isKindOf(ownKind, kContainer))) ||
+                      isKindOf(linkKind, kGroup);
+        reachable_[e->order] = linked && reachable_[link->order];
     }
-    return nullptr;
 }
 
-bool DocumentCheck::reachable(const Element& e) const {
-    if (&e == document_.root.get()) return true;
-    const Element* parent = linkParent(e);
-    if (!parent) return false;
-    int kind = elementKind(e.name), parentKind = elementKind(parent->name);
-    bool linked = (isKindOf(parentKind, kContainer) && (isKindOf(kind, kControl) || isKindOf(kind, kContainer))) ||
-                  isKindOf(parentKind, kGroup);
-    return linked && reachable(*parent);
-}
+const Element* DocumentCheck::linkParent(const Element& e) const { return linkParents_[e.order]; }
+
+bool DocumentCheck::reachable(const Element& e) const { return reachable_[e.order]; }
 
 void DocumentCheck::checkLinking(const Element& e) {
     int kind = elementKind(e.name);
@@ -229,14 +262,18 @@ void DocumentCheck::checkLinking(const Element& e) {
 // References ------------------------------------------------------------------------------------
 
 const Element* DocumentCheck::resolve(const std::string& id, const Element& from, bool pass0) const {
-    const Element* found = nullptr;
-    auto [first, last] = ids_.equal_range(id);
-    for (auto it = first; it != last; ++it) {
-        if (!pass0 || it->second->order < from.order) {
-            if (!found || it->second->order > found->order) found = it->second;
-        }
-    }
-    return found;
+    auto found = ids_.find(id);
+    if (found == ids_.end()) return nullptr;
+    const std::vector<const Element*>& named = found->second;
+    if (!pass0) return named.back();
+    auto after = std::lower_bound(named.begin(), named.end(), from.order,
+                                  [](const Element* e, int order) { return e->order < order; });
+    return after == named.begin() ? nullptr : *std::prev(after);
+}
+
+bool DocumentCheck::follows(const Element& e, const std::string& name) const {
+    auto first = firstOrder_.find(name);
+    return first != firstOrder_.end() && first->second < e.order;
 }
 
 void DocumentCheck::checkReferences(const Element& e) {
@@ -255,34 +292,24 @@ void DocumentCheck::checkReferences(const Element& e) {
             problem(e, a.name, "names a <" + target->name + ">, not a " + kindName(a.refKind));
         }
     }
-    auto follows = [&](const char* owner) {
-        for (const Element* other : document_.elements) {
-            if (other->order < e.order && other->name == owner) return true;
-        }
-        return false;
-    };
-    if (e.name == "musictrack" && !follows("musicplayer")) problem(e, "", "a music track joins the music player before it: there is none");
-    if (e.name == "cursorshape" && !follows("cursor")) problem(e, "", "a cursor shape joins the cursor before it: there is none");
+    if (e.name == "musictrack" && !follows(e, "musicplayer")) problem(e, "", "a music track joins the music player before it: there is none");
+    if (e.name == "cursorshape" && !follows(e, "cursor")) problem(e, "", "a cursor shape joins the cursor before it: there is none");
 }
 
 // Flags -----------------------------------------------------------------------------------------
 
 void DocumentCheck::checkFlags(const Element& e) {
     if (!e.has("flags")) return;
-    std::string value = e.get("flags");
-    std::regex blanks("[ \t\r\n]+");
-    std::set<std::string> words;
-    for (std::sregex_token_iterator it(value.begin(), value.end(), blanks, -1), end; it != end; ++it) {
-        std::string word = *it;
-        if (word.empty()) continue;
+    std::set<std::string> given;
+    for (const std::string& word : words(e.get("flags"))) {
         if (word.find(',') != std::string::npos) {
             problem(e, "flags", "a comma joined to a word makes it unknown: separate flag words with blanks");
         } else if (!kFlagWords.count(word)) {
             problem(e, "flags", "\"" + word + "\" is no flag word (traverse, update, render, events)");
         }
-        words.insert(word);
+        given.insert(word);
     }
-    if (!words.count("traverse")) {
+    if (!given.count("traverse")) {
         problem(e, "flags", "without traverse the node is never visited and stays invisible even when shown "
                             "(hidden is flags=\"traverse\")");
     }
@@ -297,7 +324,7 @@ void DocumentCheck::checkUri(const Element& e) {
         problem(e, "uri", "no uri: nothing is loaded");
         return;
     }
-    if (!matches(uri, "[a-z0-9_./-]+") || uri[0] == '/') {
+    if (!isArchiveName(uri) || uri[0] == '/') {
         problem(e, "uri", "archive names are lower-case letters, digits, \"_\", \"-\", \".\" and \"/\"");
         return;
     }
@@ -332,9 +359,9 @@ void DocumentCheck::checkFont(const Element& e) {
         problem(e, "tex", "a glyph strip is an RGBA PNG: the font scan reads the alpha of 32-bit pixels");
         return;
     }
-    auto strip = content_.decodedPng(uri);
+    auto strip = content_.glyphStrip(uri);
     if (!strip) return;
-    std::vector<int> widths = scanGlyphWidths(*strip);
+    const std::vector<int>& widths = strip->widths;
     size_t expected = e.has("characterset") ? codePoints(e.get("characterset")).size() : 94;
     if (widths.size() != expected) {
         problem(e, "tex", uri + " holds " + std::to_string(widths.size()) + " glyphs where the font maps " +
@@ -343,6 +370,23 @@ void DocumentCheck::checkFont(const Element& e) {
     if (!widths.empty() && widths.back() == 0) {
         problem(e, "tex", uri + ": the last glyph touches the right edge and gets no width: leave empty columns after it");
     }
+    if (strip->baseline && toInt(e.get("baseline")) != *strip->baseline) {
+        std::string rows = std::to_string(*strip->baseline);
+        problem(e, "baseline", "the strip's baseline is " + rows + " rows above its bottom: write baseline=\"" + rows +
+                                   "\" (text would sit too high or too low)");
+    }
+}
+
+const std::set<char32_t>& DocumentCheck::fontCharacters(const Element& font) {
+    auto cached = fontCharacters_.find(&font);
+    if (cached != fontCharacters_.end()) return cached->second;
+    std::u32string charset = codePoints(font.get("characterset"));
+    std::set<char32_t> characters(charset.begin(), charset.end());
+    if (charset.empty()) {
+        for (char32_t c = 33; c <= 126; ++c) characters.insert(c);
+    }
+    characters.insert(U' ');
+    return fontCharacters_[&font] = std::move(characters);
 }
 
 void DocumentCheck::checkCaptions(const Element& e) {
@@ -355,10 +399,9 @@ void DocumentCheck::checkCaptions(const Element& e) {
     for (const std::string& attribute : fontAttributes) {
         const Element* font = e.has(attribute) ? resolve(e.get(attribute), e, e.name == "label") : nullptr;
         if (!font || font->name != "font") continue;
-        std::u32string charset = codePoints(font->get("characterset"));
+        const std::set<char32_t>& characters = fontCharacters(*font);
         for (char32_t c : drawn) {
-            bool has = c == U' ' || (charset.empty() ? c >= 33 && c <= 126 : charset.find(c) != std::u32string::npos);
-            if (!has) {
+            if (!characters.count(c)) {
                 problem(e, attribute, "the font has no glyph for \"" + platform::toUtf8(std::wstring(1, wchar_t(c))) +
                                           "\" in the caption: it draws nothing there");
                 break;
@@ -404,18 +447,27 @@ void DocumentCheck::checkAnimation(const Element& e) {
 }
 
 void DocumentCheck::checkOwnTextures() {
+    // For each texture a faded image draws: the first two elements that name it.
+    std::map<std::string, std::vector<const Element*>> users;
     for (const Element* e : document_.elements) {
-        if (e->name != "image" || !e->has("alpha") || e->get("tex").empty()) continue;
-        std::string texture = e->get("tex");
-        for (const Element* other : document_.elements) {
+        if (isFaded(*e)) users[e->get("tex")];
+    }
+    if (users.empty()) return;
+    for (const Element* e : document_.elements) {
+        for (const auto& [attribute, value] : e->attributes) {
+            auto found = attribute == "id" ? users.end() : users.find(value);
+            if (found == users.end()) continue;
+            std::vector<const Element*>& first = found->second;
+            if (first.size() < 2 && (first.empty() || first.back() != e)) first.push_back(e);
+        }
+    }
+    for (const Element* e : document_.elements) {
+        if (!isFaded(*e)) continue;
+        for (const Element* other : users[e->get("tex")]) {
             if (other == e) continue;
-            for (const auto& [attribute, value] : other->attributes) {
-                if (attribute != "id" && value == texture) {
-                    problem(*e, "alpha", "alpha is set on the texture, which <" + other->name + "> at line " +
-                                             std::to_string(other->line) + " draws too: give this image its own texture element");
-                    break;
-                }
-            }
+            problem(*e, "alpha", "alpha is set on the texture, which <" + other->name + "> at line " +
+                                     std::to_string(other->line) + " draws too: give this image its own texture element");
+            break;
         }
     }
 }
@@ -456,7 +508,7 @@ void DocumentCheck::checkLookups() {
             content_.report.problem(name_, "the code looks up <" + std::string(lookup.element) + " id=\"" + lookup.id + "\">: missing");
             continue;
         }
-        const Element& e = *found->second;
+        const Element& e = *found->second.front();
         if (e.name != lookup.element) {
             problem(e, "", std::string("the code looks this id up as <") + lookup.element + ">");
         } else if (e.name == "image" && !texturePicture(e.get("tex"), e)) {
@@ -465,7 +517,7 @@ void DocumentCheck::checkLookups() {
     }
     auto title = ids_.find("title");
     if (name_ == "splashscreens.xui" && title != ids_.end()) {
-        const Element& e = *title->second;
+        const Element& e = *title->second.front();
         const Element* first = e.children.empty() ? nullptr : e.children.front().get();
         auto picture = first && first->name == "image" ? texturePicture(first->get("tex"), *first) : std::nullopt;
         if (e.get("x") != "0" || e.get("y") != "0" || !picture || picture->width != 800 || picture->height != 600) {

@@ -18,8 +18,12 @@
 //                time and their size; faded images own their texture
 //   strings      "@id" values resolve in the section the document is loaded with
 //   lookups      the nodes the code finds by id exist with their element
+// Every rule takes time in proportion to the document's size: what depends on
+// ancestors or on other elements is worked out once, in document order.
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Content.h"
 #include "Vocabulary.h"
@@ -46,6 +50,11 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
 
+    void findLinks();
+    // True when an element of this name comes before e.
+    bool follows(const Element& e, const std::string& name) const;
+    const std::set<char32_t>& fontCharacters(const Element& font);
+
     // The node the loader links e into (nearest container or group), or null.
     const Element* linkParent(const Element& e) const;
     bool reachable(const Element& e) const;
@@ -60,7 +69,11 @@ private:
     std::string name_;
     const XmlDocument& document_;
     std::optional<std::string> section_;
-    std::multimap<std::string, const Element*> ids_;
+    std::map<std::string, std::vector<const Element*>> ids_;  // in document order
+    std::map<std::string, int> firstOrder_;                    // element name -> first order
+    std::vector<const Element*> linkParents_;                  // by order
+    std::vector<bool> reachable_;                              // by order
+    std::map<const Element*, std::set<char32_t>> fontCharacters_;
 };
 
 }  // namespace contentcheck

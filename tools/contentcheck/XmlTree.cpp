@@ -13,6 +13,16 @@ const std::string* Element::attribute(const std::string& key) const {
     return nullptr;
 }
 
+Element::~Element() {
+    std::vector<std::unique_ptr<Element>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<Element> last = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : last->children) pending.push_back(std::move(child));
+        last->children.clear();
+    }
+}
+
 std::string Element::get(const std::string& key) const {
     const std::string* value = attribute(key);
     return value ? *value : std::string();

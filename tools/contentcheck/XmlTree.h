@@ -15,7 +15,13 @@ struct Element {
     std::vector<std::unique_ptr<Element>> children;
     Element* parent = nullptr;
     int line = 0;
-    int order = 0;  // position in document order, from 0
+    int order = 0;  // position in document order, from 0 (the index in XmlDocument::elements)
+
+    Element() = default;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    // Frees the subtree without recursing, so no nesting depth runs out of stack.
+    ~Element();
 
     const std::string* attribute(const std::string& key) const;
     std::string get(const std::string& key) const;  // empty when missing

@@ -9,6 +9,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace content {
 
@@ -110,7 +111,31 @@ std::vector<uint8_t> readFileBytes(const std::string& path) {
 
 Picture readPng(const std::string& path) { return decodePng(readFileBytes(path), path); }
 
-void writePng(const Picture& picture, const std::string& path, bool alpha) {
+namespace {
+
+void putBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+std::vector<uint8_t> textChunk(const PngText& text) {
+    if (text.keyword.empty() || text.keyword.size() > 79 || text.keyword.find('\0') != std::string::npos) {
+        throw std::runtime_error("a PNG text keyword has 1 to 79 characters");
+    }
+    std::vector<uint8_t> chunk;
+    putBigEndian(chunk, static_cast<uint32_t>(text.keyword.size() + 1 + text.text.size()));
+    chunk.insert(chunk.end(), {'t', 'E', 'X', 't'});
+    chunk.insert(chunk.end(), text.keyword.begin(), text.keyword.end());
+    chunk.push_back(0);
+    chunk.insert(chunk.end(), text.text.begin(), text.text.end());
+    putBigEndian(chunk, static_cast<uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+    return chunk;
+}
+
+constexpr size_t kHeaderEnd = 8 + 4 + 4 + 13 + 4;  // the signature and the IHDR chunk
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const Picture& picture, bool alpha, const std::vector<PngText>& texts) {
     png_image image;
     memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -130,9 +155,42 @@ void writePng(const Picture& picture, const std::string& path, bool alpha) {
         }
         pixels = rgb.data();
     }
-    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels, 0, nullptr)) {
-        throw std::runtime_error(path + ": " + image.message);
+    png_alloc_size_t size = 0;
+    std::vector<uint8_t> bytes;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
+        bytes.resize(size);
+        if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr)) bytes.clear();
     }
+    if (bytes.empty()) throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
+    bytes.resize(size);
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
+        std::vector<uint8_t> chunk = textChunk(*text);
+        bytes.insert(bytes.begin() + kHeaderEnd, chunk.begin(), chunk.end());
+    }
+    return bytes;
+}
+
+void writePng(const Picture& picture, const std::string& path, bool alpha, const std::vector<PngText>& texts) {
+    std::vector<uint8_t> bytes = encodePng(picture, alpha, texts);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error(path + ": cannot write");
+}
+
+std::optional<std::string> pngText(const std::vector<uint8_t>& bytes, const std::string& keyword) {
+    if (pictureInfo(bytes).format != PictureInfo::kPng) return std::nullopt;
+    std::string prefix = keyword + '\0';
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        size_t length = bigEndian(&bytes[at]);
+        if (length > bytes.size() - at - 12 || memcmp(&bytes[at + 4], "IEND", 4) == 0) break;
+        const char* data = reinterpret_cast<const char*>(&bytes[at + 8]);
+        if (memcmp(&bytes[at + 4], "tEXt", 4) == 0 && length >= prefix.size() &&
+            memcmp(data, prefix.data(), prefix.size()) == 0) {
+            return std::string(data + prefix.size(), length - prefix.size());
+        }
+        at += 12 + length;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Pictures for the content tools: 8-bit RGBA pixels (not premultiplied), read
 // from and written to PNG and JPEG. Errors throw std::runtime_error naming the file.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,20 @@ PictureInfo pictureInfo(const std::vector<uint8_t>& bytes);
 
 Picture decodePng(const std::vector<uint8_t>& bytes, const std::string& name);
 Picture readPng(const std::string& path);
-// RGBA (colour type 6), or RGB (colour type 2) with alpha false.
-void writePng(const Picture& picture, const std::string& path, bool alpha = true);
+// A PNG text chunk (tEXt): a Latin-1 keyword of 1 to 79 characters and its text.
+struct PngText {
+    std::string keyword, text;
+};
+
+// RGBA (colour type 6), or RGB (colour type 2) with alpha false; the texts follow the header.
+std::vector<uint8_t> encodePng(const Picture& picture, bool alpha = true, const std::vector<PngText>& texts = {});
+void writePng(const Picture& picture, const std::string& path, bool alpha = true, const std::vector<PngText>& texts = {});
+// The text of the first tEXt chunk with this keyword; nothing when there is none.
+std::optional<std::string> pngText(const std::vector<uint8_t>& bytes, const std::string& keyword);
+
+// The text under which glyphstrip records the baseline value a strip's font element needs.
+constexpr const char* kBaselineKeyword = "baseline";
+
 // Flattens the picture over the background first.
 void writeJpeg(const Picture& picture, const std::string& path, int quality, Rgba background);
 

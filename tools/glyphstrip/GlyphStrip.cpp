@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include "Text.h"
 
 namespace content {
 
@@ -61,6 +64,13 @@ Rgba compose(const StripStyle& style, uint8_t fillCover, uint8_t outlineCover) {
             channel(style.fill.b, style.outlineColour.b), static_cast<uint8_t>(std::lround(a * 255))};
 }
 
+// "中 (U+4E2D)", so a character that doesn't print is still named.
+std::string describe(char32_t c) {
+    char code[16];
+    snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return platform::toUtf8(std::wstring(1, static_cast<wchar_t>(c))) + " (" + code + ")";
+}
+
 class StripRenderer {
 public:
     StripRenderer(const std::string& fontPath, const StripStyle& style) : style_(style) {
@@ -80,6 +90,8 @@ public:
     }
 
     int height() const { return height_; }
+    // Without its own glyph a character would be drawn as the font's placeholder box.
+    bool has(char32_t c) const { return FT_Get_Char_Index(face_.get(), c) != 0; }
     int baselineFromBottom() const { return height_ - baselineRow_; }
 
     Picture glyph(char32_t c) {
@@ -136,6 +148,11 @@ GlyphStrip renderGlyphStrip(const std::string& fontPath, const StripStyle& style
         for (char32_t c = 33; c <= 126; ++c) characters += c;
     }
     StripRenderer renderer(fontPath, style);
+    std::string missing;
+    for (char32_t c : characters) {
+        if (!renderer.has(c)) missing += (missing.empty() ? "" : ", ") + describe(c);
+    }
+    if (!missing.empty()) throw std::runtime_error(fontPath + " has no glyph for " + missing);
     std::vector<Picture> glyphs;
     int width = 0;
     for (char32_t c : characters) {

@@ -24,7 +24,8 @@ struct GlyphStrip {
     int baseline = 0;  // the font element's "baseline": rows from the bottom edge to the baseline
 };
 
-// The characters 33..126 when charset is empty. Throws on a font that can't be read.
+// The characters 33..126 when charset is empty. Throws on a font that can't be read
+// and on characters the font has no glyph for, naming them.
 GlyphStrip renderGlyphStrip(const std::string& fontPath, const StripStyle& style, const std::u32string& charset);
 
 constexpr int kGlyphGap = 2;

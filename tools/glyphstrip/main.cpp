@@ -2,7 +2,8 @@
 //   glyphstrip OUT.png FONTFILE size=PX fill=COLOUR [outline=PX:COLOUR]
 //              [charset=CHARS] [palette=FILE]
 // Colours are palette names or #RRGGBB. Prints the strip's height and the
-// baseline value for the font element.
+// baseline value for the font element, and records that value in the PNG
+// (text "baseline") for the content checker.
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         }
         std::u32string charset = options.count("charset") ? decodeUtf8(options.at("charset")) : std::u32string();
         content::GlyphStrip strip = content::renderGlyphStrip(argv[2], style, charset);
-        content::writePng(strip.picture, argv[1]);
+        content::writePng(strip.picture, argv[1], true, {{content::kBaselineKeyword, std::to_string(strip.baseline)}});
         printf("%s: %dx%d baseline=%d\n", argv[1], strip.picture.width(), strip.picture.height(), strip.baseline);
         return 0;
     } catch (const std::exception& e) {
