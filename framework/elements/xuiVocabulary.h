@@ -2,9 +2,10 @@
 // The engine's element vocabulary as data: each unprefixed element, the node
 // kind it creates, the pass its attributes are read in and the attributes it
 // reads, each with the type it is read as. The engine's extension creates
-// and reads by this table; the content checker and the dumper use it rather
-// than keeping their own copies. Kind tests are the engine's own table
-// (engineIsKindOf); kind 6 (dialog) holds no engine type.
+// its nodes from this table and reads each element in the pass it gives; the
+// content checker and the dumper use it rather than keeping copies of their
+// own. Kind tests are the engine's one table (engineIsKindOf): kind 6 (dialog)
+// holds no engine type, not even 6.
 //
 // The loader's own attributes (id and flags for every node; x, y, w, h and
 // clip for controls and containers) are in loaderAttributes(), not in each
