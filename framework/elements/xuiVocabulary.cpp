@@ -6,7 +6,7 @@ namespace {
 
 using T = AttributeType;
 
-AttributeSpec ref(const char* name, int kind, bool pass0 = false) { return {name, T::kRef, kind, pass0}; }
+AttributeInfo ref(const char* name, int kind, bool pass0 = false) { return {name, T::kRef, kind, pass0}; }
 
 bool sameName(std::wstring_view wide, const char* name) {
     size_t i = 0;
@@ -18,8 +18,8 @@ bool sameName(std::wstring_view wide, const char* name) {
 
 }  // namespace
 
-const std::vector<ElementSpec>& engineElements() {
-    static const std::vector<ElementSpec> table = {
+const std::vector<ElementInfo>& engineElements() {
+    static const std::vector<ElementInfo> table = {
         {"xui", kNodeDocument, -1, {}},
         {"audiostream", kNodeAudioStream, 1, {{"uri", T::kUri}}},
         {"container", kNodeContainer, -1, {}},
@@ -67,29 +67,29 @@ const std::vector<ElementSpec>& engineElements() {
     return table;
 }
 
-const ElementSpec* findEngineElement(std::string_view name) {
-    for (const ElementSpec& element : engineElements()) {
+const ElementInfo* findEngineElement(std::string_view name) {
+    for (const ElementInfo& element : engineElements()) {
         if (name == element.name) return &element;
     }
     return nullptr;
 }
 
-const ElementSpec* findEngineElement(std::wstring_view name) {
-    for (const ElementSpec& element : engineElements()) {
+const ElementInfo* findEngineElement(std::wstring_view name) {
+    for (const ElementInfo& element : engineElements()) {
         if (sameName(name, element.name)) return &element;
     }
     return nullptr;
 }
 
-const AttributeSpec* findAttribute(const std::vector<AttributeSpec>& attributes, std::string_view name) {
-    for (const AttributeSpec& attribute : attributes) {
+const AttributeInfo* findAttribute(const std::vector<AttributeInfo>& attributes, std::string_view name) {
+    for (const AttributeInfo& attribute : attributes) {
         if (name == attribute.name) return &attribute;
     }
     return nullptr;
 }
 
-const std::vector<AttributeSpec>& loaderAttributes() {
-    static const std::vector<AttributeSpec> table = {
+const std::vector<AttributeInfo>& loaderAttributes() {
+    static const std::vector<AttributeInfo> table = {
         {"id", T::kText},       {"flags", T::kFlags}, {"x", T::kPosition}, {"y", T::kPosition},
         {"w", T::kSize},        {"h", T::kSize},      {"clip", T::kBool},
     };

@@ -37,31 +37,31 @@ enum class AttributeType {
     kRef,         // the id of another node of the document
 };
 
-struct AttributeSpec {
+struct AttributeInfo {
     const char* name;
     AttributeType type;
     int refKind = 0;           // kRef: the kind the named node must answer
     bool readInPass0 = false;  // kRef: read while loading, so the node must come earlier
 };
 
-struct ElementSpec {
+struct ElementInfo {
     const char* name;
     int kind;  // the created node's type; kNodeClock for the skipped clock
     int pass;  // the pass its attributes are read in; -1 when it has none of its own
-    std::vector<AttributeSpec> attributes;
+    std::vector<AttributeInfo> attributes;
 };
 
 // In the order the engine compares element names.
-const std::vector<ElementSpec>& engineElements();
+const std::vector<ElementInfo>& engineElements();
 // The element of that name (compared exactly), or null.
-const ElementSpec* findEngineElement(std::string_view name);
-const ElementSpec* findEngineElement(std::wstring_view name);
+const ElementInfo* findEngineElement(std::string_view name);
+const ElementInfo* findEngineElement(std::wstring_view name);
 // The attribute of that name in a list, or null.
-const AttributeSpec* findAttribute(const std::vector<AttributeSpec>& attributes, std::string_view name);
+const AttributeInfo* findAttribute(const std::vector<AttributeInfo>& attributes, std::string_view name);
 // id and flags for every node, then x, y, w, h and clip for controls and containers.
-const std::vector<AttributeSpec>& loaderAttributes();
+const std::vector<AttributeInfo>& loaderAttributes();
 // True for the element names the engine skips without a node (clock).
-inline bool createsNoNode(const ElementSpec& element) { return element.kind == kNodeClock; }
+inline bool createsNoNode(const ElementInfo& element) { return element.kind == kNodeClock; }
 
 // An element's name for an engine kind ("button" for 3, "control" for 2,
 // "dialog" for 6), "game" for a game kind, "" for anything else.

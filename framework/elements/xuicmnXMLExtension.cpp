@@ -70,7 +70,7 @@ std::unique_ptr<xuiNode> createOfKind(int kind) {
 
 // The pass an engine kind's attributes are read in, -1 for none.
 int passOfKind(int kind) {
-    for (const ElementSpec& element : engineElements()) {
+    for (const ElementInfo& element : engineElements()) {
         if (element.kind == kind) return element.pass;
     }
     return -1;
@@ -197,12 +197,12 @@ const xuicmnXMLExtension::ReaderEntry xuicmnXMLExtension::kReaders[] = {
 };
 
 std::unique_ptr<xuiNode> xuicmnXMLExtension::createNode(const std::wstring& localName) {
-    const ElementSpec* element = findEngineElement(std::wstring_view(localName));
+    const ElementInfo* element = findEngineElement(std::wstring_view(localName));
     return element ? createOfKind(element->kind) : nullptr;
 }
 
 int xuicmnXMLExtension::getTypeId(const std::wstring&, const std::wstring& localName) {
-    const ElementSpec* element = findEngineElement(std::wstring_view(localName));
+    const ElementInfo* element = findEngineElement(std::wstring_view(localName));
     return element ? element->kind : 0;
 }
 

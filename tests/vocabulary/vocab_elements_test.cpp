@@ -27,7 +27,7 @@ using namespace vocab_test;
 namespace {
 
 TEST_F(VocabularyTest, TheElementTableIsWhatTheExtensionBuilds) {
-    for (const ElementSpec& element : engineElements()) {
+    for (const ElementInfo& element : engineElements()) {
         SCOPED_TRACE(element.name);
         std::wstring name = platform::fromUtf8(element.name);
         EXPECT_EQ(vocabulary().getTypeId(L"", name), element.kind);

@@ -30,7 +30,7 @@ bool isNumeric(T type) {
 }
 
 // A valid value for each attribute that isn't a number, so the element works.
-std::string ordinaryValue(const ElementSpec& element, const AttributeSpec& a) {
+std::string ordinaryValue(const ElementInfo& element, const AttributeInfo& a) {
     switch (a.type) {
         case T::kText: return std::string(element.name) == "font" ? "" : "!!#$";
         case T::kBool: return "false";
@@ -50,13 +50,13 @@ std::string ordinaryValue(const ElementSpec& element, const AttributeSpec& a) {
 // limit or from its textures.
 enum class Placement { atTheLimit, sizedAtTheLimit, sizedByContent };
 
-std::string elementText(const ElementSpec& element, const std::string& limit, Placement placement) {
+std::string elementText(const ElementInfo& element, const std::string& limit, Placement placement) {
     std::string xml = std::string("<") + element.name + " id=\"" + element.name + "\"";
     if (engineIsKindOf(element.kind, kNodeControl)) {
         if (placement == Placement::atTheLimit) xml += " x=\"" + limit + "\" y=\"" + limit + "\"";
         if (placement != Placement::sizedByContent) xml += " w=\"" + limit + "\" h=\"" + limit + "\"";
     }
-    for (const AttributeSpec& a : element.attributes) {
+    for (const AttributeInfo& a : element.attributes) {
         std::string value = isNumeric(a.type) ? limit : ordinaryValue(element, a);
         // A frame grid wider than its texture is a content fault that ends the game when drawn.
         bool grid = std::string(a.name) == "framew" || std::string(a.name) == "frameh";
@@ -74,7 +74,7 @@ std::string limitDocument(const std::string& limit) {
     for (const char* first : {"texture", "font"}) {
         resources += elementText(*findEngineElement(std::string_view(first)), limit, Placement::atTheLimit);
     }
-    for (const ElementSpec& element : engineElements()) {
+    for (const ElementInfo& element : engineElements()) {
         std::string name = element.name;
         if (element.attributes.empty() || name == "texture" || name == "font") continue;
         if (!engineIsKindOf(element.kind, kNodeControl)) {

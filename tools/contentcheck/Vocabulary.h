@@ -12,8 +12,8 @@
 namespace contentcheck {
 
 using ValueType = lum::AttributeType;
-using AttributeRule = lum::AttributeSpec;
-using ElementRule = lum::ElementSpec;
+using AttributeRule = lum::AttributeInfo;
+using ElementRule = lum::ElementInfo;
 
 enum Kind {
     kNoNode = 0,
