@@ -1,6 +1,8 @@
-// Loading a large document (4,201 nodes) with the document loader, against
-// Expat parsing the same bytes with empty element handlers. The loader's
-// benchmark reports the ratio of the two as "vs_expat".
+// Loading documents of about 1k, 4k and 16k nodes with the document loader,
+// against Expat parsing the same bytes with empty element handlers. Both are
+// timed the same way in the same loop (the file read, then the parse; the
+// loader's tree is freed outside the timing), and the ratio of the two is
+// reported as "vs_expat"; "ns_per_node" shows whether loading stays linear.
 #include <benchmark/benchmark.h>
 
 #include <expat.h>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "test_support.h"
@@ -23,8 +26,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kContainers = 100;
 constexpr int kControlsEach = 40;
+constexpr int kNodesEach = kControlsEach + 2;  // the container, its texture and its controls
+
+int containersFor(int nodes) { return std::max(1, nodes / kNodesEach); }
+int nodesOf(int containers) { return containers * kNodesEach + 1; }
 
 class Vocabulary : public lum::xuiXMLExtension {
 public:
@@ -41,9 +47,9 @@ public:
 // Layout 0: each container's controls tile its 80 x 60 area side by side (a
 // typical screen). Layout 1: they are stacked, each one overlapping the one
 // before, which cuts the dirty region into many pieces.
-std::string generateDocument(int layout) {
+std::string generateDocument(int containers, int layout) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xui id=\"bench\">\n";
-    for (int c = 0; c < kContainers; ++c) {
+    for (int c = 0; c < containers; ++c) {
         std::string id = std::to_string(c);
         xml += "<container id=\"panel" + id + "\" x=\"" + std::to_string(c % 10 * 80) + "\" y=\"" +
                std::to_string(c / 10 * 60) + "\" flags=\"traverse update render events\">\n";
@@ -60,21 +66,32 @@ std::string generateDocument(int layout) {
     return xml + "</xui>\n";
 }
 
-struct Fixture {
-    testing_support::TempDir dir;
-    std::string bytes[2] = {generateDocument(0), generateDocument(1)};
-    std::wstring path[2];
-    Fixture() {
-        for (int layout = 0; layout < 2; ++layout) {
-            std::string name = dir.file("bench" + std::to_string(layout) + ".xui");
-            testing_support::writeFile(name, bytes[layout]);
-            path[layout] = platform::fromUtf8(name);
-        }
-    }
+// One document on disk for each size and layout, written once.
+struct Document {
+    std::string bytes;
+    std::wstring path;
 };
 
-Fixture& fixture() {
-    static Fixture instance;
+class Documents {
+public:
+    const Document& get(int nodes, int layout) {
+        auto key = std::make_pair(nodes, layout);
+        auto found = documents_.find(key);
+        if (found != documents_.end()) return found->second;
+        Document document{generateDocument(containersFor(nodes), layout), {}};
+        std::string name = dir_.file("bench" + std::to_string(nodes) + "_" + std::to_string(layout) + ".xui");
+        testing_support::writeFile(name, document.bytes);
+        document.path = platform::fromUtf8(name);
+        return documents_.emplace(key, std::move(document)).first->second;
+    }
+
+private:
+    testing_support::TempDir dir_;
+    std::map<std::pair<int, int>, Document> documents_;
+};
+
+Documents& documents() {
+    static Documents instance;
     return instance;
 }
 
@@ -96,37 +113,33 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_ExpatEmptyHandlers(benchmark::State& state) {
-    Fixture& f = fixture();
-    const int layout = static_cast<int>(state.range(0));
-    for (auto _ : state) parseWithEmptyHandlers(f.path[layout]);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes[layout].size()));
-}
-
 void BM_LoadDocument(benchmark::State& state) {
-    Fixture& f = fixture();
-    const int layout = static_cast<int>(state.range(0));
+    const int layout = static_cast<int>(state.range(1));
+    const Document& document = documents().get(static_cast<int>(state.range(0)), layout);
     lum::xuiXMLParser parser;
     parser.registerExtension(std::make_unique<Vocabulary>());
-    // The best of a few Expat runs, as the base of the ratio.
-    double expat = 1e9;
-    for (int i = 0; i < 5; ++i) expat = std::min(expat, secondsOf([&] { parseWithEmptyHandlers(f.path[layout]); }));
-
-    double loading = 0;
+    double expat = 0, loading = 0;
     for (auto _ : state) {
-        std::unique_ptr<lum::xuiDocument> document;
-        loading += secondsOf([&] { document = parser.load(f.path[layout]); });
-        state.PauseTiming();  // freeing the tree is not loading
-        if (!document) state.SkipWithError("the document did not load");
-        document.reset();
-        state.ResumeTiming();
+        expat += secondsOf([&] { parseWithEmptyHandlers(document.path); });
+        std::unique_ptr<lum::xuiDocument> loaded;
+        double seconds = secondsOf([&] { loaded = parser.load(document.path); });
+        loading += seconds;
+        if (!loaded) state.SkipWithError("the document did not load");
+        loaded.reset();  // freeing the tree is not loading
+        state.SetIterationTime(seconds);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bytes[layout].size()));
-    state.counters["nodes"] = kContainers * (kControlsEach + 2) + 1;
-    state.counters["vs_expat"] = loading / double(state.iterations()) / expat;
+    const int nodes = nodesOf(containersFor(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(document.bytes.size()));
+    state.counters["nodes"] = nodes;
+    state.counters["expat_ms"] = expat / double(state.iterations()) * 1e3;
+    state.counters["vs_expat"] = loading / expat;
+    state.counters["ns_per_node"] = loading / double(state.iterations()) / nodes * 1e9;
 }
 
-BENCHMARK(BM_ExpatEmptyHandlers)->ArgName("stacked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDocument)->ArgName("stacked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocument)
+    ->ArgNames({"nodes", "stacked"})
+    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

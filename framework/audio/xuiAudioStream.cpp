@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "audio/AudioBlock.h"
 #include "base/GlobalCriticalSection.h"
 #include "audio/xuiMusicPlayer.h"
@@ -10,9 +11,10 @@ namespace lum {
 
 namespace {
 
-int percent(float volume) { return std::clamp(static_cast<int>(volume * 100.0f), 0, 100); }
+int percent(float volume) { return clampedToInt(volume * 100.0, 0, 100); }
 
-uint32_t milliseconds(float seconds) { return seconds > 0 ? static_cast<uint32_t>(seconds * 1000.0f) : 0; }
+// A slide of more than a day is as good as one that never ends.
+uint32_t milliseconds(float seconds) { return static_cast<uint32_t>(clampedToInt(seconds * 1000.0, 0, 86400000)); }
 
 }  // namespace
 

@@ -41,6 +41,12 @@ std::wstring insertThousandsSeparators(const std::wstring& text) {
     return result;
 }
 
+int clampedToInt(double value, int lowest, int highest) {
+    if (!(value > lowest)) return lowest;  // NaN too
+    if (value >= highest) return highest;
+    return static_cast<int>(value);
+}
+
 float randomUnit() {
     static const float kReciprocal = 1.0f / 32767.0f;
     return static_cast<float>(gameRandom()) * kReciprocal;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "driver/DisplayDriver.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
@@ -19,7 +20,7 @@ constexpr int kLeftButton = 1;
 constexpr int kLeftButtonMask = 1;
 
 int alphaByte(float alpha) {
-    return std::clamp(static_cast<int>(alpha * 255.0f), 0, 255);
+    return clampedToInt(alpha * 255.0, 0, 255);
 }
 
 }  // namespace

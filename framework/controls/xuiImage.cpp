@@ -1,6 +1,7 @@
 #include "controls/xuiImage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "driver/DisplayDriver.h"
@@ -152,7 +153,8 @@ bool xuiImage::hitTest(int x, int y, bool absolute) {
 
 void xuiImage::countOnePlay() {
     if (playCount_ == kPlayForever) return;
-    int before = playCount_--;
+    const int before = playCount_;
+    if (before > INT_MIN) playCount_ = before - 1;  // a count read as the int limit stays there
     if (before <= 1) playType_ = kPlayStopped;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 
@@ -80,7 +81,7 @@ void xuiLabel::render(RenderContext& ctx) {
     Rect r = getRect(false);
     // 3. The x the text aligns on.
     int x = r.x;
-    if (halign_ == kAlignCentre) x = static_cast<int>(r.x + r.w * 0.5 - 1);
+    if (halign_ == kAlignCentre) x = clampedToInt(r.x + r.w * 0.5 - 1);
     if (halign_ == kAlignRight) x = r.x + r.w - 3;
     // 4. The y and how glyphs stand on it.
     int y = r.y;
@@ -93,7 +94,7 @@ void xuiLabel::render(RenderContext& ctx) {
         ctx.setVAlign(kGlyphBottom);
     }
     // 5. Drawn at the label's alpha.
-    ctx.setTextAlpha(static_cast<int>(textAlpha_ * 255.0));
+    ctx.setTextAlpha(clampedToInt(textAlpha_ * 255.0, 0, 255));
     ctx.drawTextMultiline(caption_.c_str(), x, y);
 }
 

@@ -1,7 +1,10 @@
 #include "controls/xuiSlider.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "base/Numbers.h"
 #include "render/RenderContext.h"
 #include "audio/xuiSFX.h"
 #include "render/xuiTexture.h"
@@ -9,9 +12,11 @@
 namespace lum {
 
 int xuiSlider::roundHalfUp(float x) {
-    const int whole = static_cast<int>(x);
-    return x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole;
+    const double whole = std::trunc(x);
+    return clampedToInt(x - whole >= 0.5 ? whole + 1 : whole);
 }
+
+float xuiSlider::rangeSpan() const { return static_cast<float>(int64_t{max_} - min_); }
 
 xuiTexture* xuiSlider::getKnobTexture(int knobState) const {
     return validKnobState(knobState) ? knobs_[knobState] : nullptr;
@@ -39,8 +44,8 @@ void xuiSlider::setValue(int v) {
     v = clampValue(v);
     if (rangeValid()) {
         const int back = back_ != nullptr ? back_->getWidth() : 0;
-        const float perStep = static_cast<float>(back - knobWidth(knobState_)) / static_cast<float>(max_ - min_);
-        knobPosition_ = roundHalfUp(static_cast<float>(v - min_) * perStep);
+        const float perStep = static_cast<float>(back - knobWidth(knobState_)) / rangeSpan();
+        knobPosition_ = roundHalfUp(static_cast<float>(int64_t{v} - min_) * perStep);
     } else {
         knobPosition_ = 0;
     }
@@ -78,18 +83,20 @@ void xuiSlider::drag(int pointerX) {
         onValueChanged();
         return;
     }
+    // The range may span more than an int: it is worked out in 64 bits and
+    // in floats, and every result is clamped before it becomes an int.
     const int travel = span();
-    const int range = max_ - min_;
+    const float range = rangeSpan();
     const int u = pointerX - grabOffset_ - getRect(false).x;
     if (mode_ == kSliderDiscrete) {
-        const float step = static_cast<float>(travel) / static_cast<float>(range);
-        const int w = clampValue(min_ + roundHalfUp(static_cast<float>(u) / step));
-        knobPosition_ = roundHalfUp(static_cast<float>(w - min_) * step);
+        const float step = static_cast<float>(travel) / range;
+        const int w = clampValue(clampedToInt(static_cast<double>(min_) + roundHalfUp(static_cast<float>(u) / step)));
+        knobPosition_ = roundHalfUp(static_cast<float>(int64_t{w} - min_) * step);
     } else {
         knobPosition_ = std::clamp(u, 0, travel);
     }
-    value_ = roundHalfUp(static_cast<float>(knobPosition_) / static_cast<float>(travel) * static_cast<float>(range) +
-                         static_cast<float>(min_));
+    value_ = clampValue(roundHalfUp(static_cast<float>(knobPosition_) / static_cast<float>(travel) * range +
+                                    static_cast<float>(min_)));
     onValueChanged();
 }
 

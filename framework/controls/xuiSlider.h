@@ -64,6 +64,7 @@ public:
 
     // trunc(x), plus 1 when x - trunc(x) >= 0.5: 2.5 gives 3, -2.7 gives -2.
     static int roundHalfUp(float x);
+    float rangeSpan() const;  // max - min, which may not fit an int
 
 private:
     static bool validKnobState(int s) { return s >= 0 && s < kKnobStates; }

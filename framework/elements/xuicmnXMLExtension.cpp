@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "base/Numbers.h"
+#include "elements/xuiVocabulary.h"
 #include "xml/xmlAttributeList.h"
 #include "audio/xuiAudioStream.h"
 #include "controls/xuiButton.h"
@@ -41,41 +42,38 @@ std::unique_ptr<xuiNode> make() {
     return std::make_unique<T>();
 }
 
-struct ElementEntry {
-    const wchar_t* name;
-    int type;
-    std::unique_ptr<xuiNode> (*create)();  // null: the element is skipped
-};
-
-// In the order the names are compared.
-const ElementEntry kElements[] = {
-    {L"xui", kNodeDocument, make<xuiDocument>},
-    {L"audiostream", kNodeAudioStream, make<xuiAudioStream>},
-    {L"container", kNodeContainer, make<xuiContainer>},
-    {L"cursor", kNodeCursor, make<xuiCursor>},
-    {L"cursorshape", kNodeCursorShape, make<xuiCursorShape>},
-    {L"group", kNodeGroup, make<xuiGroup>},
-    {L"clock", kNodeClock, nullptr},
-    {L"button", kNodeButton, make<xuiButton>},
-    {L"checkbox", kNodeCheckbox, make<xuiCheckbox>},
-    {L"frame", kNodeFrame, make<xuiFrame>},
-    {L"image", kNodeImage, make<xuiImage>},
-    {L"kern", kNodeKern, make<xuiKern>},
-    {L"label", kNodeLabel, make<xuiLabel>},
-    {L"slider", kNodeSlider, make<xuiSlider>},
-    {L"font", kNodeFont, make<xuiFont>},
-    {L"musicplayer", kNodeMusicPlayer, make<xuiMusicPlayer>},
-    {L"musictrack", kNodeMusicTrack, make<xuiMusicTrack>},
-    {L"sfx", kNodeSFX, make<xuiSFX>},
-    {L"texture", kNodeTexture, make<xuiTexture>},
-    {L"use", kNodeUse, make<xuiUse>},
-};
-
-const ElementEntry* findElement(const std::wstring& name) {
-    for (const ElementEntry& entry : kElements) {
-        if (name == entry.name) return &entry;
+// The node of each kind the vocabulary creates.
+std::unique_ptr<xuiNode> createOfKind(int kind) {
+    switch (kind) {
+        case kNodeDocument: return make<xuiDocument>();
+        case kNodeAudioStream: return make<xuiAudioStream>();
+        case kNodeContainer: return make<xuiContainer>();
+        case kNodeCursor: return make<xuiCursor>();
+        case kNodeCursorShape: return make<xuiCursorShape>();
+        case kNodeGroup: return make<xuiGroup>();
+        case kNodeButton: return make<xuiButton>();
+        case kNodeCheckbox: return make<xuiCheckbox>();
+        case kNodeFrame: return make<xuiFrame>();
+        case kNodeImage: return make<xuiImage>();
+        case kNodeKern: return make<xuiKern>();
+        case kNodeLabel: return make<xuiLabel>();
+        case kNodeSlider: return make<xuiSlider>();
+        case kNodeFont: return make<xuiFont>();
+        case kNodeMusicPlayer: return make<xuiMusicPlayer>();
+        case kNodeMusicTrack: return make<xuiMusicTrack>();
+        case kNodeSFX: return make<xuiSFX>();
+        case kNodeTexture: return make<xuiTexture>();
+        case kNodeUse: return make<xuiUse>();
+        default: return nullptr;  // the skipped clock
     }
-    return nullptr;
+}
+
+// The pass an engine kind's attributes are read in, -1 for none.
+int passOfKind(int kind) {
+    for (const ElementInfo& element : engineElements()) {
+        if (element.kind == kind) return element.pass;
+    }
+    return -1;
 }
 
 // --- Colour patterns ---
@@ -144,7 +142,7 @@ void sizeFromContent(xuiControl& control, const xmlAttributeList& a, int w, int 
 }
 
 Point pointOf(const xmlAttributeList& a, const wchar_t* x, const wchar_t* y) {
-    return Point{a.getInt(x), a.getInt(y)};
+    return Point{a.getPosition(x), a.getPosition(y)};
 }
 
 }  // namespace
@@ -170,39 +168,42 @@ struct xuicmnXMLExtension::Element {
     xuiSFX* sound(const wchar_t* name) const { return reference<xuiSFX>(name, kNodeSFX); }
     std::wstring text(const wchar_t* name) const { return attributes.get(name); }
     int integer(const wchar_t* name) const { return attributes.getInt(name); }
+    int position(const wchar_t* name) const { return attributes.getPosition(name); }
+    int size(const wchar_t* name) const { return attributes.getSize(name); }
     float number(const wchar_t* name, float missing = 0.0f) const { return attributes.getFloat(name, missing); }
     bool has(const wchar_t* name) const { return attributes.has(name); }
 };
 
 // Tried in this order; the first kind the node answers decides its reader.
+// The pass of each is the vocabulary's.
 const xuicmnXMLExtension::ReaderEntry xuicmnXMLExtension::kReaders[] = {
-    {kNodeClock, -1, nullptr},
-    {kNodeAudioStream, 1, &xuicmnXMLExtension::readAudioStream},
-    {kNodeButton, 1, &xuicmnXMLExtension::readButton},
-    {kNodeCheckbox, 1, &xuicmnXMLExtension::readCheckbox},
-    {kNodeCursor, 1, &xuicmnXMLExtension::readCursor},
-    {kNodeCursorShape, 1, &xuicmnXMLExtension::readCursorShape},
-    {kNodeFrame, 1, &xuicmnXMLExtension::readFrame},
-    {kNodeImage, 1, &xuicmnXMLExtension::readImage},
-    {kNodeKern, 1, &xuicmnXMLExtension::readKern},
-    {kNodeLabel, 0, &xuicmnXMLExtension::readLabel},
-    {kNodeSlider, 1, &xuicmnXMLExtension::readSlider},
-    {kNodeFont, 0, &xuicmnXMLExtension::readFont},
-    {kNodeMusicPlayer, 1, &xuicmnXMLExtension::readMusicPlayer},
-    {kNodeMusicTrack, 1, &xuicmnXMLExtension::readMusicTrack},
-    {kNodeSFX, 1, &xuicmnXMLExtension::readSFX},
-    {kNodeTexture, 0, &xuicmnXMLExtension::readTexture},
-    {kNodeUse, 1, &xuicmnXMLExtension::readUse},
+    {kNodeClock, nullptr},
+    {kNodeAudioStream, &xuicmnXMLExtension::readAudioStream},
+    {kNodeButton, &xuicmnXMLExtension::readButton},
+    {kNodeCheckbox, &xuicmnXMLExtension::readCheckbox},
+    {kNodeCursor, &xuicmnXMLExtension::readCursor},
+    {kNodeCursorShape, &xuicmnXMLExtension::readCursorShape},
+    {kNodeFrame, &xuicmnXMLExtension::readFrame},
+    {kNodeImage, &xuicmnXMLExtension::readImage},
+    {kNodeKern, &xuicmnXMLExtension::readKern},
+    {kNodeLabel, &xuicmnXMLExtension::readLabel},
+    {kNodeSlider, &xuicmnXMLExtension::readSlider},
+    {kNodeFont, &xuicmnXMLExtension::readFont},
+    {kNodeMusicPlayer, &xuicmnXMLExtension::readMusicPlayer},
+    {kNodeMusicTrack, &xuicmnXMLExtension::readMusicTrack},
+    {kNodeSFX, &xuicmnXMLExtension::readSFX},
+    {kNodeTexture, &xuicmnXMLExtension::readTexture},
+    {kNodeUse, &xuicmnXMLExtension::readUse},
 };
 
 std::unique_ptr<xuiNode> xuicmnXMLExtension::createNode(const std::wstring& localName) {
-    const ElementEntry* entry = findElement(localName);
-    return entry && entry->create ? entry->create() : nullptr;
+    const ElementInfo* element = findEngineElement(std::wstring_view(localName));
+    return element ? createOfKind(element->kind) : nullptr;
 }
 
 int xuicmnXMLExtension::getTypeId(const std::wstring&, const std::wstring& localName) {
-    const ElementEntry* entry = findElement(localName);
-    return entry ? entry->type : 0;
+    const ElementInfo* element = findEngineElement(std::wstring_view(localName));
+    return element ? element->kind : 0;
 }
 
 void xuicmnXMLExtension::initNode(xuiNode* parent, xuiNode* node, const xmlAttributeList& attributes,
@@ -215,7 +216,7 @@ void xuicmnXMLExtension::initNode(xuiNode* parent, xuiNode* node, const xmlAttri
     }
     for (const ReaderEntry& entry : kReaders) {
         if (!node->isKindOf(entry.kind)) continue;
-        if (entry.pass == pass && entry.read) (this->*entry.read)(Element{node, attributes, cache});
+        if (entry.read && passOfKind(entry.kind) == pass) (this->*entry.read)(Element{node, attributes, cache});
         return;
     }
 }
@@ -250,9 +251,9 @@ void xuicmnXMLExtension::readFont(const Element& e) {
     font.setStrip(e.texture(L"tex"));
     font.rebuildGlyphs();
     // 2-5. Metrics over the scan's values.
-    font.setBaseline(e.integer(L"baseline"));
+    font.setBaseline(e.position(L"baseline"));
     font.setSpacing(e.number(L"spacing", 1.0f));
-    if (e.has(L"spacewidth")) font.setSpaceWidth(e.integer(L"spacewidth"));
+    if (e.has(L"spacewidth")) font.setSpaceWidth(e.size(L"spacewidth"));
     font.setCharacterSet(e.text(L"characterset").c_str());
 }
 
@@ -333,7 +334,7 @@ void xuicmnXMLExtension::readImage(const Element& e) {
     auto& image = e.as<xuiImage>();
     // 1-5. Texture and animation.
     image.setTexture(e.texture(L"tex"));
-    if (e.has(L"framew") && e.has(L"frameh")) image.setFrameSize(e.integer(L"framew"), e.integer(L"frameh"));
+    if (e.has(L"framew") && e.has(L"frameh")) image.setFrameSize(e.size(L"framew"), e.size(L"frameh"));
     if (e.has(L"framedur")) image.setFrameTime(e.number(L"framedur"));
     if (e.has(L"playcount")) {
         std::wstring count = e.text(L"playcount");
@@ -353,14 +354,12 @@ void xuicmnXMLExtension::readImage(const Element& e) {
         image.setAngle(0.0f);
     }
     if (e.has(L"angle")) image.setAngle(e.number(L"angle"));
-    // 9. -1 picks a frame at random, always one that exists.
+    // 9. -1 picks a frame at random; either way one that exists.
     if (e.has(L"frame")) {
+        const int count = image.getFrameCount();
         int frame = e.integer(L"frame");
-        if (frame == -1) {
-            const int count = image.getFrameCount();
-            frame = count > 0 ? static_cast<int>(static_cast<float>(count) * randomUnit()) % count : 0;
-        }
-        image.setCurrentFrame(frame);
+        if (frame == -1) frame = count > 0 ? static_cast<int>(static_cast<float>(count) * randomUnit()) % count : 0;
+        image.setCurrentFrame(std::clamp(frame, 0, std::max(0, count - 1)));
     }
     // 10.
     if (e.has(L"alpha")) image.setAlpha(e.number(L"alpha"));

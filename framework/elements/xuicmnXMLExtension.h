@@ -5,20 +5,8 @@
 // also reads the engine part of every game node ("ka" elements), before the
 // game's extension reads the rest.
 //
-// Elements (names compared exactly) and their nodes:
-//
-//   xui          document (15)       label        label (9)
-//   audiostream  audio stream (18)   slider       slider (10)
-//   container    container (5)       font         font (19)
-//   cursor       cursor (12)         musicplayer  music player (20)
-//   cursorshape  cursor shape (13)   musictrack   music track (21)
-//   group        group (14)          sfx          sound effect (22)
-//   clock        no node: skipped    texture      texture (23)
-//   button       button (3)          use          use (11)
-//   checkbox     check box (4)
-//   frame        frame (7)
-//   image        image (8)
-//   kern         kerning pair (16)
+// Elements (names compared exactly), their kinds, passes and attributes are
+// the table of elements/xuiVocabulary.h; the unprefixed clock is skipped.
 //
 // Passes: labels, fonts and textures are read in pass 0, as soon as the
 // element is met, so a label finds only a font written before it and a font
@@ -83,7 +71,6 @@ private:
     using Reader = void (xuicmnXMLExtension::*)(const Element&);
     struct ReaderEntry {
         int kind;
-        int pass;
         Reader read;
     };
     static const ReaderEntry kReaders[];

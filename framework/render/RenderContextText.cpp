@@ -1,9 +1,11 @@
 // The text operations of RenderContext: measuring and drawing with the
 // context's font, alignments and text alpha.
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "driver/DisplayDriver.h"
+#include "base/Numbers.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "render/xuiTexture.h"
@@ -44,8 +46,9 @@ LineBreak readLineBreak(std::wstring_view text, size_t i) {
     return brk;
 }
 
+// Kept to half the int range, so adding one glyph's width never overflows.
 int kerned(int x, float adjustment) {
-    return static_cast<int>(static_cast<float>(x) + adjustment);
+    return clampedToInt(static_cast<float>(x) + adjustment, INT_MIN / 2, INT_MAX / 2);
 }
 
 float kerning(const xuiFont& font, wchar_t previous, wchar_t c) {

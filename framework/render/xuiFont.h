@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "tree/xuiResource.h"
 
 namespace lum {
@@ -90,7 +91,10 @@ public:
 private:
     static bool inRange(int index) { return index >= 0 && index < kMaxGlyphs; }
     bool isEmptyColumn(int column, int height) const;
-    int scaled(int pixels) const { return static_cast<int>(static_cast<float>(pixels) * spacing_); }
+    // Within a size either way, however large the spacing.
+    int scaled(int pixels) const {
+        return clampedToInt(static_cast<float>(pixels) * spacing_, -kLargestSize, kLargestSize);
+    }
 
     xuiTexture* strip_ = nullptr;
     int spaceWidth_ = 0;

@@ -12,37 +12,76 @@
 
 namespace lum {
 
-const std::wstring* xmlAttributeList::find(std::wstring_view name) const {
-    for (const Pair& pair : pairs_) {
-        if (pair.first == name) return &pair.second;
+xmlAttributeList::xmlAttributeList(const std::vector<Pair>& pairs, const xmlStringTable* table) : table_(table) {
+    for (const Pair& pair : pairs) add(pair.first, pair.second);
+}
+
+void xmlAttributeList::reserve(int pairs, size_t characters) {
+    chars_.reserve(characters + 4 * static_cast<size_t>(pairs));
+}
+
+void xmlAttributeList::add(std::wstring_view name, std::wstring_view value) {
+    for (std::wstring_view text : {name, value}) {
+        chars_.push_back(static_cast<wchar_t>(text.size()));
+        chars_.append(text);
+        chars_.push_back(L'\0');
     }
-    return nullptr;
+    ++count_;
+}
+
+size_t xmlAttributeList::pairAt(int index) const {
+    size_t at = 0;
+    for (int i = 0; i < index; ++i) at = next(next(at));
+    return at;
+}
+
+size_t xmlAttributeList::find(std::wstring_view name) const {
+    size_t at = 0;
+    for (int i = 0; i < count_; ++i, at = next(next(at))) {
+        if (pieceAt(at) == name) return next(at);
+    }
+    return kNone;
+}
+
+const wchar_t* xmlAttributeList::resolved(std::wstring_view name) const {
+    size_t at = find(name);
+    if (at == kNone) return nullptr;
+    std::wstring_view value = pieceAt(at);
+    // Only a whole value of "@" and an id is a reference.
+    if (table_ && !value.empty() && value[0] == L'@') {
+        if (const std::wstring* text = table_->lookup(value.substr(1))) return text->c_str();
+    }
+    return value.data();
 }
 
 std::wstring xmlAttributeList::get(std::wstring_view name, const std::wstring& defaultValue) const {
-    const std::wstring* value = find(name);
-    if (!value) return defaultValue;
-    std::wstring text;
-    // Only a whole value of "@" and an id is a reference.
-    if (table_ && !value->empty() && (*value)[0] == L'@' && table_->find(value->substr(1), text)) return text;
-    return *value;
+    const wchar_t* value = resolved(name);
+    return value ? std::wstring(value) : defaultValue;
 }
 
 std::wstring xmlAttributeList::getRaw(std::wstring_view name, const std::wstring& defaultValue) const {
-    const std::wstring* value = find(name);
-    return value ? *value : defaultValue;
+    size_t at = find(name);
+    return at != kNone ? std::wstring(pieceAt(at)) : defaultValue;
 }
 
-int xmlAttributeList::getInt(std::wstring_view name, int defaultValue) const {
-    if (!has(name)) return defaultValue;
-    std::wstring text = get(name);
-    long value = std::wcstol(text.c_str(), nullptr, 10);
+int xmlAttributeList::readDecimalInt(const wchar_t* text) {
+    long value = std::wcstol(text, nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
+int xmlAttributeList::getInt(std::wstring_view name, int defaultValue) const {
+    const wchar_t* value = resolved(name);
+    return value ? readDecimalInt(value) : defaultValue;
+}
+
+int xmlAttributeList::getIntWithin(std::wstring_view name, int lowest, int highest, int defaultValue) const {
+    const wchar_t* value = resolved(name);
+    return value ? std::clamp(readDecimalInt(value), lowest, highest) : defaultValue;
+}
+
 float xmlAttributeList::getFloat(std::wstring_view name, float defaultValue) const {
-    if (!has(name)) return defaultValue;
-    return readDecimalFloat(get(name));
+    const wchar_t* value = resolved(name);
+    return value ? readDecimalFloat(value) : defaultValue;
 }
 
 namespace {

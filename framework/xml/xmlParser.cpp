@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -21,28 +22,63 @@ struct ExpatFree {
 };
 using ExpatPtr = std::unique_ptr<XML_ParserStruct, ExpatFree>;
 
-std::wstring wide(const XML_Char* text, size_t length) {
-    std::u16string units(text, text + length);
-    return platform::fromUtf16(units);
+// Expat's UTF-16 to wide characters, appended to out; a lone surrogate
+// becomes the replacement character.
+void appendWide(std::wstring& out, const XML_Char* text, size_t length) {
+    size_t at = out.size();
+    out.resize(at + length);  // a surrogate pair makes one character: it may end shorter
+    for (size_t i = 0; i < length; ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        out[at++] = static_cast<wchar_t>(c);
+    }
+    out.resize(at);
 }
 
-std::wstring wide(const XML_Char* text) {
+size_t lengthOf(const XML_Char* text) {
     size_t length = 0;
     while (text[length]) ++length;
-    return wide(text, length);
+    return length;
 }
 
-xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table) {
-    std::vector<xmlAttributeList::Pair> pairs;
-    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) pairs.emplace_back(wide(at[0]), wide(at[1]));
-    return xmlAttributeList(std::move(pairs), table);
+std::wstring wide(const XML_Char* text, size_t length) {
+    std::wstring out;
+    out.reserve(length);
+    appendWide(out, text, length);
+    return out;
 }
 
-std::vector<unsigned char> readDiskFile(const std::wstring& fileName) {
-    std::wstring path = fileName;
-    std::replace(path.begin(), path.end(), L'\\', L'/');
+std::wstring wide(const XML_Char* text) { return wide(text, lengthOf(text)); }
+
+// scratch holds each pair while it is converted, so a list costs no
+// allocation but its own.
+xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table, std::wstring& scratch) {
+    xmlAttributeList list(table);
+    int pairs = 0;
+    size_t characters = 0;
+    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2, ++pairs) {
+        characters += lengthOf(at[0]) + lengthOf(at[1]);
+    }
+    list.reserve(pairs, characters);
+    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
+        scratch.clear();
+        appendWide(scratch, at[0], lengthOf(at[0]));
+        size_t nameLength = scratch.size();
+        appendWide(scratch, at[1], lengthOf(at[1]));
+        std::wstring_view both(scratch);
+        list.add(both.substr(0, nameLength), both.substr(nameLength));
+    }
+    return list;
+}
+
+std::vector<unsigned char> readDiskFile(const std::string& path) {
     std::vector<unsigned char> bytes;
-    FILE* file = fopen(platform::toUtf8(path).c_str(), "rb");
+    FILE* file = fopen(path.c_str(), "rb");
     if (!file) return bytes;
     long length = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;
     if (length > 0 && fseek(file, 0, SEEK_SET) == 0) {
@@ -68,6 +104,13 @@ bool parseBytes(XML_Parser parser, const std::vector<unsigned char>& bytes) {
 struct xmlParser::Handlers {
     static xmlParser& self(void* data) { return *static_cast<xmlParser*>(data); }
 
+    // The name of the element being delivered, converted into one buffer.
+    static const std::wstring& elementName(xmlParser& parser, const XML_Char* name) {
+        parser.name_.clear();
+        appendWide(parser.name_, name, lengthOf(name));
+        return parser.name_;
+    }
+
     template <typename Event>
     static void guarded(xmlParser& parser, Event&& event) {
         if (parser.pending_) return;
@@ -81,12 +124,15 @@ struct xmlParser::Handlers {
 
     static void XMLCALL start(void* data, const XML_Char* name, const XML_Char** attributes) {
         xmlParser& parser = self(data);
-        guarded(parser, [&] { parser.startElement(wide(name), attributeList(attributes, parser.stringTable_)); });
+        guarded(parser, [&] {
+            xmlAttributeList list = attributeList(attributes, parser.stringTable_, parser.scratch_);
+            parser.startElementTaking(elementName(parser, name), std::move(list));
+        });
     }
 
     static void XMLCALL end(void* data, const XML_Char* name) {
         xmlParser& parser = self(data);
-        guarded(parser, [&] { parser.endElement(wide(name)); });
+        guarded(parser, [&] { parser.endElement(elementName(parser, name)); });
     }
 
     static void XMLCALL text(void* data, const XML_Char* characters, int length) {
@@ -97,9 +143,12 @@ struct xmlParser::Handlers {
         });
     }
 
-    static int XMLCALL unknownEncoding(void* data, const XML_Char*, XML_Encoding*) {
+    static int XMLCALL unknownEncoding(void* data, const XML_Char* name, XML_Encoding*) {
         xmlParser& parser = self(data);
-        if (!parser.pending_) parser.pending_ = std::make_exception_ptr(Exception("xmlParser", 374, "unknown encoding"));
+        if (!parser.pending_) {
+            std::string what = "unknown encoding \"" + platform::toUtf8(wide(name)) + "\"";
+            parser.pending_ = std::make_exception_ptr(Exception("xmlParser", 374, parser.describe(what)));
+        }
         return XML_STATUS_ERROR;
     }
 
@@ -144,10 +193,16 @@ bool xmlParser::isDiskName(const std::wstring& fileName) {
     return fileName.find(L':') != std::wstring::npos || (!fileName.empty() && fileName[0] == L'/');
 }
 
+std::string xmlParser::diskPath(const std::wstring& fileName) {
+    std::wstring path = fileName;
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    return platform::toUtf8(path);
+}
+
 xmlParser::Source xmlParser::readFile(const std::wstring& fileName) {
     Source source;
     if (isDiskName(fileName)) {
-        source.bytes = readDiskFile(fileName);
+        source.bytes = readDiskFile(diskPath(fileName));
         return source;
     }
     VfsStreamPtr stream(vfsOpen(fileName));
@@ -159,13 +214,20 @@ xmlParser::Source xmlParser::readFile(const std::wstring& fileName) {
 
 bool xmlParser::parse(const std::wstring& fileName, bool wantText) {
     lastError_.clear();
+    refusal_.clear();
     if (fileName.empty()) {
         lastError_ = "no file name";
         return false;
     }
+    const std::string name = platform::toUtf8(fileName);
+    std::error_code ignored;
+    if (isDiskName(fileName) && std::filesystem::is_directory(diskPath(fileName), ignored)) {
+        lastError_ = name + ": a folder, not a document";
+        return false;
+    }
     Source source = readFile(fileName);
     if (source.bytes.empty()) {
-        lastError_ = "can't read " + platform::toUtf8(fileName);
+        lastError_ = name + ": can't read it, or it is empty";
         return false;
     }
 
@@ -181,16 +243,30 @@ bool xmlParser::parse(const std::wstring& fileName, bool wantText) {
 
     active_ = parser.get();
     pending_ = nullptr;
+    document_ = fileName;
     followEntities_ = source.fromArchive;
     bool parsed = parseBytes(parser.get(), source.bytes);
-    if (!parsed) {
-        lastError_ = "line " + std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
-                     XML_ErrorString(XML_GetErrorCode(parser.get()));
-    }
+    if (!parsed) lastError_ = refusal_.empty() ? describe(XML_ErrorString(XML_GetErrorCode(parser.get()))) : refusal_;
     active_ = nullptr;
     parser.reset();
     if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
     return parsed;
+}
+
+void xmlParser::refuse(const std::string& why) {
+    if (!active_ || !refusal_.empty()) return;
+    refusal_ = describe(why);
+    XML_StopParser(active_, XML_FALSE);
+}
+
+std::string xmlParser::describe(const std::string& what) const {
+    std::string where = platform::toUtf8(document_);
+    if (active_) where += ": line " + std::to_string(XML_GetCurrentLineNumber(active_));
+    return where + ": " + what;
+}
+
+void xmlParser::startElementTaking(const std::wstring& name, xmlAttributeList&& attributes) {
+    startElement(name, attributes);
 }
 
 void xmlParser::startElement(const std::wstring&, const xmlAttributeList&) {}

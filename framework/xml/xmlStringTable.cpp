@@ -9,4 +9,9 @@ bool xmlStringTable::find(const std::wstring& id, std::wstring& text) const {
     return true;
 }
 
+const std::wstring* xmlStringTable::lookup(std::wstring_view id) const {
+    auto found = texts_.find(id);
+    return found == texts_.end() ? nullptr : &found->second;
+}
+
 }  // namespace lum

@@ -1,9 +1,13 @@
 #include "xml/xuiXMLParser.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
+#include <functional>
+#include <iterator>
 #include <string_view>
 
+#include "Text.h"
 #include "tree/ChildWalk.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiDocument.h"
@@ -24,13 +28,20 @@ xuiXMLParser::~xuiXMLParser() { endLoad(); }
 
 void xuiXMLParser::registerExtension(std::unique_ptr<xuiXMLExtension> extension) {
     if (!extension) return;
-    std::wstring prefix = extension->prefix();
-    extensions_[prefix] = std::move(extension);
+    for (std::unique_ptr<xuiXMLExtension>& known : extensions_) {
+        if (known->prefix() == extension->prefix()) {
+            known = std::move(extension);
+            return;
+        }
+    }
+    extensions_.push_back(std::move(extension));
 }
 
 xuiXMLExtension* xuiXMLParser::findExtension(const std::wstring& prefix) const {
-    auto found = extensions_.find(prefix);
-    return found == extensions_.end() ? nullptr : found->second.get();
+    for (const std::unique_ptr<xuiXMLExtension>& known : extensions_) {
+        if (known->prefix() == prefix) return known.get();
+    }
+    return nullptr;
 }
 
 std::unique_ptr<xuiNode> xuiXMLParser::createNode(const std::wstring& prefix, const std::wstring& localName) {
@@ -49,7 +60,7 @@ std::pair<std::wstring, std::wstring> xuiXMLParser::splitQualifiedName(const std
     return {name.substr(0, colon), name.substr(colon + 1)};
 }
 
-int xuiXMLParser::parseNodeFlags(const std::wstring& text) {
+int xuiXMLParser::parseNodeFlags(std::wstring_view text) {
     static const struct {
         const wchar_t* word;
         int bit;
@@ -85,17 +96,35 @@ std::unique_ptr<xuiDocument> xuiXMLParser::load(const std::wstring& fileName) {
         throw;
     }
     std::unique_ptr<xuiDocument> document = parsed ? takeDocument() : nullptr;
+    if (parsed && !document) setLastError(platform::toUtf8(fileName) + ": no document element");
     endLoad();
     if (!document) cache_.clear();  // its nodes are gone
     return document;
 }
 
-void xuiXMLParser::startElement(const std::wstring& qualifiedName, const xmlAttributeList& attributes) {
+void xuiXMLParser::splitIntoBuffers(const std::wstring& qualifiedName) {
+    size_t colon = qualifiedName.find(L':');
+    if (colon == std::wstring::npos) {
+        prefix_.clear();
+        localName_.assign(qualifiedName);
+    } else {
+        prefix_.assign(qualifiedName, 0, colon);
+        localName_.assign(qualifiedName, colon + 1, std::wstring::npos);
+    }
+}
+
+void xuiXMLParser::startElementTaking(const std::wstring& qualifiedName, xmlAttributeList&& attributes) {
+    // Walks over the tree and its destructors recurse once per level.
+    if (openElements_.size() >= kDeepestNesting) {
+        refuse("elements nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+        openElements_.push_back(EndAction::none);  // Expat may still deliver its end tag
+        return;
+    }
     // 1. The nearest open container or group.
     xuiNode* parent = parents_.empty() ? nullptr : parents_.back();
     // 2. An element no extension knows creates nothing; its children join parent.
-    auto [prefix, localName] = splitQualifiedName(qualifiedName);
-    std::unique_ptr<xuiNode> node = createNode(prefix, localName);
+    splitIntoBuffers(qualifiedName);
+    std::unique_ptr<xuiNode> node = createNode(prefix_, localName_);
     if (!node) {
         openElements_.push_back(EndAction::none);
         return;
@@ -105,8 +134,8 @@ void xuiXMLParser::startElement(const std::wstring& qualifiedName, const xmlAttr
                        : node->isKindOf(kNodeGroup) || node->isKindOf(kNodeContainer) ? EndAction::closeParent
                                                                                         : EndAction::none;
     openElements_.push_back(action);
-    recorded_[node.get()] = Recorded{qualifiedName, attributes};
-    attachNode(prefix, parent, std::move(node), attributes);
+    recorded_.push_back(Recorded{node.get(), findExtension(prefix_), std::move(attributes)});
+    attachNode(prefix_, parent, std::move(node), recorded_.back().attributes);
 }
 
 void xuiXMLParser::attachNode(const std::wstring& prefix, xuiNode* parent, std::unique_ptr<xuiNode> owned,
@@ -139,21 +168,25 @@ void xuiXMLParser::link(xuiNode* parent, std::unique_ptr<xuiNode> node) {
 }
 
 void xuiXMLParser::readSharedAttributes(xuiNode* node, const xmlAttributeList& attributes) {
-    std::wstring id = attributes.get(L"id");
-    node->setName(id);
-    if (!id.empty()) cache_.add(id, node);
-    if (attributes.has(L"flags")) node->setFlags(parseNodeFlags(attributes.get(L"flags")));
+    if (const wchar_t* id = attributes.resolved(L"id")) {
+        node->setName(id);
+        if (*id) cache_.add(node->getName(), node);
+    }
+    if (const wchar_t* flags = attributes.resolved(L"flags")) node->setFlags(parseNodeFlags(flags));
 
     if (node->isKindOf(kNodeContainer)) {
         // A missing or empty position or size follows the children.
-        auto missing = [&](const wchar_t* name) { return attributes.get(name).empty(); };
+        auto missing = [&](const wchar_t* name) {
+            const wchar_t* value = attributes.resolved(name);
+            return !value || !*value;
+        };
         static_cast<xuiContainer*>(node)->setAutoGeometry(missing(L"x"), missing(L"y"), missing(L"w"), missing(L"h"));
     }
     if (node->isKindOf(kNodeControl)) {
         auto* control = static_cast<xuiControl*>(node);
-        control->setRect(attributes.getInt(L"x"), attributes.getInt(L"y"), attributes.getInt(L"w"),
-                         attributes.getInt(L"h"), true);
-        if (attributes.has(L"clip")) control->setClip(attributes.get(L"clip") == L"true");
+        control->setRect(attributes.getPosition(L"x"), attributes.getPosition(L"y"), attributes.getSize(L"w"),
+                         attributes.getSize(L"h"), true);
+        if (const wchar_t* clip = attributes.resolved(L"clip")) control->setClip(std::wcscmp(clip, L"true") == 0);
     }
 }
 
@@ -179,6 +212,10 @@ void xuiXMLParser::endElement(const std::wstring&) {
     if (finishing) result_ = parents_.front();
     parents_.pop_back();
     if (finishing) {
+        // A node freed in pass 0 may share its address with a later one: the
+        // stable sort keeps the later record last.
+        std::stable_sort(recorded_.begin(), recorded_.end(),
+                         [](const Recorded& a, const Recorded& b) { return std::less<>()(a.node, b.node); });
         runPassOne(result_);
         recorded_.clear();
     }
@@ -186,14 +223,11 @@ void xuiXMLParser::endElement(const std::wstring&) {
 
 void xuiXMLParser::runPassOne(xuiNode* node) {
     // A node a reader built in code has no record: no name, no attributes.
-    static const Recorded kNone;
-    auto found = recorded_.find(node);
-    const Recorded& record = found != recorded_.end() ? found->second : kNone;
-    const std::wstring& name = record.name;
-    const xmlAttributeList& attributes = record.attributes;
-    if (xuiXMLExtension* extension = findExtension(splitQualifiedName(name).first)) {
-        runInitChain(extension, node->getParent(), node, attributes, 1);
-    }
+    static const xmlAttributeList kNoAttributes;
+    const Recorded* record = recordOf(node);
+    xuiXMLExtension* extension = record ? record->extension : findExtension(std::wstring());
+    const xmlAttributeList& attributes = record ? record->attributes : kNoAttributes;
+    if (extension) runInitChain(extension, node->getParent(), node, attributes, 1);
     // A reader may take children out or add some: see walkChildren.
     auto visit = [this](xuiNode* child) {
         runPassOne(child);
@@ -204,6 +238,14 @@ void xuiXMLParser::runPassOne(xuiNode* node) {
     } else if (node->isKindOf(kNodeGroup)) {
         walkChildren(*static_cast<xuiGroup*>(node), WalkOrder::firstToLast, visit);
     }
+}
+
+const xuiXMLParser::Recorded* xuiXMLParser::recordOf(const xuiNode* node) const {
+    auto after = std::upper_bound(recorded_.begin(), recorded_.end(), node, [](const xuiNode* n, const Recorded& r) {
+        return std::less<>()(n, r.node);
+    });
+    if (after == recorded_.begin() || std::prev(after)->node != node) return nullptr;
+    return &*std::prev(after);
 }
 
 std::unique_ptr<xuiDocument> xuiXMLParser::takeDocument() {

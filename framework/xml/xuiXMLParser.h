@@ -19,15 +19,17 @@
 // element inside a plain control's element joins the nearest container or
 // group. Unknown elements create nothing; their children join the same parent.
 //
+// Numbers: positions read as -32767..32767 and sizes as 0..32767, so sums of
+// a few of them never overflow.
+//
 // Passes: pass 0 runs for each node right after it is attached, pass 1 in
 // document order over the finished tree once the outermost document element
 // has closed, when every id of the document is in the cache.
 //
 // Main thread only.
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,7 +52,8 @@ public:
     xuiXMLExtension* findExtension(const std::wstring& prefix) const;
 
     // The document, or null for an empty name, a file that can't be read or
-    // parsed, or one whose outermost node isn't a document; a failed load
+    // parsed, one nested deeper than kDeepestNesting elements, or one whose
+    // outermost node isn't a document (lastError says which); a failed load
     // keeps no node. Throws what the reading or an extension throws (the
     // nodes built so far are freed). The cache stays filled until the next load.
     std::unique_ptr<xuiDocument> load(const std::wstring& fileName);
@@ -65,7 +68,10 @@ public:
     // Words of up to 10 non-blank characters, blanks and commas skipped after
     // each: "traverse" 1, "update" 2, "render" 4, "events" 8, others nothing.
     // A comma right after a word is part of it: "traverse,update" sets nothing.
-    static int parseNodeFlags(const std::wstring& text);
+    static int parseNodeFlags(std::wstring_view text);
+
+    // Deeper documents are refused: load gives null and lastError says where.
+    static constexpr size_t kDeepestNesting = 256;
 
 protected:
     // Links the node under parent (or keeps it unlinked), reads the shared
@@ -73,13 +79,14 @@ protected:
     virtual void attachNode(const std::wstring& prefix, xuiNode* parent, std::unique_ptr<xuiNode> node,
                             const xmlAttributeList& attributes);
 
-    void startElement(const std::wstring& name, const xmlAttributeList& attributes) override;
+    void startElementTaking(const std::wstring& name, xmlAttributeList&& attributes) override;
     void endElement(const std::wstring& name) override;
 
 private:
     enum class EndAction { none, closeParent, closeDocument };
     struct Recorded {
-        std::wstring name;  // qualified
+        xuiNode* node = nullptr;
+        xuiXMLExtension* extension = nullptr;  // of the element's prefix
         xmlAttributeList attributes;
     };
 
@@ -99,18 +106,23 @@ private:
     void runInitChain(xuiXMLExtension* extension, xuiNode* parent, xuiNode* node,
                       const xmlAttributeList& attributes, int pass, const ChainLink* above = nullptr);
     void runPassOne(xuiNode* node);
+    const Recorded* recordOf(const xuiNode* node) const;
     std::unique_ptr<xuiDocument> takeDocument();
+    // Splits a qualified name into prefix_ and localName_, which keep their room.
+    void splitIntoBuffers(const std::wstring& qualifiedName);
     void endLoad();
 
-    std::map<std::wstring, std::unique_ptr<xuiXMLExtension>> extensions_;
+    std::vector<std::unique_ptr<xuiXMLExtension>> extensions_;  // a few, one per prefix
     xuiXMLNodeCache cache_;
 
     // State of the running load.
     xuiNode* result_ = nullptr;
     std::vector<xuiNode*> parents_;                 // open containers and groups
     std::vector<EndAction> openElements_;           // what each open element does at its end tag
-    std::unordered_map<xuiNode*, Recorded> recorded_;  // for pass 1
+    // For pass 1: in creation order while parsing, then sorted by node.
+    std::vector<Recorded> recorded_;
     std::vector<std::unique_ptr<xuiNode>> unlinked_;   // built, nobody's child, in creation order
+    std::wstring prefix_, localName_;                  // of the element being started
 };
 
 }  // namespace lum

@@ -31,6 +31,35 @@ TEST_F(LoaderTest, FailedLoadsGiveNullAndFreeEverythingTheyBuilt) {
     }
 }
 
+std::string nested(size_t levels) {
+    std::string xml = "<xui>";
+    for (size_t i = 1; i < levels; ++i) xml += "<container>";
+    for (size_t i = 1; i < levels; ++i) xml += "</container>";
+    return xml + "</xui>";
+}
+
+TEST_F(LoaderTest, DocumentsNestedBeyondTheLimitAreRefusedNamingTheDocument) {
+    auto deepest = loadText(nested(xuiXMLParser::kDeepestNesting));
+    EXPECT_TRUE(deepest) << parser_->lastError();
+    deepest.reset();
+    for (size_t levels : {xuiXMLParser::kDeepestNesting + 1, size_t{100000}}) {
+        SCOPED_TRACE(levels);
+        EXPECT_EQ(loadText(nested(levels)), nullptr);
+        EXPECT_EQ(parser_->lastError(), "doc.xui: line 1: elements nested deeper than 256 levels");
+        EXPECT_EQ(probe_.live, 0);
+    }
+    // Unknown elements count too.
+    std::string unknown = "<xui>";
+    for (int i = 0; i < 300; ++i) unknown += "<other>";
+    for (int i = 0; i < 300; ++i) unknown += "</other>";
+    EXPECT_EQ(loadText(unknown + "</xui>"), nullptr);
+}
+
+TEST_F(LoaderTest, ADocumentWithoutADocumentElementSaysSo) {
+    EXPECT_EQ(loadText("<container/>"), nullptr);
+    EXPECT_EQ(parser_->lastError(), "doc.xui: no document element");
+}
+
 TEST_F(LoaderTest, NamesThatLeadNowhere) {
     mount({{"doc.xui", "<xui/>"}});
     EXPECT_EQ(parser_->load(L""), nullptr);

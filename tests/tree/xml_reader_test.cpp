@@ -89,6 +89,20 @@ TEST_F(XmlReader, UnreadableOrMalformedFilesGiveFalse) {
     EXPECT_THROW(parser.parse(L"missing.xml", false), IOException);
 }
 
+TEST_F(XmlReader, FailuresNameTheDocument) {
+    mount({{"broken.xml", "<a>\n<b></a>"}});
+    RecordingParser parser;
+    EXPECT_FALSE(parser.parse(L"broken.xml", false));
+    EXPECT_EQ(parser.lastError(), "broken.xml: line 2: mismatched tag");
+    // A folder opens like a file but holds no document.
+    std::wstring folder = platform::fromUtf8(disk_.path());
+    EXPECT_FALSE(parser.parse(folder, false));
+    EXPECT_EQ(parser.lastError(), disk_.path() + ": a folder, not a document");
+    std::wstring empty = diskFile("empty.xml", "");
+    EXPECT_FALSE(parser.parse(empty, false));
+    EXPECT_EQ(parser.lastError(), platform::toUtf8(empty) + ": can't read it, or it is empty");
+}
+
 TEST_F(XmlReader, CharacterDataOnlyWhenWanted) {
     mount({{"t.xml", "<a>one<b/>two</a>"}});
     RecordingParser withText, withoutText;
@@ -113,15 +127,15 @@ TEST_F(XmlReader, TextCrossesIntoWideCharacters) {
     EXPECT_EQ(utf16.events, events({L"<a", L"/a"}));
 }
 
-TEST_F(XmlReader, UnknownEncodingThrows) {
-    mount({{"odd.xml", "<?xml version=\"1.0\" encoding=\"x-brindle\"?><a/>"}});
+TEST_F(XmlReader, UnknownEncodingThrowsNamingTheDocumentAndLine) {
+    mount({{"odd.xml", "<?xml version=\"1.0\" encoding=\"x-brindle\"?>\n<a/>"}});
     RecordingParser parser;
     try {
         parser.parse(L"odd.xml", false);
         FAIL() << "no exception";
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "Exception");
-        EXPECT_EQ(e.message(), "unknown encoding");
+        EXPECT_EQ(e.message(), "odd.xml: line 1: unknown encoding \"x-brindle\"");
         EXPECT_STREQ(e.file(), "xmlParser");
         EXPECT_EQ(e.line(), 374);
     }

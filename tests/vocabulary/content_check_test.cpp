@@ -104,6 +104,8 @@ const Fault kFaults[] = {
     {"StringReferenceWithoutATable", "case.xui", document("<label font=\"f\" caption=\"@btn_ok\"/>"), "without a string table"},
     {"TextInsideALeaveDialog", "case.xui", document("<ka:leavedialog id=\"d\"><label/></ka:leavedialog>"), "a leave dialog is no container"},
     {"UnknownElement", "case.xui", document("<lable/>"), "no engine element has this name"},
+    {"OffsetBeyondAPosition", "case.xui", document("<button captionoffsetx=\"-40000\"/>"), "positions run from -32767 to 32767"},
+    {"SizeBeyondItsRange", "case.xui", document("<container x=\"0\" y=\"0\" w=\"99999\"/>"), "sizes run from 0 to 32767"},
     {"CarriageReturns", "case.xui", "<xui>\r\n</xui>\r\n", "a carriage return in line 1"},
     {"NoLastLineFeed", "case.xui", "<xui>\n</xui>", "the last line has no LF"},
     {"MalformedXml", "case.xui", "<xui>\n<image>\n</xui>\n", "not well-formed XML"},

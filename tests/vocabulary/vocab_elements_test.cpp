@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "base/Exception.h"
+#include "Text.h"
+#include "elements/xuiVocabulary.h"
 #include "audio/xuiAudioStream.h"
 #include "controls/xuiCursorShape.h"
 #include "controls/xuiUse.h"
@@ -23,6 +25,25 @@
 using namespace vocab_test;
 
 namespace {
+
+TEST_F(VocabularyTest, TheElementTableIsWhatTheExtensionBuilds) {
+    for (const ElementInfo& element : engineElements()) {
+        SCOPED_TRACE(element.name);
+        std::wstring name = platform::fromUtf8(element.name);
+        EXPECT_EQ(vocabulary().getTypeId(L"", name), element.kind);
+        std::unique_ptr<xuiNode> node = vocabulary().createNode(name);
+        if (createsNoNode(element)) {
+            EXPECT_EQ(node, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->getTypeId(), element.kind);
+        for (int kind = 0; kind <= kNodeTexture + 1; ++kind) {
+            EXPECT_EQ(node->isKindOf(kind), engineIsKindOf(element.kind, kind)) << kind;
+        }
+    }
+    EXPECT_EQ(vocabulary().createNode(L"Button"), nullptr);
+}
 
 TEST_F(VocabularyTest, EveryElementBuildsItsNode) {
     const struct {

@@ -23,6 +23,7 @@
 #include "tree/xuiGroup.h"
 #include "xml/xuiXMLParser.h"
 #include "elements/xuicmnXMLExtension.h"
+#include "elements/xuiVocabulary.h"
 
 namespace fs = std::filesystem;
 using namespace lum;
@@ -34,14 +35,9 @@ int usage() {
     return 2;
 }
 
-const char* kindName(int type) {
-    static const char* const kNames[] = {
-        nullptr,       "clock",      "control",     "button",      "checkbox", "container",
-        "dialog",      "frame",      "image",       "label",       "slider",   "use",
-        "cursor",      "cursorshape", "group",      "xui",         "kern",     "resource",
-        "audiostream", "font",       "musicplayer", "musictrack",  "sfx",      "texture",
-    };
-    return type > 0 && type <= kNodeTexture ? kNames[type] : "game";
+std::string displayName(int type) {
+    const char* name = kindName(type);
+    return *name ? name : "game";
 }
 
 std::string flagWords(int flags) {
@@ -94,7 +90,7 @@ private:
 
     static void printLine(xuiNode* node, int depth, bool linked) {
         std::string line(static_cast<size_t>(depth) * 2, ' ');
-        line += kindName(node->getTypeId()) + std::string(" (") + std::to_string(node->getTypeId()) + ")";
+        line += displayName(node->getTypeId()) + std::string(" (") + std::to_string(node->getTypeId()) + ")";
         if (!node->getName().empty()) line += " id=\"" + platform::toUtf8(node->getName()) + "\"";
         if (node->isKindOf(kNodeControl)) {
             Rect r = static_cast<xuiControl*>(node)->getRect(false);
@@ -139,8 +135,7 @@ int dump(const std::vector<std::string>& args) {
     registerEngineVocabulary(parser);
     std::unique_ptr<xuiDocument> document = parser.load(name);
     if (!document) {
-        std::string why = parser.lastError().empty() ? "no document element" : parser.lastError();
-        fprintf(stderr, "brindlemoor-dump: %s: %s\n", platform::toUtf8(name).c_str(), why.c_str());
+        fprintf(stderr, "brindlemoor-dump: %s\n", parser.lastError().c_str());
         return 1;
     }
     Printer printer(*document);

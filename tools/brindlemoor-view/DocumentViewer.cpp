@@ -41,8 +41,7 @@ bool DocumentViewer::loadDocument() {
     registerEngineVocabulary(parser);
     std::unique_ptr<xuiDocument> document = parser.load(options_.document);
     if (!document) {
-        std::string why = parser.lastError().empty() ? "no document element" : parser.lastError();
-        complain(platform::toUtf8(options_.document) + ": " + why);
+        complain(parser.lastError());
         failed_ = true;
         return false;
     }

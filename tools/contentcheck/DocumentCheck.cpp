@@ -1,10 +1,12 @@
 #include "DocumentCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 
 #include "SoundRules.h"
 #include "Text.h"
+#include "base/Numbers.h"
 #include "Vocabulary.h"
 
 namespace contentcheck {
@@ -131,18 +133,12 @@ void DocumentCheck::checkVocabulary(const Element& e) {
     bool control = isKindOf(rule->kind, kControl) || isKindOf(rule->kind, kContainer);
     for (const auto& [attribute, value] : e.attributes) {
         if (attribute == "id" || attribute == "flags") continue;
-        if (control && (attribute == "x" || attribute == "y" || attribute == "w" || attribute == "h")) {
-            checkValue(e, attribute, ValueType::kInt);
+        if (control && (attribute == "x" || attribute == "y" || attribute == "w" || attribute == "h" ||
+                        attribute == "clip")) {
+            checkValue(e, attribute, lum::findAttribute(lum::loaderAttributes(), attribute)->type);
             continue;
         }
-        if (control && attribute == "clip") {
-            checkValue(e, attribute, ValueType::kBool);
-            continue;
-        }
-        const AttributeRule* known = nullptr;
-        for (const AttributeRule& a : rule->attributes) {
-            if (a.name == attribute) known = &a;
-        }
+        const AttributeRule* known = lum::findAttribute(rule->attributes, attribute);
         if (!known) {
             problem(e, attribute, "<" + e.name + "> reads no such attribute (misspelt?)");
         } else {
@@ -159,6 +155,16 @@ void DocumentCheck::checkValue(const Element& e, const std::string& attribute, V
     switch (type) {
         case ValueType::kInt:
             if (!v.empty() && (!matches(v, whole))) wrong("not a whole number (the reader takes its leading digits)");
+            break;
+        case ValueType::kPosition:
+        case ValueType::kSize:
+            if (!v.empty() && !matches(v, whole)) {
+                wrong("not a whole number (the reader takes its leading digits)");
+            } else if (type == ValueType::kPosition && std::abs(toInt(v)) > lum::kLargestPosition) {
+                wrong("positions run from -32767 to 32767 (the reader clamps)");
+            } else if (type == ValueType::kSize && (toInt(v) < 0 || toInt(v) > lum::kLargestSize)) {
+                wrong("sizes run from 0 to 32767 (the reader clamps)");
+            }
             break;
         case ValueType::kFloat:
             if (!matches(v, number)) wrong("not a number (the reader takes its leading digits)");
