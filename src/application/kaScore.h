@@ -143,7 +143,7 @@ private:
     };
 
     void scoreTimed(const TimedEvent& event, int x, int y);
-    void applyKeyLine(const std::string& line);
+    void applyKeyLine(const std::wstring& line);
     void addPoints(int points);
     // score -= points, raised to 0 when negative.
     void subtractPoints(int points);
