@@ -11,6 +11,8 @@ std::wstring formatContentText(const std::wstring& format, std::initializer_list
                         format[i + 1] == next->conversion();
         if (!expected) {
             result += format[i];
+            // "%%" is no conversion: both stay, and the second starts none.
+            if (format[i] == L'%' && i + 1 < format.size() && format[i + 1] == L'%') result += format[++i];
             continue;
         }
         result += next->toText();
