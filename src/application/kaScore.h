@@ -116,8 +116,8 @@ public:
     void setCaptionFont(xuiFont* font) { captionLabel_.setFont(font); }
     void setValueFont(xuiFont* font) { valueLabel_.setFont(font); }
     void setCaption(const std::wstring& caption) { captionLabel_.assignCaption(caption); }
-    const xuiLabel& getCaptionLabel() const { return captionLabel_; }
-    const xuiLabel& getValueLabel() const { return valueLabel_; }
+    xuiLabel& getCaptionLabel() { return captionLabel_; }
+    xuiLabel& getValueLabel() { return valueLabel_; }
 
     // Ramps, perfect run and ring; the level and scene starts reset them.
     int getStdSpeedBonus() const { return stdSpeedBonus_; }
