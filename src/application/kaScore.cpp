@@ -22,29 +22,26 @@ namespace {
 using C = ScoreConstant;
 
 const wchar_t* const kKeys[kaScore::kConstantCount] = {
-    L"kStdObjectFound",     L"kStdSpeedBonusIncr",    L"kStdSpeedBonusMax",
-    L"kStdSpeedBonusMin",   L"kTileGameTileSwap",     L"kTileGameSpeedBonus",
-    L"kTileRotationInPlace", L"kTileRotationSpeedBonus", L"kWordSearchWordFound",
-    L"kWordSearchSpeedBonus", L"kMatchThree",         L"kMatchThreePerCascade",
-    L"kMatchThreeClearTile", L"kMatchOneMatchItem",   L"kMatchOneSpeedBonus",
-    L"kMatchOneNoMatch",    L"kMatchTwoMatchItem",    L"kMatchTwoSpeedBonus",
-    L"kJigsawPieceInPlace", L"kJigsawSpeedBonus",     L"kPerfectInvBonus",
-    L"kISpyObjectPicked",   L"kISpySpeedBonusIncr",   L"kISpySpeedBonusMax",
-    L"kISpySpeedBonusMin",  L"kISpyObjectRandomClickPenalty", L"kLevelTimeBonus",
-    L"kHintPenalty",        L"kLockFound",            L"kUnlockedBonus",
-    L"kUnlockedUnlimited",  L"kFinalePuzzle",
+    L"kStdObjectFound", L"kStdSpeedBonusIncr", L"kStdSpeedBonusMax", L"kStdSpeedBonusMin",
+    L"kTileGameTileSwap", L"kTileGameSpeedBonus", L"kTileRotationInPlace", L"kTileRotationSpeedBonus",
+    L"kWordSearchWordFound", L"kWordSearchSpeedBonus", L"kMatchThree", L"kMatchThreePerCascade",
+    L"kMatchThreeClearTile", L"kMatchOneMatchItem", L"kMatchOneSpeedBonus", L"kMatchOneNoMatch",
+    L"kMatchTwoMatchItem", L"kMatchTwoSpeedBonus", L"kJigsawPieceInPlace", L"kJigsawSpeedBonus",
+    L"kPerfectInvBonus", L"kISpyObjectPicked", L"kISpySpeedBonusIncr", L"kISpySpeedBonusMax",
+    L"kISpySpeedBonusMin", L"kISpyObjectRandomClickPenalty", L"kLevelTimeBonus", L"kHintPenalty",
+    L"kLockFound", L"kUnlockedBonus", L"kUnlockedUnlimited", L"kFinalePuzzle",
 };
 
 // A longer key is tried before a key that is its beginning.
 const C kSearchOrder[kaScore::kConstantCount] = {
-    C::StdObjectFound,       C::StdSpeedBonusIncr,     C::StdSpeedBonusMax,   C::StdSpeedBonusMin,
-    C::TileGameTileSwap,     C::TileGameSpeedBonus,    C::TileRotationInPlace, C::TileRotationSpeedBonus,
-    C::WordSearchWordFound,  C::WordSearchSpeedBonus,  C::MatchThreeClearTile, C::MatchThreePerCascade,
-    C::MatchThree,           C::MatchOneMatchItem,     C::MatchOneSpeedBonus, C::MatchOneNoMatch,
-    C::MatchTwoMatchItem,    C::MatchTwoSpeedBonus,    C::JigsawPieceInPlace, C::JigsawSpeedBonus,
-    C::PerfectInvBonus,      C::ISpyObjectPicked,      C::ISpySpeedBonusIncr, C::ISpySpeedBonusMax,
-    C::ISpySpeedBonusMin,    C::ISpyObjectRandomClickPenalty, C::HintPenalty, C::LevelTimeBonus,
-    C::LockFound,            C::UnlockedBonus,         C::UnlockedUnlimited,  C::FinalePuzzle,
+    C::StdObjectFound, C::StdSpeedBonusIncr, C::StdSpeedBonusMax, C::StdSpeedBonusMin,
+    C::TileGameTileSwap, C::TileGameSpeedBonus, C::TileRotationInPlace, C::TileRotationSpeedBonus,
+    C::WordSearchWordFound, C::WordSearchSpeedBonus, C::MatchThreeClearTile, C::MatchThreePerCascade,
+    C::MatchThree, C::MatchOneMatchItem, C::MatchOneSpeedBonus, C::MatchOneNoMatch,
+    C::MatchTwoMatchItem, C::MatchTwoSpeedBonus, C::JigsawPieceInPlace, C::JigsawSpeedBonus,
+    C::PerfectInvBonus, C::ISpyObjectPicked, C::ISpySpeedBonusIncr, C::ISpySpeedBonusMax,
+    C::ISpySpeedBonusMin, C::ISpyObjectRandomClickPenalty, C::HintPenalty, C::LevelTimeBonus,
+    C::LockFound, C::UnlockedBonus, C::UnlockedUnlimited, C::FinalePuzzle,
 };
 
 constexpr float kPopupSeconds = 3.0f;
@@ -289,8 +286,8 @@ void kaScore::render(RenderContext& ctx) {
     // 1-4. Caption and number stand centred together.
     const Rect r = getRect(false);
     const xuiFont* captionFont = captionLabel_.getFont();
-    const int w1 = captionFont != nullptr ? advanceSum(captionFont, captionLabel_.getCaption()) + captionFont->getSpaceWidth()
-                                          : 0;
+    int w1 = 0;
+    if (captionFont != nullptr) w1 = advanceSum(captionFont, captionLabel_.getCaption()) + captionFont->getSpaceWidth();
     valueLabel_.assignCaption(formatNumber(score_));
     const int w2 = advanceSum(valueLabel_.getFont(), valueLabel_.getCaption());
     const int x0 = r.x + static_cast<int>((r.w - w1 - w2) * 0.5);

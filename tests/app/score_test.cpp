@@ -383,7 +383,8 @@ TEST(ScoreConstants, TheSampleContentSetsEveryKey) {
     for (int i = 0; i < kaScore::kConstantCount; ++i) {
         const C constant = static_cast<C>(i);
         const std::wstring key = scoreConstantKey(constant);
-        const std::string line = std::string(key.begin(), key.end()) + "=" + std::to_string(score.getConstant(constant));
+        const std::string line =
+            std::string(key.begin(), key.end()) + "=" + std::to_string(score.getConstant(constant));
         EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
         EXPECT_NE(score.getConstant(constant), 0) << line;
     }
