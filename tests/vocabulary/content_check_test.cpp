@@ -116,6 +116,11 @@ const Fault kFaults[] = {
     {"ConfigValueStartingWithAKeyLetter", "loose/config.txt", "fullscreen=false\n", "begins with a letter of its key"},
     {"ConfigVolumeOutOfRange", "loose/config.txt", "musicvol=999\n", "a volume is a number from 0 to 100"},
     {"ConfigVolumeBelowZero", "loose/config.txt", "sfxvol=-5\n", "a volume is a number from 0 to 100"},
+    {"ScoringKeyMissing", "scoring.txt", "kStdObjectFound=100\n", "no line for \"kHintPenalty\""},
+    {"ScoringValueNotAnInteger", "scoring.txt", "kHintPenalty=ten\n", "write key=INTEGER alone"},
+    {"ScoringKeyWithoutItsEquals", "scoring.txt", "kStdObjectFound 100\n", "write key=INTEGER alone"},
+    {"ScoringKeyTwice", "scoring.txt", "kLockFound=250\nkLockFound=300\n", "key \"kLockFound\" given twice"},
+    {"ScoringKeyUnknown", "scoring.txt", "kLockFind=250\n", "no scoring key \"kLockFind\""},
     {"MusicTableWithSpaces", "loose/music.txt", "harbour = eyespy1\n", "no spaces"},
 };
 

@@ -1,5 +1,6 @@
 #include "Checker.h"
 
+#include <cwchar>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include "DocumentCheck.h"
 #include "XmlTree.h"
+#include "application/kaScore.h"
 
 namespace contentcheck {
 
@@ -20,7 +22,7 @@ const std::map<std::string, std::string> kFormats = {
 };
 
 // Documents and text tables the game opens by name.
-const std::vector<std::string> kRequired = {"splashscreens.xui", "strings.xml"};
+const std::vector<std::string> kRequired = {"splashscreens.xui", "strings.xml", "scoring.txt"};
 
 // The files the game reads beside its executable.
 const char* const kLooseFiles[] = {"config.txt", "music.txt"};
@@ -106,6 +108,7 @@ void Checker::checkArchive() {
         if (!bytes) continue;
         checkLineEndings(name, *bytes);
         XmlDocument document = parseXml(*bytes);
+        if (name == "scoring.txt") checkScoring(name, *bytes);
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) continue;
         if (!document.error.empty() || !document.root) {
             content_.report.problem(name, "not well-formed XML: " + document.error);
@@ -192,6 +195,35 @@ void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& b
         if (k == "fullscreen" && value != "0" && value != "1" && value != "true" && value != "false") {
             content_.report.problem(where, "fullscreen is 0 or 1");
         }
+    }
+}
+
+void Checker::checkScoring(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::map<std::string, int> seen;
+    for (int i = 0; i < lum::kaScore::kConstantCount; ++i) {
+        const wchar_t* key = lum::scoreConstantKey(static_cast<lum::ScoreConstant>(i));
+        seen[std::string(key, key + std::wcslen(key))] = 0;
+    }
+    // Exactly key=integer: the game finds a key anywhere in a line, so
+    // anything more could hide a second key, and an unread value scores 0.
+    static const std::regex entry("(k[A-Za-z]+)=(-?[0-9]{1,9})");
+    int number = 0;
+    for (const std::string& line : lines(bytes)) {
+        std::string where = name + ":" + std::to_string(++number);
+        std::smatch m;
+        if (!std::regex_match(line, m, entry)) {
+            content_.report.problem(where, "write key=INTEGER alone, with no spaces");
+            continue;
+        }
+        auto key = seen.find(m[1].str());
+        if (key == seen.end()) {
+            content_.report.problem(where, "no scoring key \"" + m[1].str() + "\": the line is ignored");
+        } else if (++key->second == 2) {
+            content_.report.problem(where, "key \"" + key->first + "\" given twice: the later one wins");
+        }
+    }
+    for (const auto& [key, count] : seen) {
+        if (count == 0) content_.report.problem(name, "no line for \"" + key + "\": it would score 0");
     }
 }
 

@@ -24,6 +24,8 @@ private:
     void readStrings(const std::string& name, const struct XmlDocument& document);
     void checkFormats(const std::string& where, const std::string& id, const std::string& text);
     void checkConfig(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Every key of the scorekeeper once, each with a whole number.
+    void checkScoring(const std::string& name, const std::vector<uint8_t>& bytes);
     void checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes);
 
     Content& content_;
