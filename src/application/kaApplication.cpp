@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "application/kaNodeKinds.h"
+#include "application/kaScore.h"
 #include "base/Exception.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiCursor.h"
@@ -49,6 +50,8 @@ kaApplication::~kaApplication() = default;
 void kaApplication::loadConfig() {}
 
 void kaApplication::loadOptions() {}
+
+void kaApplication::loadMusicTable() {}
 
 void kaApplication::saveOptions() {}
 
@@ -123,6 +126,8 @@ void kaApplication::loadResources() {
     xmlStringParser strings(strings_);
     if (!strings.load(L"main", L"strings.xml")) throw Exception("src\\kaApplication", 549, "string parser error");
     loadMainDocument();
+    loadMusicTable();
+    if (score_ != nullptr) score_->loadConstants(L"scoring.txt");
 }
 
 std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name) {
@@ -159,8 +164,11 @@ void kaApplication::centreOnScreen(xuiImage* image) const {
 }
 
 void kaApplication::loadMainDocument() {
-    std::unique_ptr<xuiDocument> document = loadDocument(mainDocumentName_);
-    if (document) setMainDocument(std::move(document));
+    const std::wstring name = L"envs.mse";
+    std::unique_ptr<xuiDocument> document = loadDocument(name);
+    if (!document) return;
+    setMainDocument(std::move(document));
+    mainDocumentName_ = name;
 }
 
 void kaApplication::setMainDocument(std::unique_ptr<xuiDocument> document) {
@@ -180,6 +188,7 @@ void kaApplication::bindMainDocument() {
     minimize_ = static_cast<xuiImage*>(findNode(L"minimize", kNodeImage, main));
     versionFont_ = static_cast<xuiFont*>(findNode(L"fnt_debug", kNodeFont, main));
     map_ = dynamic_cast<xuiContainer*>(xuiNodeSearchTraversal().findFirst(main, kKindMap));
+    score_ = dynamic_cast<kaScore*>(xuiNodeSearchTraversal().findFirst(main, kNodeScore));
     if (minimize_ != nullptr) minimize_->setFlagBits(kNodeRender, isFullScreenOpen());
 }
 
@@ -191,6 +200,7 @@ void kaApplication::unbindMainDocument() {
     distributorLogo_ = nullptr;
     versionFont_ = nullptr;
     map_ = nullptr;
+    score_ = nullptr;
     mainDocumentName_.clear();
     root_.invalidateAll();
 }

@@ -16,6 +16,8 @@
 namespace lum {
 
 class RenderContext;
+class kaPlayerProfile;
+class kaScore;
 class xuiContainer;
 class xuiCursor;
 class xuiFont;
@@ -94,6 +96,8 @@ public:
     bool hitDistributorLogo(int x, int y) const;
     void openDistributorLink();
 
+    // Reads music.txt into the music table.
+    void loadMusicTable();
     // Saves the options (the full-screen flag among them).
     void saveOptions();
     // The highest n of the save<n>.mse files in the data folder; 0 when none.
@@ -105,6 +109,9 @@ public:
     xuiDocument* getSplashDocument() const { return splashDocument_.get(); }
     xuiCursor* getCursor() const { return cursor_.get(); }
     xuiImage* getMinimizeImage() const { return minimize_; }
+    kaScore* getScore() const { return score_; }
+    // Null while no player is chosen.
+    kaPlayerProfile* getCurrentProfile() const { return profile_; }
     bool isPaused() const { return paused_; }
     // Seconds of the last frame, clamped to 0 .. 0.1.
     float getFrameTime() const { return frameTime_; }
@@ -143,7 +150,7 @@ private:
 
     // Files and texts.
     std::map<std::wstring, std::wstring> musicTable_;
-    std::wstring mainDocumentName_ = L"envs.mse";
+    std::wstring mainDocumentName_;
     std::wstring distributorLink_;
     int nextSaveNumber_ = 0;
 
@@ -184,6 +191,8 @@ private:
     xuiImage* distributorLogo_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     xuiContainer* map_ = nullptr;
+    kaScore* score_ = nullptr;
+    kaPlayerProfile* profile_ = nullptr;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

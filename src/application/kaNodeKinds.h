@@ -8,7 +8,6 @@ enum GameNodeKind : int {
     kKindItemList = 109,
     kKindFinalPuzzleObject = 147,
     kKindFinalSilhouetteObject = 150,
-    kKindFloatingPoints = 151,
     kKindJigSawPiece = 158,
     kKindInteractiveStartItem = 167,
     kKindMap = 175,

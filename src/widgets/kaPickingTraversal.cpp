@@ -6,6 +6,7 @@
 #include "controls/xuiImage.h"
 #include "controls/xuiSlider.h"
 #include "render/xuiTexture.h"
+#include "widgets/kaFloatingPoints.h"
 
 namespace lum {
 
@@ -37,7 +38,7 @@ xuiNode* kaPickingTraversal::visit(xuiNode* node, int x, int y, int depth) {
         if (node->isKindOf(kNodeButton)) return pickButton(static_cast<xuiButton*>(node), x, y);
         if (node->isKindOf(kNodeCheckbox)) return pickCheckbox(static_cast<xuiCheckbox*>(node), x, y);
         if (node->isKindOf(kNodeSlider)) return pickSlider(static_cast<xuiSlider*>(node), x, y);
-        if (node->isKindOf(kKindItemList) || node->isKindOf(kKindFloatingPoints)) return nullptr;
+        if (node->isKindOf(kKindItemList) || node->isKindOf(kNodeFloatingPoints)) return nullptr;
     }
     xuiNode* picked = xuiPickingTraversal::visit(node, x, y, depth);
     if (picked != nullptr && node->isKindOf(kNodeUse)) throughUse_ = true;

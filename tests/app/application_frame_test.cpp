@@ -9,14 +9,13 @@
 #include <thread>
 
 #include "application/kaApplication.h"
-#include "application/kaNodeKinds.h"
 #include "controls/xuiCheckbox.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "game_harness.h"
-#include "kind_image.h"
 #include "render/xuiTexture.h"
 #include "traversal/xuiNodeSearchTraversal.h"
+#include "widgets/kaFloatingPoints.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ protected:
         image->setRect(600, 20, compass->getWidth(), compass->getHeight(), true);
         image->setFlags(kNodeTraverse | kNodeUpdate);
         minimize = document->addChild(std::move(image));
-        auto text = std::make_unique<app_test::KindControl>(kKindFloatingPoints);
+        auto text = std::make_unique<kaFloatingPoints>();
         text->setRect(20, 20, compass->getWidth(), compass->getHeight(), true);
         floatingText = document->addChild(std::move(text));
         app().setMainDocument(std::move(document));

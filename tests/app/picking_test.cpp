@@ -19,6 +19,7 @@
 #include "test_screen.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiDocument.h"
+#include "widgets/kaFloatingPoints.h"
 #include "widgets/kaPickingTraversal.h"
 
 namespace {
@@ -131,9 +132,10 @@ TEST_F(Picking, AFinalPuzzleObjectWithoutPictureIsPickedOnItsRectangle) {
 }
 
 TEST_F(Picking, TheItemListAndFloatingTextsAreNeverPicked) {
-    for (int kind : {kKindItemList, kKindFloatingPoints}) {
-        SCOPED_TRACE(kind);
-        auto* control = add(std::make_unique<app_test::KindControl>(kind), Rect{100, 100, 40, 40});
+    std::unique_ptr<xuiControl> controls[] = {std::make_unique<app_test::KindControl>(kKindItemList),
+                                              std::make_unique<kaFloatingPoints>()};
+    for (auto& made : controls) {
+        xuiControl* control = add(std::move(made), Rect{100, 100, 40, 40});
         EXPECT_EQ(pickAt(105, 120), backdrop_);
         page_->removeChild(control);
     }
