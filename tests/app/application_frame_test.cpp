@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "application/kaApplication.h"
+#include "controls/xuiButton.h"
 #include "controls/xuiCheckbox.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
@@ -160,6 +161,31 @@ TEST_F(AppFrame, TheCursorIsAHandOnlyOverOpaquePixelsOfAClickableImage) {
     // In a window the image is not drawn, so it is no hand.
     app().setDisplayMode(false, true);
     hover(minimizeCentre());
+    EXPECT_EQ(shape(), L"arrow");
+}
+
+// A game button asks for the hand itself.
+class HandButton : public xuiButton {
+public:
+    bool applyCursor(xuiCursor* cursor) override {
+        cursor->setShape(L"hand");
+        return true;
+    }
+};
+
+TEST_F(AppFrame, AButtonChoosesItsShapeUnlessItIsFrozen) {
+    auto* plain = static_cast<xuiButton*>(findNode(L"galplay", kNodeButton, &app().getRootDocument()));
+    ASSERT_NE(plain, nullptr);
+    auto button = std::make_unique<HandButton>();
+    button->setRect(40, 560, 100, 30, true);
+    xuiButton* hand = app().getMainDocument()->addChild(std::move(button));
+    const Rect p = plain->getRect(true);
+    hover(Point{p.x + p.w / 2, p.y + p.h / 2});
+    EXPECT_EQ(shape(), L"arrow");  // an engine button names no shape
+    hover(Point{60, 570});
+    EXPECT_EQ(shape(), L"hand");
+    hand->freeze();  // still drawn and picked, but takes no input
+    hover(Point{61, 570});
     EXPECT_EQ(shape(), L"arrow");
 }
 
