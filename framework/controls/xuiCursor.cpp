@@ -61,10 +61,11 @@ xuiCursor::~xuiCursor() {
 void xuiCursor::setShape(const wchar_t* name) {
     const std::wstring shape = name != nullptr ? name : L"";
     DriverCursor* cursor = hardware_[kArrow];
-    if (shape == L"hand")
-        cursor = hardware_[kHand];
-    else if (shape == L"ibeam")
-        cursor = hardware_[kIBeam];
+    shapeName_ = L"arrow";
+    if (shape == L"hand" || shape == L"ibeam") {
+        cursor = hardware_[shape == L"hand" ? kHand : kIBeam];
+        shapeName_ = shape;
+    }
     if (cursor != nullptr) driverCall(&DisplayDriver::setCursor, cursor);
 }
 

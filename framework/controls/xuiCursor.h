@@ -39,6 +39,8 @@ public:
     // arrow, which becomes the driver's cursor when it exists. The software
     // shape is not changed.
     void setShape(const wchar_t* name);
+    // "arrow", "hand" or "ibeam": the hardware cursor last chosen.
+    const std::wstring& getShapeName() const { return shapeName_; }
     void addShape(const std::wstring& name, Point hotSpot, xuiTexture* texture);
     const std::vector<CursorShape>& getShapes() const { return shapes_; }
     int getCurrentShape() const { return current_; }
@@ -54,6 +56,7 @@ private:
     enum HardwareCursor { kArrow, kHand, kIBeam, kHardwareCursors };
 
     std::vector<CursorShape> shapes_;
+    std::wstring shapeName_ = L"arrow";
     int current_ = 0;
     DriverCursor* hardware_[kHardwareCursors] = {};
 };

@@ -2,15 +2,81 @@
 
 #include <algorithm>
 
+#include "application/kaNodeKinds.h"
+#include "application/kaScore.h"
+#include "base/Exception.h"
+#include "controls/xuiButton.h"
+#include "controls/xuiCursor.h"
+#include "controls/xuiImage.h"
+#include "controls/xuiUse.h"
+#include "elements/xuicmnXMLExtension.h"
 #include "render/RenderContext.h"
-#include "vfs/tzvfs.h"
+#include "render/xuiFont.h"
+#include "traversal/xuiEventTraversal.h"
+#include "traversal/xuiInvalidateTraversal.h"
+#include "traversal/xuiNodeSearchTraversal.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "traversal/xuiUpdateTraversal.h"
+#include "tree/xuiContainer.h"
+#include "widgets/kaPickingTraversal.h"
+#include "xml/xmlStringParser.h"
+#include "xml/xuiXMLParser.h"
 
 namespace lum {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;
+constexpr Rect kVersionTextClip{720, 580, 80, 20};
+constexpr int kVAlignTop = 3;
+constexpr int kButtonShownBits = kNodeTraverse | kNodeUpdate | kNodeRender | kNodeEvents;
+
+std::unique_ptr<xuiTexture> blankScreenPicture(int w, int h) {
+    auto texture = std::make_unique<xuiTexture>();
+    texture->create(w, h);
+    if (texture->getSurface() != nullptr) texture->getSurface()->alpha = 255;
+    return texture;
+}
+
+bool hasPicture(const xuiImage* image) { return image != nullptr && image->getTexture() != nullptr &&
+                                                image->getTexture()->getSurface() != nullptr; }
+
+}  // namespace
+
+kaApplication::kaApplication() = default;
+
+kaApplication::~kaApplication() = default;
 
 void kaApplication::loadConfig() {}
 
 void kaApplication::loadOptions() {}
 
+void kaApplication::loadMusicTable() {}
+
+void kaApplication::saveOptions() {}
+
+int kaApplication::findHighestSaveNumber() const { return 0; }
+
+uint32_t kaApplication::milliseconds() const {
+    return clock_ ? clock_() : driverCall(&DisplayDriver::getTicks);
+}
+
+bool kaApplication::isFullScreenOpen() const { return screen != nullptr && (screen->flags & kVideoFullScreen) != 0; }
+
+void kaApplication::setFrameCallback(FrameCallback callback, void* data) {
+    frameCallback_ = callback;
+    frameData_ = data;
+}
+
+void kaApplication::setEffectCallback(EffectCallback callback, void* data) {
+    effectCallback_ = callback;
+    effectData_ = data;
+}
+
+// --- The display mode ---
+
+// Reached from a button's click inside the update walk, so it presents the
+// switched screen itself and never runs a frame of its own.
 void kaApplication::setDisplayMode(bool fullScreen, bool store) {
     // 1. Keep a copy of the picture across the mode change.
     xuiTexture saved;
@@ -22,45 +88,262 @@ void kaApplication::setDisplayMode(bool fullScreen, bool store) {
         context.drawTexture(whole, from, 0, 0);
     };
     if (screenTexture) copyPicture(screenTexture.get(), &saved);
-    // 2. Switch on the screen and re-point the screen texture at the new surface.
+    // 2. Switch on the screen and re-point the screen texture at the new
+    // surface. A failed switch leaves the driver on the mode it had.
     DriverSurface* previous = driverSetTarget(nullptr);
-    driverCall(&DisplayDriver::changeVideoMode, screen, fullScreen ? kVideoFullScreen : kVideoWindowed);
+    const bool switched =
+        driverCall(&DisplayDriver::changeVideoMode, screen, fullScreen ? kVideoFullScreen : kVideoWindowed) != 0;
     if (screenTexture) screenTexture->shareSurface(driverCall(&DisplayDriver::getTarget));
     driverSetTarget(previous);
-    // 3. The picture comes back, all of it new to the new mode's screen.
+    // 3. The picture comes back.
     if (screenTexture) copyPicture(&saved, screenTexture.get());
-    driverCall(&DisplayDriver::flip, screen);
     // 4. The pointer starts in the middle of a full screen.
-    if (fullScreen) driverCall(&DisplayDriver::warpMouse, windowWidth / 2, windowHeight / 2);
-    // 6. The choice becomes the option.
-    if (store) this->fullScreen = fullScreen;
-    // 7. One frame.
-    tick();
+    const bool full = isFullScreenOpen();
+    if (switched && full) driverCall(&DisplayDriver::warpMouse, windowWidth / 2, windowHeight / 2);
+    // 5. The button that leaves full screen is drawn only there.
+    if (minimize_ != nullptr) minimize_->setFlagBits(kNodeRender, full);
+    // 6. The choice becomes the option, unless the screen refused it.
+    if (store && switched) {
+        this->fullScreen = fullScreen;
+        saveOptions();
+    }
+    // 7. The switched screen is shown at once.
+    driverCall(&DisplayDriver::flip, screen);
 }
 
+// --- Start-up and resources ---
+
 bool kaApplication::startUp() {
+    nextSaveNumber_ = findHighestSaveNumber() + 1;
     loadSplashScreens();
+    screenFade_.picture = blankScreenPicture(windowWidth, windowHeight);
+    for (auto& picture : dialogEffect_.pictures) picture = blankScreenPicture(windowWidth, windowHeight);
+    changeScreen(nextSplashScreen());
     return true;
 }
 
-// The splash document is the first file start-up reads from the archive; a
-// missing entry ends the program with the file system's IOException.
-void kaApplication::loadSplashScreens() {
-    VfsStreamPtr document(vfsOpen(L"splashscreens.xui"));
+void kaApplication::loadResources() {
+    xmlStringParser strings(strings_);
+    if (!strings.load(L"main", L"strings.xml")) throw Exception("src\\kaApplication", 549, "string parser error");
+    loadMainDocument();
+    loadMusicTable();
+    if (score_ != nullptr) score_->loadConstants(L"scoring.txt");
 }
 
-void kaApplication::onInputEvent(const InputEvent&) {}
+std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name) {
+    xuiXMLParser parser;
+    registerEngineVocabulary(parser);
+    parser.setStringTable(&strings_);
+    return parser.load(name);
+}
+
+void kaApplication::loadSplashScreens() {
+    splashDocument_ = loadDocument(L"splashscreens.xui");
+    if (!splashDocument_) throw ArgumentNullException("missing or bad splash screens file!");
+    xuiDocument* splash = splashDocument_.get();
+    auto image = [splash](const wchar_t* id) { return static_cast<xuiImage*>(findNode(id, kNodeImage, splash)); };
+    distributorSplash_ = image(L"distributor");
+    publisherSplash_ = image(L"publisher");
+    velmoraSplash_ = image(L"velmorasplash");
+    titleBack_ = image(L"titleback");
+    title_ = static_cast<xuiContainer*>(findNode(L"title", kNodeContainer, splash));
+    titleAnimation_ = image(L"titleanim");
+    // The title animation stands still on the root document until the title shows.
+    if (titleAnimation_ != nullptr) {
+        titleAnimation_->setFlagBits(kNodeUpdate, false);
+        moveNode(titleAnimation_, &root_);
+    }
+    centreOnScreen(distributorSplash_);
+    centreOnScreen(publisherSplash_);
+}
+
+void kaApplication::centreOnScreen(xuiImage* image) const {
+    if (!hasPicture(image)) return;
+    const xuiTexture* texture = image->getTexture();
+    image->setPositionXY((windowWidth - texture->getWidth()) / 2, (windowHeight - texture->getHeight()) / 2);
+}
+
+void kaApplication::loadMainDocument() {
+    const std::wstring name = L"envs.mse";
+    std::unique_ptr<xuiDocument> document = loadDocument(name);
+    if (!document) return;
+    setMainDocument(std::move(document));
+    mainDocumentName_ = name;
+}
+
+void kaApplication::setMainDocument(std::unique_ptr<xuiDocument> document) {
+    if (mainDocument_ != nullptr) unbindMainDocument();
+    if (!document) return;
+    mainDocument_ = root_.addChild(std::move(document));
+    bindMainDocument();
+}
+
+void kaApplication::bindMainDocument() {
+    xuiDocument* main = mainDocument_;
+    if (auto* cursor = static_cast<xuiCursor*>(xuiNodeSearchTraversal().findFirst(main, kNodeCursor))) {
+        // Out of the tree: the hardware cursor is all the player sees of it.
+        if (std::unique_ptr<xuiCursor> taken = takeFromParent(cursor))
+            cursor_ = std::move(taken);
+    }
+    minimize_ = static_cast<xuiImage*>(findNode(L"minimize", kNodeImage, main));
+    versionFont_ = static_cast<xuiFont*>(findNode(L"fnt_debug", kNodeFont, main));
+    map_ = dynamic_cast<xuiContainer*>(xuiNodeSearchTraversal().findFirst(main, kKindMap));
+    score_ = dynamic_cast<kaScore*>(xuiNodeSearchTraversal().findFirst(main, kNodeScore));
+    if (minimize_ != nullptr) minimize_->setFlagBits(kNodeRender, isFullScreenOpen());
+}
+
+void kaApplication::unbindMainDocument() {
+    if (mainDocument_ != nullptr) root_.removeChild(mainDocument_);
+    mainDocument_ = nullptr;
+    cursor_.reset();
+    minimize_ = nullptr;
+    distributorLogo_ = nullptr;
+    versionFont_ = nullptr;
+    map_ = nullptr;
+    score_ = nullptr;
+    mainDocumentName_.clear();
+    root_.invalidateAll();
+}
+
+// --- Screens ---
+
+void kaApplication::changeScreen(int screen) { requestedScreen_ = screen; }
+
+int kaApplication::nextSplashScreen() const {
+    if (currentScreen_ == 0) {
+        if (hasPicture(distributorSplash_)) return 1;
+        if (hasPicture(publisherSplash_)) return 2;
+        if (hasPicture(velmoraSplash_)) return 3;
+    } else if (currentScreen_ == 1) {
+        if (publisherSplash_ != nullptr) return 2;
+        if (velmoraSplash_ != nullptr) return 3;
+    }
+    if (titleBack_ != nullptr) return 4;
+    if (title_ != nullptr) return 5;
+    return 0;
+}
+
+bool kaApplication::hitDistributorLogo(int x, int y) const {
+    if (page_ != 1 || distributorLogo_ == nullptr || distributorLink_.empty()) return false;
+    return distributorLogo_->getRect(true).contains(x, y);
+}
+
+void kaApplication::openDistributorLink() {}
+
+// --- Input ---
+
+void kaApplication::onInputEvent(const InputEvent& event) {
+    const bool press = event.type == kInputButtonDown;
+    // 1. In full screen a press on the "minimize" image goes back to a window.
+    if (press && minimize_ != nullptr && isFullScreenOpen() &&
+        minimize_->getRect(true).contains(event.button.x, event.button.y)) {
+        setDisplayMode(false, true);
+        return;
+    }
+    // 2. Nothing gets through a fade or dialog effect.
+    if (inputBlocked_) return;
+    // 3. The document tree.
+    xuiEventTraversal(event).traverse(&root_);
+    // 4. The distributor's logo opens its link, from a window.
+    if (press && event.button.button == 1 && hitDistributorLogo(event.button.x, event.button.y)) {
+        if (isFullScreenOpen()) setDisplayMode(false, false);
+        openDistributorLink();
+    }
+}
+
+// --- The cursor ---
+
+void kaApplication::updateCursor() {
+    if (cursor_ == nullptr || inputBlocked_) return;
+    const Point mouse = getMousePosition();
+    kaPickingTraversal picking;
+    xuiNode* picked = picking.pick(&root_, mouse.x, mouse.y, -1);
+    if (const wchar_t* shape = cursorShapeFor(picked, picking.pickedThroughUse())) cursor_->setShape(shape);
+}
+
+const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) const {
+    if (picked == nullptr) return L"arrow";
+    if (picked->isKindOf(kNodeButton)) {
+        if (!throughUse && !picked->hasFlags(kButtonShownBits)) return L"arrow";
+        // Null: the button has set its own shape; a button without one shows the arrow.
+        return static_cast<xuiButton*>(picked)->applyCursor(cursor_.get()) ? nullptr : L"arrow";
+    }
+    // The edit box, the final puzzles' objects, carried items and jigsaw
+    // pieces choose their shapes in their own classes; until a node of
+    // theirs says otherwise, the arrow.
+    if (picked->isKindOf(kKindEditBox) || picked->isKindOf(kKindFinalPuzzleObject) ||
+        picked->isKindOf(kKindFinalSilhouetteObject) || picked->isKindOf(kKindInteractiveStartItem) ||
+        picked->isKindOf(kKindJigSawPiece))
+        return L"arrow";
+    if (picked == minimize_) return L"hand";
+    if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";
+    return L"arrow";
+}
+
+void kaApplication::updateMapCursor() {
+    if (cursor_ == nullptr || map_ == nullptr || inputBlocked_ || page_ != 2) return;
+    auto* scenes = static_cast<xuiContainer*>(findNode(L"scenes", kNodeContainer, map_));
+    if (scenes == nullptr) return;
+    const Point mouse = getMousePosition();
+    const Rect origin = scenes->getRect(true);
+    for (int i = scenes->getChildCount() - 1; i >= 0; --i) {
+        xuiControl* child = scenes->getChild(i);
+        if (!child->isKindOf(kKindSceneButton)) continue;
+        auto* button = dynamic_cast<xuiButton*>(child);
+        if (button == nullptr || button->getState() == kButtonDisabled) continue;
+        if (kaPickingTraversal().pick(button, mouse.x - origin.x, mouse.y - origin.y, -1) != nullptr) {
+            cursor_->setShape(L"hand");
+            return;
+        }
+    }
+}
+
+// --- The frame ---
 
 void kaApplication::tick() {
-    // 1. Frame time; the first frame takes 0.
-    uint32_t now = driverCall(&DisplayDriver::getTicks);
+    // 1. Frame time; the first frame takes 0, a stall at most a tenth of a second.
+    const uint32_t now = milliseconds();
     if (firstFrame_) {
         previousTicks_ = now;
         firstFrame_ = false;
     }
-    frameTime_ = std::clamp(static_cast<float>(now - previousTicks_) / 1000.0f, 0.0f, 0.1f);
+    frameTime_ = std::clamp(static_cast<float>(now - previousTicks_) / 1000.0f, 0.0f, kLongestFrame);
     previousTicks_ = now;
-    // Nothing is drawn yet, so nothing is presented (a frame presents only what it drew).
+    // 2. The pointer's shape.
+    updateCursor();
+    updateMapCursor();
+    // 3-5. Update, the per-frame callback, the changed areas.
+    xuiUpdateTraversal(frameTime_).traverse(&root_);
+    if (frameCallback_ != nullptr) frameCallback_(this, frameData_, frameTime_);
+    xuiInvalidateTraversal().traverse(&root_);
+    // 6-7. An effect may take the drawing over; otherwise the dirty rectangles are redrawn.
+    if (screenTexture) {
+        RenderContext ctx(screenTexture.get());
+        const bool drawScene = effectCallback_ == nullptr || effectCallback_(ctx, this, effectData_, frameTime_);
+        if (drawScene && !root_.getDirtyRegion().isEmpty()) {
+            xuiRenderingTraversal(ctx).traverse(&root_);
+            root_.clearDirty();
+        }
+        // 8. The version text.
+        if (showVersionText_) drawVersionText(ctx);
+    }
+    // 9. Every frame is presented.
+    driverCall(&DisplayDriver::flip, screen);
+    // 10. A pause asked for while an effect ran.
+    if (pausePending_) {
+        pausePending_ = false;
+        pauseGame();
+    }
+}
+
+void kaApplication::drawVersionText(RenderContext& ctx) {
+    if (versionFont_ == nullptr || versionText.empty()) return;
+    ctx.pushClip(kVersionTextClip);
+    ctx.setFont(versionFont_);
+    ctx.setHAlign(0);
+    ctx.setVAlign(kVAlignTop);
+    ctx.drawText(versionText.c_str(), kVersionTextClip.x, kVersionTextClip.y);
+    ctx.popClip();
 }
 
 void kaApplication::pauseGame() { paused_ = true; }
@@ -69,6 +352,23 @@ void kaApplication::resumeGame() { paused_ = false; }
 
 void kaApplication::saveProfile() {}
 
-void kaApplication::release() { screenTexture.reset(); }
+// --- Shut-down ---
+
+void kaApplication::releaseLevels() {}
+
+// Tolerates a start-up that stopped anywhere: every step skips what was never made.
+void kaApplication::release() {
+    screenTexture.reset();
+    releaseLevels();
+    if (titleAnimation_ != nullptr && titleAnimation_->getParent() == &root_) root_.removeChild(titleAnimation_);
+    titleAnimation_ = nullptr;
+    splashDocument_.reset();
+    distributorSplash_ = publisherSplash_ = velmoraSplash_ = titleBack_ = nullptr;
+    title_ = nullptr;
+    unbindMainDocument();
+    // The effects' pictures go back to the driver before it quits.
+    screenFade_.picture.reset();
+    for (auto& picture : dialogEffect_.pictures) picture.reset();
+}
 
 }  // namespace lum

@@ -1,0 +1,112 @@
+// The application's frame and its pixel-exact picking, on SDL's dummy video.
+//
+// BM_ApplicationFrame: the real application started by the game harness on
+// the built sample archive, the engine gallery as its main document (a few
+// animated images, so each frame redraws dirty rectangles only), one tick
+// against one full-screen blit timed in the same loop; "vs_blit" is the
+// frame's time over the blit's (goal: at most 0.3).
+// BM_Picking: kaPickingTraversal over a 500-node tree, at a point where no
+// picture is opaque, so every node is tried.
+#include <benchmark/benchmark.h>
+
+#include <SDL/SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "controls/xuiImage.h"
+#include "driver/DisplayDriver.h"
+#include "game_harness.h"
+#include "render/xuiTexture.h"
+#include "tree/xuiContainer.h"
+#include "tree/xuiDocument.h"
+#include "widgets/kaPickingTraversal.h"
+
+namespace {
+
+using namespace lum;
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A full-screen picture in the screen's own format, copied whole and presented.
+class FullScreenBlit {
+public:
+    explicit FullScreenBlit(SDL_Surface* video) : video_(video) {
+        picture_ = SDL_CreateRGBSurface(0, 800, 600, video->format->BitsPerPixel, video->format->Rmask,
+                                        video->format->Gmask, video->format->Bmask, 0);
+    }
+    ~FullScreenBlit() { SDL_FreeSurface(picture_); }
+    bool ready() const { return picture_ != nullptr; }
+    void run() {
+        SDL_SetClipRect(video_, nullptr);
+        SDL_Rect to = {0, 0, 0, 0};
+        SDL_BlitSurface(picture_, nullptr, video_, &to);
+        SDL_UpdateRect(video_, 0, 0, 0, 0);
+    }
+
+private:
+    SDL_Surface* video_;
+    SDL_Surface* picture_ = nullptr;
+};
+
+void BM_ApplicationFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testing_support::GameHarness game(std::chrono::seconds(600));
+    std::unique_ptr<xuiDocument> gallery = game.started() ? game.loadDocument(L"gallery.xui") : nullptr;
+    if (!gallery) {
+        state.SkipWithError("no gallery: build the content first (build/game)");
+        return;
+    }
+    game.app().setMainDocument(std::move(gallery));
+    game.step(40);  // the whole screen once, then past the lantern's single shot
+    FullScreenBlit blit(game.app().screen->sdlSurface);
+    double blitTime = 0, frameTime = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        blit.run();
+        auto t1 = std::chrono::steady_clock::now();
+        game.step();
+        auto t2 = std::chrono::steady_clock::now();
+        blitTime += seconds(t1 - t0);
+        frameTime += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t2 - t1));
+    }
+    // The blit is repainted over by the next frame's dirty rectangles only, as in the game.
+    if (blitTime > 0) state.counters["vs_blit"] = frameTime / blitTime;
+}
+BENCHMARK(BM_ApplicationFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// 25 containers of 20 images, each image's picture see-through where picked.
+void BM_Picking(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    selectDisplayDriverTable("tzSDL");
+    driverCall(&DisplayDriver::init, "");
+    {
+        xuiTexture picture;
+        picture.create(40, 40);  // blank: alpha 0 everywhere
+        xuiDocument root;
+        int nodes = 0;
+        for (int c = 0; c < 25; ++c) {
+            auto container = std::make_unique<xuiContainer>();
+            container->setAutoGeometry(false, false, false, false);
+            container->setRect(0, 0, 800, 600, false);
+            for (int i = 0; i < 19; ++i) {
+                auto image = std::make_unique<xuiImage>();
+                image->setTexture(&picture);
+                image->setRect(300 + i, 200 + c, 40, 40, true);
+                container->addChild(std::move(image));
+            }
+            root.addChild(std::move(container));
+            nodes += 20;
+        }
+        kaPickingTraversal picking;
+        for (auto _ : state) benchmark::DoNotOptimize(picking.pick(&root, 320, 230, -1));
+        state.counters["nodes"] = nodes;
+    }
+    driverCall(&DisplayDriver::quit);
+}
+BENCHMARK(BM_Picking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
