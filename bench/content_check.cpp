@@ -57,7 +57,8 @@ std::vector<uint8_t> sound() {
         for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(value >> (8 * i)));
     };
     text("RIFF"), little(36 + 4, 4), text("WAVE");
-    text("fmt "), little(16, 4), little(1, 2), little(1, 2), little(22050, 4), little(44100, 4), little(2, 2), little(16, 2);
+    text("fmt "), little(16, 4), little(1, 2), little(1, 2), little(22050, 4), little(44100, 4), little(2, 2),
+        little(16, 2);
     text("data"), little(4, 4), little(0, 4);
     return wav;
 }
@@ -71,14 +72,22 @@ const char* kResources =
 // A few controls of every common sort, as a page holds them.
 std::string controls(int n) {
     std::string i = std::to_string(n);
-    return "<image id=\"i" + i + "\" tex=\"t\" x=\"10\" y=\"20\" flags=\"traverse render\"/>\n"
-           "<image id=\"a" + i + "\" tex=\"sheet\" x=\"0\" y=\"0\" w=\"16\" h=\"16\" framew=\"16\" frameh=\"16\" "
+    return "<image id=\"i" + i +
+           "\" tex=\"t\" x=\"10\" y=\"20\" flags=\"traverse render\"/>\n"
+           "<image id=\"a" +
+           i +
+           "\" tex=\"sheet\" x=\"0\" y=\"0\" w=\"16\" h=\"16\" framew=\"16\" frameh=\"16\" "
            "framedur=\"0.1\" playtype=\"repeat\"/>\n"
-           "<label id=\"l" + i + "\" font=\"f\" caption=\"Score: 1,250 points\" x=\"4\" y=\"4\" w=\"200\" h=\"20\" "
+           "<label id=\"l" +
+           i +
+           "\" font=\"f\" caption=\"Score: 1,250 points\" x=\"4\" y=\"4\" w=\"200\" h=\"20\" "
            "halign=\"center\" valign=\"middle\"/>\n"
-           "<button id=\"b" + i + "\" texnormal=\"t\" texhover=\"t\" sfx=\"s\" font=\"f\" caption=\"OK\" x=\"300\" "
+           "<button id=\"b" +
+           i +
+           "\" texnormal=\"t\" texhover=\"t\" sfx=\"s\" font=\"f\" caption=\"OK\" x=\"300\" "
            "y=\"400\" w=\"26\" h=\"26\"/>\n"
-           "<frame id=\"fr" + i + "\" color=\"rgba(10,20,30,200)\" x=\"0\" y=\"0\" w=\"80\" h=\"60\"/>\n";
+           "<frame id=\"fr" +
+           i + "\" color=\"rgba(10,20,30,200)\" x=\"0\" y=\"0\" w=\"80\" h=\"60\"/>\n";
 }
 
 // Flat: n groups of controls side by side in one container. Deep: n containers

@@ -118,9 +118,7 @@ private:
     }
 };
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_BareBlitFullScreen(benchmark::State& state) {
     Scene scene(0);
@@ -161,8 +159,8 @@ void BM_SampleBackgroundFullScreen(benchmark::State& state) {
         return;
     }
     const DriverSurface* target = driverCall(&DisplayDriver::getTarget);
-    xuiTexture reference(driverCreateSurface(800, 600, target->bitsPerPixel, target->rMask, target->gMask,
-                                             target->bMask, 0));
+    xuiTexture reference(
+        driverCreateSurface(800, 600, target->bitsPerPixel, target->rMask, target->gMask, target->bMask, 0));
     paint(reference, 1);
     SDL_Surface* src = reference.getSurface()->sdlSurface;
     SDL_Surface* dst = scene.screen.getSurface()->sdlSurface;

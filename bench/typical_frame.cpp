@@ -90,9 +90,7 @@ struct Gallery {
     }
 };
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Argument 0: the animations alone; 1: a label's text changes every frame too.
 void BM_TypicalFrame(benchmark::State& state) {

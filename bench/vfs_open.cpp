@@ -39,9 +39,9 @@ std::vector<unsigned char> noise() {
 // Elements with names, places and picture paths at random: zlib packs it about
 // 4.5 to 1, as it packs the sample content's documents.
 std::vector<unsigned char> documentText() {
-    static const char* const kWords[] = {"image",   "button", "label",  "frame",  "scene",   "harbour", "lantern",
-                                         "compass", "anchor", "shown",  "hidden", "frozen",  "caption", "font",
-                                         "title",   "menu",   "map",    "clock",  "dialog",  "use"};
+    static const char* const kWords[] = {"image",   "button", "label", "frame",  "scene",  "harbour", "lantern",
+                                         "compass", "anchor", "shown", "hidden", "frozen", "caption", "font",
+                                         "title",   "menu",   "map",   "clock",  "dialog", "use"};
     Random random;
     auto word = [&random] { return std::string(kWords[random.next(20)]); };
     auto number = [&random](uint32_t below) { return std::to_string(random.next(below)); };
@@ -49,8 +49,8 @@ std::vector<unsigned char> documentText() {
     while (text.size() < kEntrySize) {
         std::string kind = word(), name = word();
         text += "<" + kind + " id=\"" + name + number(1000) + "\" x=\"" + number(800) + "\" y=\"" + number(600) +
-                "\" w=\"" + number(400) + "\" h=\"" + number(300) + "\" src=\"gfx/" + name + "/" + kind +
-                number(100) + ".png\"/>\n";
+                "\" w=\"" + number(400) + "\" h=\"" + number(300) + "\" src=\"gfx/" + name + "/" + kind + number(100) +
+                ".png\"/>\n";
     }
     return std::vector<unsigned char>(text.begin(), text.begin() + kEntrySize);
 }

@@ -112,7 +112,8 @@ private:
         std::unique_lock<std::mutex> lock(clockMutex_);
         while (!clockWake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return clockStopping_; })) {
             lock.unlock();
-            auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+            auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                                 start);
             uint64_t due = static_cast<uint64_t>(elapsed.count()) * AudioMixer::kRate / 1000000;
             while (mixed < due) {
                 int frames = static_cast<int>(std::min<uint64_t>(due - mixed, kChunk));

@@ -278,8 +278,8 @@ void AudioMixer::mixVoice(AudioHandle channel, Voice& voice, float* out, int fra
         }
         if (slide.length) {
             slide.done += static_cast<uint64_t>(span);
-            voice.volume = slide.from + (slide.to - slide.from) * static_cast<float>(slide.done) /
-                                            static_cast<float>(slide.length);
+            voice.volume = slide.from +
+                           (slide.to - slide.from) * static_cast<float>(slide.done) / static_cast<float>(slide.length);
             if (slide.done == slide.length) endSlide(channel, voice);
         }
         done += span;

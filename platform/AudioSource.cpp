@@ -167,8 +167,9 @@ size_t memoryRead(void* buffer, size_t size, size_t count, void* source) {
 
 int memorySeek(void* source, ogg_int64_t offset, int whence) {
     auto* file = static_cast<MemoryFile*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file->position)
-                                                                   : static_cast<ogg_int64_t>(file->length);
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file->position)
+                                            : static_cast<ogg_int64_t>(file->length);
     ogg_int64_t target = base + offset;
     if (target < 0 || target > static_cast<ogg_int64_t>(file->length)) return -1;
     file->position = static_cast<size_t>(target);

@@ -23,8 +23,8 @@ std::wstring executablePath() {
 
 std::wstring versionText() {
     wchar_t text[64];
-    swprintf(text, 64, L"V%d.%d.%d.%d", BRINDLEMOOR_VERSION_MAJOR, BRINDLEMOOR_VERSION_MINOR,
-             BRINDLEMOOR_VERSION_PATCH, BRINDLEMOOR_VERSION_TWEAK);
+    swprintf(text, 64, L"V%d.%d.%d.%d", BRINDLEMOOR_VERSION_MAJOR, BRINDLEMOOR_VERSION_MINOR, BRINDLEMOOR_VERSION_PATCH,
+             BRINDLEMOOR_VERSION_TWEAK);
     return text;
 }
 
@@ -160,9 +160,7 @@ bool debuggerAttached() {
 
 }  // namespace
 
-void prepareThreadForStructuredExceptions() {
-    thread_local AlternateSignalStack stack;
-}
+void prepareThreadForStructuredExceptions() { thread_local AlternateSignalStack stack; }
 
 void setStructuredExceptionTranslator(StructuredExceptionHandler translator) {
     translatorHandler = translator;

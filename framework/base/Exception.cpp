@@ -24,17 +24,13 @@ std::string Exception::shortenFileName(const std::string& file) {
 ArgumentNullException::ArgumentNullException(const std::string& message)
     : Exception("src\\kaApplication", 6094, message) {}
 
-IOException::IOException(int errorNumber)
-    : Exception("src\\kaApplication", 7823, platform::errorText(errorNumber)) {}
+IOException::IOException(int errorNumber) : Exception("src\\kaApplication", 7823, platform::errorText(errorNumber)) {}
 
-IOException::IOException(const char* file, int line)
-    : Exception(file, line, platform::errorText(errno) + "\n") {}
+IOException::IOException(const char* file, int line) : Exception(file, line, platform::errorText(errno) + "\n") {}
 
-IOException::IOException(const char* file, int line, const std::string& message)
-    : Exception(file, line, message) {}
+IOException::IOException(const char* file, int line, const std::string& message) : Exception(file, line, message) {}
 
-Win32Exception::Win32Exception(const char* file, int line)
-    : Exception(file, line, platform::errorText(errno)) {}
+Win32Exception::Win32Exception(const char* file, int line) : Exception(file, line, platform::errorText(errno)) {}
 
 Win32Exception::Win32Exception(const char* file, int line, int code)
     : Exception(file, line, platform::errorText(code)) {}

@@ -19,9 +19,7 @@ constexpr float kDisabledCaptionAlpha = 0.6f;
 constexpr int kLeftButton = 1;
 constexpr int kLeftButtonMask = 1;
 
-int alphaByte(float alpha) {
-    return clampedToInt(alpha * 255.0, 0, 255);
-}
+int alphaByte(float alpha) { return clampedToInt(alpha * 255.0, 0, 255); }
 
 }  // namespace
 
@@ -57,25 +55,19 @@ void xuiButton::setCaption(const std::wstring& caption) {
     invalidate();
 }
 
-xuiTexture* xuiButton::getTexture(int state) const {
-    return validState(state) ? textures_[state] : nullptr;
-}
+xuiTexture* xuiButton::getTexture(int state) const { return validState(state) ? textures_[state] : nullptr; }
 
 void xuiButton::setTexture(int state, xuiTexture* texture) {
     if (validState(state)) textures_[state] = texture;
 }
 
-xuiFont* xuiButton::getFont(int state) const {
-    return validState(state) ? fonts_[state] : nullptr;
-}
+xuiFont* xuiButton::getFont(int state) const { return validState(state) ? fonts_[state] : nullptr; }
 
 void xuiButton::setFont(int state, xuiFont* font) {
     if (validState(state)) fonts_[state] = font;
 }
 
-Point xuiButton::getCaptionOffset(int state) const {
-    return validState(state) ? captionOffsets_[state] : Point{};
-}
+Point xuiButton::getCaptionOffset(int state) const { return validState(state) ? captionOffsets_[state] : Point{}; }
 
 void xuiButton::setCaptionOffset(int state, Point offset) {
     if (validState(state)) captionOffsets_[state] = offset;
@@ -131,17 +123,10 @@ bool xuiButton::handleEvent(const InputEvent& event) {
     if (state_ == kButtonDisabled) return false;
     bool consumed = false;
     switch (event.type) {
-    case kInputMouseMotion:
-        consumed = onMotion(event.motion);
-        break;
-    case kInputButtonDown:
-        consumed = event.button.button == kLeftButton && onPress(event.button);
-        break;
-    case kInputButtonUp:
-        consumed = event.button.button == kLeftButton && onRelease(event.button);
-        break;
-    default:
-        break;
+    case kInputMouseMotion: consumed = onMotion(event.motion); break;
+    case kInputButtonDown: consumed = event.button.button == kLeftButton && onPress(event.button); break;
+    case kInputButtonUp: consumed = event.button.button == kLeftButton && onRelease(event.button); break;
+    default: break;
     }
     if (consumed) invalidate();
     return consumed;

@@ -11,17 +11,13 @@ void xuiCheckbox::setState(int state) {
     invalidateRect(getRect(false));
 }
 
-xuiTexture* xuiCheckbox::getTexture(int state) const {
-    return validState(state) ? textures_[state] : nullptr;
-}
+xuiTexture* xuiCheckbox::getTexture(int state) const { return validState(state) ? textures_[state] : nullptr; }
 
 void xuiCheckbox::setTexture(int state, xuiTexture* texture) {
     if (validState(state)) textures_[state] = texture;
 }
 
-Point xuiCheckbox::getOffset(int state) const {
-    return validState(state) ? offsets_[state] : Point{};
-}
+Point xuiCheckbox::getOffset(int state) const { return validState(state) ? offsets_[state] : Point{}; }
 
 void xuiCheckbox::setOffset(int state, Point offset) {
     if (validState(state)) offsets_[state] = offset;
@@ -56,8 +52,7 @@ bool xuiCheckbox::handleEvent(const InputEvent& event) {
         if (state_ == kCheckboxOnHover) setState(kCheckboxOn);
         return false;
     }
-    if (event.type == kInputButtonDown && event.button.button == 1 &&
-        inHitArea(event.button.x, event.button.y)) {
+    if (event.type == kInputButtonDown && event.button.button == 1 && inHitArea(event.button.x, event.button.y)) {
         toggle();
         return true;
     }

@@ -32,9 +32,7 @@ void xuiControl::setRect(int x, int y, int w, int h, bool notify) {
     invalidateRect(rect_);
 }
 
-void xuiControl::setPositionXY(int x, int y) {
-    setRect(x, y, rect_.w, rect_.h, true);
-}
+void xuiControl::setPositionXY(int x, int y) { setRect(x, y, rect_.w, rect_.h, true); }
 
 void xuiControl::invalidateRect(const Rect& r) {
     if (!autoInvalidate_) return;

@@ -18,9 +18,7 @@ namespace {
 // such an update are dropped.
 constexpr int kMaxStepsPerUpdate = 1000;
 
-DriverSurface* surfaceOf(const xuiTexture* texture) {
-    return texture != nullptr ? texture->getSurface() : nullptr;
-}
+DriverSurface* surfaceOf(const xuiTexture* texture) { return texture != nullptr ? texture->getSurface() : nullptr; }
 
 }  // namespace
 
@@ -189,8 +187,7 @@ void xuiImage::nextFrame() {
             currentFrame_ = reverse_ ? 0 : last;
             playType_ = kPlayStopped;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     // 6. The new frame is drawn.

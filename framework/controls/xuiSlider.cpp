@@ -36,9 +36,7 @@ int xuiSlider::span() const {
     return back - knobWidth(kKnobDragging);
 }
 
-int xuiSlider::clampValue(int v) const {
-    return max_ > min_ ? std::clamp(v, min_, max_) : min_;
-}
+int xuiSlider::clampValue(int v) const { return max_ > min_ ? std::clamp(v, min_, max_) : min_; }
 
 void xuiSlider::setValue(int v) {
     v = clampValue(v);
@@ -95,8 +93,8 @@ void xuiSlider::drag(int pointerX) {
     } else {
         knobPosition_ = std::clamp(u, 0, travel);
     }
-    value_ = clampValue(roundHalfUp(static_cast<float>(knobPosition_) / static_cast<float>(travel) * range +
-                                    static_cast<float>(min_)));
+    value_ = clampValue(
+        roundHalfUp(static_cast<float>(knobPosition_) / static_cast<float>(travel) * range + static_cast<float>(min_)));
     onValueChanged();
 }
 
@@ -132,8 +130,7 @@ bool xuiSlider::handleEvent(const InputEvent& event) {
         setKnobState(k.contains(event.button.x, event.button.y) ? kKnobHover : kKnobNormal);
         invalidate();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -45,8 +45,6 @@ DriverSurface* driverRotoZoomSurface(DriverSurface* surface, float degrees, floa
     return driverCall(&DisplayDriver::rotoZoomSurface, surface, degrees, zoomX, zoomY, 1);
 }
 
-DriverSurface* driverSetTarget(DriverSurface* surface) {
-    return driverCall(&DisplayDriver::setTarget, surface);
-}
+DriverSurface* driverSetTarget(DriverSurface* surface) { return driverCall(&DisplayDriver::setTarget, surface); }
 
 }  // namespace lum

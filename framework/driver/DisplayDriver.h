@@ -196,7 +196,7 @@ struct DriverModeInfo {
     int w = 0;
     int h = 0;
     int bitsPerPixel = 0;
-    int mode = kVideoWindowed;  // not read: the mode comes from setVideoMode's flags
+    int mode = kVideoWindowed;         // not read: the mode comes from setVideoMode's flags
     int red = 0, green = 0, blue = 0;  // background
     std::string caption;
     int centred = 1;
@@ -266,15 +266,15 @@ struct DisplayDriver {
     int (*reserved38)();
     // Events (39-43).
     int (*peepEvents)(DriverEvent* out, int count, int action, uint32_t mask);
-    int (*waitEvent)(DriverEvent* out);      // 0 on error
+    int (*waitEvent)(DriverEvent* out);          // 0 on error
     int (*pushEvent)(const DriverEvent* event);  // 0, or -1 when the queue refuses; any thread
     int (*addEventFilter)(DriverEventFilter callback, void* data);
     void (*removeEventFilter)(int index);  // from 1; kRemoveAllFilters = all
     // Surfaces (44-53).
     DriverSurface* (*createSurface)(int w, int h, int bpp, uint32_t rMask, uint32_t gMask, uint32_t bMask,
                                     uint32_t aMask);
-    DriverSurface* (*createSurfaceFrom)(void* pixels, int w, int h, int bpp, int pitch, uint32_t rMask,
-                                        uint32_t gMask, uint32_t bMask, uint32_t aMask);
+    DriverSurface* (*createSurfaceFrom)(void* pixels, int w, int h, int bpp, int pitch, uint32_t rMask, uint32_t gMask,
+                                        uint32_t bMask, uint32_t aMask);
     // A PNG or JPEG in the screen's format (ARGB before a screen opens); null for
     // any file PictureFile.h's pictureProblem refuses.
     DriverSurface* (*loadImage)(const wchar_t* path);
@@ -284,8 +284,7 @@ struct DisplayDriver {
     int (*unlockSurface)(DriverSurface* surface);
     DriverSurface* (*rotateSurface)(DriverSurface* surface, float degrees, int smooth);
     DriverSurface* (*zoomSurface)(DriverSurface* surface, float zoomX, float zoomY, int smooth);
-    DriverSurface* (*rotoZoomSurface)(DriverSurface* surface, float degrees, float zoomX, float zoomY,
-                                      int smooth);
+    DriverSurface* (*rotoZoomSurface)(DriverSurface* surface, float degrees, float zoomX, float zoomY, int smooth);
     // Time (54-57).
     uint32_t (*getTicks)();
     void (*sleep)(uint32_t ms);

@@ -17,8 +17,6 @@ std::string declaredSizeProblem(double w, double h) {
            std::to_string(static_cast<long long>(kMaxPicturePixels)) + " in all)";
 }
 
-std::string pictureProblem(const unsigned char* bytes, size_t size) {
-    return decodePicture(bytes, size).problem;
-}
+std::string pictureProblem(const unsigned char* bytes, size_t size) { return decodePicture(bytes, size).problem; }
 
 }  // namespace lum

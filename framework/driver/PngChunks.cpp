@@ -6,7 +6,7 @@ namespace lum {
 namespace {
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr size_t kChunkFrame = 12;           // length, type, CRC
+constexpr size_t kChunkFrame = 12;  // length, type, CRC
 constexpr uint32_t kMaxChunkLength = 0x7FFFFFFF;
 constexpr uint32_t kHeaderLength = 13;
 constexpr size_t kWidthAt = sizeof kSignature + 8;  // IHDR: width, height, ...

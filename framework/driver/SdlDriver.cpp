@@ -122,8 +122,8 @@ DriverSurface* createSurface(int w, int h, int bpp, uint32_t r, uint32_t g, uint
     return wrapOrNull(SDL_CreateRGBSurface(0, w, h, bpp, r, g, b, a));
 }
 
-DriverSurface* createSurfaceFrom(void* pixels, int w, int h, int bpp, int pitch, uint32_t r, uint32_t g,
-                                 uint32_t b, uint32_t a) {
+DriverSurface* createSurfaceFrom(void* pixels, int w, int h, int bpp, int pitch, uint32_t r, uint32_t g, uint32_t b,
+                                 uint32_t a) {
     if (!pixels || w < 0 || h < 0 || pitch < 0) return nullptr;
     return wrapOrNull(SDL_CreateRGBSurfaceFrom(pixels, w, h, bpp, pitch, r, g, b, a));
 }
@@ -513,8 +513,8 @@ void drawTexturedRect(SDL_Surface* target, const DriverPrimitive& p) {
     double zoomX = static_cast<double>(dw) / sw, zoomY = static_cast<double>(dh) / sh;
     SdlSurfacePtr zoomed = transformedCopy(src, 0.0, zoomX, zoomY, true);
     if (!zoomed) return;
-    SDL_Rect sourceRect = {s16(static_cast<int>(std::lround(u * zoomX))),
-                           s16(static_cast<int>(std::lround(v * zoomY))), u16(dw), u16(dh)};
+    SDL_Rect sourceRect = {s16(static_cast<int>(std::lround(u * zoomX))), s16(static_cast<int>(std::lround(v * zoomY))),
+                           u16(dw), u16(dh)};
     copyRect(zoomed.get(), sourceRect, target, x, y, blend, alpha);
 }
 

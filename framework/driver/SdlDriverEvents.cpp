@@ -30,13 +30,14 @@ DriverEvent toDriverEvent(const SDL_Event& e) {
                    static_cast<uint8_t>(e.key.keysym.unicode < 256 ? e.key.keysym.unicode : 0)};
         break;
     case SDL_MOUSEMOTION:
-        out.motion = {e.motion.which, e.motion.state, static_cast<int16_t>(e.motion.x),
-                      static_cast<int16_t>(e.motion.y), e.motion.xrel, e.motion.yrel};
+        out.motion = {
+            e.motion.which, e.motion.state, static_cast<int16_t>(e.motion.x), static_cast<int16_t>(e.motion.y),
+            e.motion.xrel,  e.motion.yrel};
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        out.button = {e.button.which, driverButton(e.button.button), e.button.state,
-                      static_cast<int16_t>(e.button.x), static_cast<int16_t>(e.button.y)};
+        out.button = {e.button.which, driverButton(e.button.button), e.button.state, static_cast<int16_t>(e.button.x),
+                      static_cast<int16_t>(e.button.y)};
         break;
     case SDL_JOYAXISMOTION: out.jaxis = {e.jaxis.which, e.jaxis.axis, e.jaxis.value}; break;
     case SDL_JOYBALLMOTION: out.jball = {e.jball.which, e.jball.ball, e.jball.xrel, e.jball.yrel}; break;

@@ -48,9 +48,7 @@ uint32_t divide255(uint32_t v) {
 // opaque. Where nothing is left (both transparent) the destination stays.
 inline Rgba over(Rgba s, Rgba d, bool destinationHasAlpha) {
     if (!destinationHasAlpha) {
-        auto mix = [&](uint32_t sc, uint32_t dc) {
-            return divide255(sc * s.a + dc * (255 - s.a));
-        };
+        auto mix = [&](uint32_t sc, uint32_t dc) { return divide255(sc * s.a + dc * (255 - s.a)); };
         return {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), 255};
     }
     uint32_t dw = divide255(d.a * (255 - s.a));
@@ -66,8 +64,12 @@ inline Rgba over(Rgba s, Rgba d, bool destinationHasAlpha) {
 struct SourceAlpha {
     uint32_t aMask, aShift, opaque, alpha, keyMask, key;
     SourceAlpha(const SDL_Surface* src, uint8_t surfaceAlpha)
-        : aMask(src->format->Amask), aShift(src->format->Ashift), opaque(aMask ? 0 : 255), alpha(surfaceAlpha),
-          keyMask(0), key(1) {  // (v & 0) never equals 1: no key
+        : aMask(src->format->Amask),
+          aShift(src->format->Ashift),
+          opaque(aMask ? 0 : 255),
+          alpha(surfaceAlpha),
+          keyMask(0),
+          key(1) {  // (v & 0) never equals 1: no key
         if (src->flags & SDL_SRCCOLORKEY) {
             keyMask = ~aMask;  // SDL matches the key on the colour bits only
             key = src->format->colorkey & keyMask;
@@ -89,7 +91,11 @@ struct Format32 {
         return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && (!f->Amask || f->Aloss == 0);
     }
     explicit Format32(const SDL_PixelFormat* f)
-        : rShift(f->Rshift), gShift(f->Gshift), bShift(f->Bshift), aShift(f->Ashift), aMask(f->Amask),
+        : rShift(f->Rshift),
+          gShift(f->Gshift),
+          bShift(f->Bshift),
+          aShift(f->Ashift),
+          aMask(f->Amask),
           colourMask(f->Rmask | f->Gmask | f->Bmask | f->Amask) {}
     Rgba decode(uint32_t v) const {
         return {(v >> rShift) & 0xFF, (v >> gShift) & 0xFF, (v >> bShift) & 0xFF, aMask ? (v >> aShift) & 0xFF : 255u};
@@ -165,13 +171,31 @@ bool needsOwnBlend(const SDL_Surface* src, const SDL_Surface* dst, uint8_t alpha
 void blendSurface(SDL_Surface* src, SDL_Rect sourceRect, SDL_Surface* dst, int x, int y, uint8_t alpha) {
     // Clip the source rectangle to the source, then the destination to the clip.
     int sx = sourceRect.x, sy = sourceRect.y, w = sourceRect.w, h = sourceRect.h;
-    if (sx < 0) { w += sx; x -= sx; sx = 0; }
-    if (sy < 0) { h += sy; y -= sy; sy = 0; }
+    if (sx < 0) {
+        w += sx;
+        x -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        y -= sy;
+        sy = 0;
+    }
     w = std::min(w, src->w - sx);
     h = std::min(h, src->h - sy);
     const SDL_Rect& clip = dst->clip_rect;
-    if (x < clip.x) { int d = clip.x - x; sx += d; w -= d; x = clip.x; }
-    if (y < clip.y) { int d = clip.y - y; sy += d; h -= d; y = clip.y; }
+    if (x < clip.x) {
+        int d = clip.x - x;
+        sx += d;
+        w -= d;
+        x = clip.x;
+    }
+    if (y < clip.y) {
+        int d = clip.y - y;
+        sy += d;
+        h -= d;
+        y = clip.y;
+    }
     w = std::min(w, clip.x + clip.w - x);
     h = std::min(h, clip.y + clip.h - y);
     if (w <= 0 || h <= 0) return;

@@ -25,8 +25,8 @@ SDL_PixelFormat argbFormat() {
 }
 
 bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
-    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask && a->Amask == b->Amask;
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
+           a->Amask == b->Amask;
 }
 
 }  // namespace
@@ -37,8 +37,7 @@ void plainFlags(SDL_Surface* surface) {
 }
 
 SdlSurfacePtr newArgbSurface(int w, int h) {
-    return SdlSurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, kRed, kGreen,
-                                              kBlue, kAlpha));
+    return SdlSurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, kRed, kGreen, kBlue, kAlpha));
 }
 
 bool isArgb(const SDL_Surface* surface) {

@@ -45,26 +45,26 @@ std::unique_ptr<xuiNode> make() {
 // The node of each kind the vocabulary creates.
 std::unique_ptr<xuiNode> createOfKind(int kind) {
     switch (kind) {
-        case kNodeDocument: return make<xuiDocument>();
-        case kNodeAudioStream: return make<xuiAudioStream>();
-        case kNodeContainer: return make<xuiContainer>();
-        case kNodeCursor: return make<xuiCursor>();
-        case kNodeCursorShape: return make<xuiCursorShape>();
-        case kNodeGroup: return make<xuiGroup>();
-        case kNodeButton: return make<xuiButton>();
-        case kNodeCheckbox: return make<xuiCheckbox>();
-        case kNodeFrame: return make<xuiFrame>();
-        case kNodeImage: return make<xuiImage>();
-        case kNodeKern: return make<xuiKern>();
-        case kNodeLabel: return make<xuiLabel>();
-        case kNodeSlider: return make<xuiSlider>();
-        case kNodeFont: return make<xuiFont>();
-        case kNodeMusicPlayer: return make<xuiMusicPlayer>();
-        case kNodeMusicTrack: return make<xuiMusicTrack>();
-        case kNodeSFX: return make<xuiSFX>();
-        case kNodeTexture: return make<xuiTexture>();
-        case kNodeUse: return make<xuiUse>();
-        default: return nullptr;  // the skipped clock
+    case kNodeDocument: return make<xuiDocument>();
+    case kNodeAudioStream: return make<xuiAudioStream>();
+    case kNodeContainer: return make<xuiContainer>();
+    case kNodeCursor: return make<xuiCursor>();
+    case kNodeCursorShape: return make<xuiCursorShape>();
+    case kNodeGroup: return make<xuiGroup>();
+    case kNodeButton: return make<xuiButton>();
+    case kNodeCheckbox: return make<xuiCheckbox>();
+    case kNodeFrame: return make<xuiFrame>();
+    case kNodeImage: return make<xuiImage>();
+    case kNodeKern: return make<xuiKern>();
+    case kNodeLabel: return make<xuiLabel>();
+    case kNodeSlider: return make<xuiSlider>();
+    case kNodeFont: return make<xuiFont>();
+    case kNodeMusicPlayer: return make<xuiMusicPlayer>();
+    case kNodeMusicTrack: return make<xuiMusicTrack>();
+    case kNodeSFX: return make<xuiSFX>();
+    case kNodeTexture: return make<xuiTexture>();
+    case kNodeUse: return make<xuiUse>();
+    default: return nullptr;  // the skipped clock
     }
 }
 
@@ -437,6 +437,8 @@ void xuicmnXMLExtension::readMusicTrack(const Element& e) {
     if (currentMusicPlayer_) currentMusicPlayer_->addTrack(&track);
 }
 
-void registerEngineVocabulary(xuiXMLParser& parser) { parser.registerExtension(std::make_unique<xuicmnXMLExtension>()); }
+void registerEngineVocabulary(xuiXMLParser& parser) {
+    parser.registerExtension(std::make_unique<xuicmnXMLExtension>());
+}
 
 }  // namespace lum

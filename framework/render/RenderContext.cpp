@@ -9,9 +9,7 @@ namespace lum {
 
 namespace {
 
-DriverSurface* surfaceOf(const xuiTexture* texture) {
-    return texture != nullptr ? texture->getSurface() : nullptr;
-}
+DriverSurface* surfaceOf(const xuiTexture* texture) { return texture != nullptr ? texture->getSurface() : nullptr; }
 
 DriverVertex vertex(int x, int y, uint32_t colour) {
     DriverVertex v;
@@ -49,8 +47,8 @@ void RenderContext::applyClip() {
     DriverSurface* surface = surfaceOf(target_);
     if (surface == nullptr) return;
     DriverSurface* previous = driverSetTarget(surface);
-    driverCall(&DisplayDriver::setClip, static_cast<float>(originX_ + clip_.x),
-               static_cast<float>(originY_ + clip_.y), static_cast<float>(clip_.w), static_cast<float>(clip_.h));
+    driverCall(&DisplayDriver::setClip, static_cast<float>(originX_ + clip_.x), static_cast<float>(originY_ + clip_.y),
+               static_cast<float>(clip_.w), static_cast<float>(clip_.h));
     driverSetTarget(previous);
 }
 

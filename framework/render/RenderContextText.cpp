@@ -64,9 +64,7 @@ int RenderContext::getTextWidth(const wchar_t* text) const {
     return width;
 }
 
-int RenderContext::getStringWidth(const std::wstring& text) const {
-    return getTextWidth(text.c_str());
-}
+int RenderContext::getStringWidth(const std::wstring& text) const { return getTextWidth(text.c_str()); }
 
 void RenderContext::getTextExtent(const wchar_t* text, int* w, int* h) const {
     if (font_ == nullptr) return;

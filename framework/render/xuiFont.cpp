@@ -108,9 +108,7 @@ void xuiFont::addKerningPair(short first, short second, float adjustment) {
     kerning_.push_back(KerningPair{first, second, adjustment});
 }
 
-int xuiFont::getStripHeight() const {
-    return strip_ != nullptr ? strip_->getHeight() : 0;
-}
+int xuiFont::getStripHeight() const { return strip_ != nullptr ? strip_->getHeight() : 0; }
 
 void xuiFont::drawGlyph(RenderContext& ctx, wchar_t c, int x, int y, int valign) {
     if (strip_ == nullptr || c == L' ') return;
@@ -119,18 +117,10 @@ void xuiFont::drawGlyph(RenderContext& ctx, wchar_t c, int x, int y, int valign)
     const int height = strip_->getHeight();
     int top;
     switch (valign) {
-    case kGlyphBottom:
-        top = y - height;
-        break;
-    case kGlyphBaseline:
-        top = y - height + baseline_;
-        break;
-    case kGlyphCentre:
-        top = y - height / 2;
-        break;
-    default:
-        top = y;
-        break;
+    case kGlyphBottom: top = y - height; break;
+    case kGlyphBaseline: top = y - height + baseline_; break;
+    case kGlyphCentre: top = y - height / 2; break;
+    default: top = y; break;
     }
     ctx.drawTexture(Rect{glyphX_[index], 0, glyphWidth_[index], height}, strip_, x, top);
 }

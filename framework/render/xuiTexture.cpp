@@ -9,22 +9,16 @@ namespace lum {
 
 xuiTexture::xuiTexture(DriverSurface* surface) : xuiResource(kNodeTexture), surface_(surface) {}
 
-xuiTexture::~xuiTexture() {
-    release();
-}
+xuiTexture::~xuiTexture() { release(); }
 
 void xuiTexture::release() {
     if (surface_ != nullptr) driverCall(&DisplayDriver::freeSurface, surface_);
     surface_ = nullptr;
 }
 
-int xuiTexture::getWidth() const {
-    return surface_ != nullptr ? surface_->w : 0;
-}
+int xuiTexture::getWidth() const { return surface_ != nullptr ? surface_->w : 0; }
 
-int xuiTexture::getHeight() const {
-    return surface_ != nullptr ? surface_->h : 0;
-}
+int xuiTexture::getHeight() const { return surface_ != nullptr ? surface_->h : 0; }
 
 void xuiTexture::load(const wchar_t* uri) {
     release();
@@ -35,8 +29,7 @@ void xuiTexture::create(int w, int h) {
     if (h <= 0) return;
     if (surface_ != nullptr && surface_->w == w && surface_->h == h) return;
     release();
-    surface_ = driverCreateSurface(w, h, 32, kTextureRedMask, kTextureGreenMask, kTextureBlueMask,
-                                   kTextureAlphaMask);
+    surface_ = driverCreateSurface(w, h, 32, kTextureRedMask, kTextureGreenMask, kTextureBlueMask, kTextureAlphaMask);
 }
 
 void xuiTexture::shareSurface(DriverSurface* surface) {
@@ -55,9 +48,7 @@ int xuiTexture::getPixelAlpha(int x, int y) const {
     const unsigned char* p = row + static_cast<ptrdiff_t>(x) * surface_->bitsPerPixel / 8;
     uint32_t value = 0;
     switch (surface_->bitsPerPixel) {
-    case 8:
-        value = p[0];
-        break;
+    case 8: value = p[0]; break;
     case 16: {
         uint16_t word;
         std::memcpy(&word, p, sizeof word);
@@ -67,11 +58,8 @@ int xuiTexture::getPixelAlpha(int x, int y) const {
     case 24:
         value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
         break;
-    case 32:
-        std::memcpy(&value, p, sizeof value);
-        break;
-    default:
-        break;  // other depths read as 0
+    case 32: std::memcpy(&value, p, sizeof value); break;
+    default: break;  // other depths read as 0
     }
     // 3. Its alpha in the surface's format.
     return pixelAlpha(*surface_, value);

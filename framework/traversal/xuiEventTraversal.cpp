@@ -10,15 +10,11 @@ namespace lum {
 
 namespace {
 
-bool hasPosition(int type) {
-    return type == kInputMouseMotion || type == kInputButtonDown || type == kInputButtonUp;
-}
+bool hasPosition(int type) { return type == kInputMouseMotion || type == kInputButtonDown || type == kInputButtonUp; }
 
 }  // namespace
 
-xuiEventTraversal::xuiEventTraversal(const InputEvent& event) {
-    copyEvent(event_, event);
-}
+xuiEventTraversal::xuiEventTraversal(const InputEvent& event) { copyEvent(event_, event); }
 
 void xuiEventTraversal::traverse(xuiNode* root) {
     assert(root != nullptr && "traverseChecked takes a null root");

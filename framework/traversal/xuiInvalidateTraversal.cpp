@@ -5,9 +5,7 @@
 
 namespace lum {
 
-void xuiInvalidateTraversal::traverse(xuiNode* root) {
-    walkFrom(root);
-}
+void xuiInvalidateTraversal::traverse(xuiNode* root) { walkFrom(root); }
 
 void xuiInvalidateTraversal::visitControl(xuiControl* control) {
     if (document_ == nullptr || !rendering_) return;

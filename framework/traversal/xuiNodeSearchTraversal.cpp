@@ -26,18 +26,14 @@ std::vector<xuiNode*> xuiNodeSearchTraversal::findAll(xuiNode* root, int kind) {
 bool xuiNodeSearchTraversal::visit(xuiNode* node) {
     if (node->isKindOf(query_.kind)) {
         switch (query_.mode) {
-        case Mode::first:
-            query_.result = node;
-            return false;
+        case Mode::first: query_.result = node; return false;
         case Mode::byId:
             if (node->getName() == query_.id) {
                 query_.result = node;
                 return false;
             }
             break;
-        case Mode::all:
-            query_.list.push_back(node);
-            break;
+        case Mode::all: query_.list.push_back(node); break;
         }
     }
     if (node->isKindOf(kNodeContainer)) {

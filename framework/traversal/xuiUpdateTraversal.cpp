@@ -4,9 +4,7 @@
 
 namespace lum {
 
-void xuiUpdateTraversal::traverse(xuiNode* root) {
-    walkFrom(root);
-}
+void xuiUpdateTraversal::traverse(xuiNode* root) { walkFrom(root); }
 
 void xuiUpdateTraversal::visitControl(xuiControl* control) {
     if (updating_) control->update(dt_);

@@ -50,9 +50,7 @@ xuiControl* xuiContainer::getChild(int index) const {
     return children_.at(index);
 }
 
-void xuiContainer::attach(xuiControl* child) {
-    child->setParent(this);
-}
+void xuiContainer::attach(xuiControl* child) { child->setParent(this); }
 
 void xuiContainer::detach(xuiControl* child) {
     // Invalidate while the child still sits in the tree, so its area is right.

@@ -57,8 +57,7 @@ public:
     // The replacement takes the old child's place; childRemoved (old), then
     // childAdded (new). Returns the node left out: the old child, or the
     // replacement itself when old isn't a child.
-    [[nodiscard]] std::unique_ptr<xuiControl> replaceChild(xuiControl* oldChild,
-                                                           std::unique_ptr<xuiControl> newChild);
+    [[nodiscard]] std::unique_ptr<xuiControl> replaceChild(xuiControl* oldChild, std::unique_ptr<xuiControl> newChild);
     // Null when not a child; childRemoved.
     std::unique_ptr<xuiControl> removeChild(xuiControl* child);
     // Null when out of range; calls no hook.

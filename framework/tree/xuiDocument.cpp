@@ -6,13 +6,9 @@ namespace {
 const Rect kScreen{0, 0, Region::kScreenWidth, Region::kScreenHeight};
 }
 
-xuiDocument::~xuiDocument() {
-    removeAllChildren();
-}
+xuiDocument::~xuiDocument() { removeAllChildren(); }
 
-void xuiDocument::invalidateAll() {
-    dirty_.addRect(kScreen);
-}
+void xuiDocument::invalidateAll() { dirty_.addRect(kScreen); }
 
 void xuiDocument::invalidateRect(const Rect& rect) {
     dirty_.addRect(rect.intersection(kScreen));
@@ -24,9 +20,7 @@ void xuiDocument::invalidateRegion(const Region& region) {
     dirty_.clampToScreen();
 }
 
-Region xuiDocument::getDirtyPart(const Rect& rect) const {
-    return dirty_.intersectedWith(rect);
-}
+Region xuiDocument::getDirtyPart(const Rect& rect) const { return dirty_.intersectedWith(rect); }
 
 void xuiDocument::keepUnlinked(std::unique_ptr<xuiNode> node) {
     if (node) unlinked_.push_back(std::move(node));

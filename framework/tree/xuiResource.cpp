@@ -2,8 +2,6 @@
 
 namespace lum {
 
-xuiResource::xuiResource(int type) : xuiControl(type) {
-    setFlagBits(kNodeShownBits, false);
-}
+xuiResource::xuiResource(int type) : xuiControl(type) { setFlagBits(kNodeShownBits, false); }
 
 }  // namespace lum

@@ -36,7 +36,7 @@ uint32_t readLe32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-constexpr uint32_t kLargestEntry = INT_MAX;  // a stream's size and position are ints
+constexpr uint32_t kLargestEntry = INT_MAX;      // a stream's size and position are ints
 constexpr uint64_t kMostInflatedPerByte = 1032;  // deflate's best case: 258 bytes from 2 bits
 // A packed entry's buffer starts at this much (less when the entry is smaller)
 // and grows as inflating fills it, so a record that lies about its size costs

@@ -35,8 +35,8 @@ public:
     virtual std::unique_ptr<xuiNode> createNode(const std::wstring& localName);
     // Reads the node's own attributes in the pass the reader needs. parent is
     // the node's parent, null for the document element.
-    virtual void initNode(xuiNode* parent, xuiNode* node, const xmlAttributeList& attributes,
-                          xuiXMLNodeCache& cache, int pass);
+    virtual void initNode(xuiNode* parent, xuiNode* node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache,
+                          int pass);
     // The kind an element name would create, 0 when unknown.
     virtual int getTypeId(const std::wstring& prefix, const std::wstring& localName);
 

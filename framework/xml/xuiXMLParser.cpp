@@ -64,7 +64,9 @@ int xuiXMLParser::parseNodeFlags(std::wstring_view text) {
     static const struct {
         const wchar_t* word;
         int bit;
-    } kWords[] = {{L"traverse", kNodeTraverse}, {L"update", kNodeUpdate}, {L"render", kNodeRender},
+    } kWords[] = {{L"traverse", kNodeTraverse},
+                  {L"update", kNodeUpdate},
+                  {L"render", kNodeRender},
                   {L"events", kNodeEvents}};
     constexpr size_t kLongestWord = 10;
     int flags = 0;
@@ -130,9 +132,9 @@ void xuiXMLParser::startElementTaking(const std::wstring& qualifiedName, xmlAttr
         return;
     }
     // 3. Keep what pass 1 needs, then attach.
-    EndAction action = node->isKindOf(kNodeDocument) ? EndAction::closeDocument
+    EndAction action = node->isKindOf(kNodeDocument)                                  ? EndAction::closeDocument
                        : node->isKindOf(kNodeGroup) || node->isKindOf(kNodeContainer) ? EndAction::closeParent
-                                                                                        : EndAction::none;
+                                                                                      : EndAction::none;
     openElements_.push_back(action);
     recorded_.push_back(Recorded{node.get(), findExtension(prefix_), std::move(attributes)});
     attachNode(prefix_, parent, std::move(node), recorded_.back().attributes);
@@ -241,9 +243,8 @@ void xuiXMLParser::runPassOne(xuiNode* node) {
 }
 
 const xuiXMLParser::Recorded* xuiXMLParser::recordOf(const xuiNode* node) const {
-    auto after = std::upper_bound(recorded_.begin(), recorded_.end(), node, [](const xuiNode* n, const Recorded& r) {
-        return std::less<>()(n, r.node);
-    });
+    auto after = std::upper_bound(recorded_.begin(), recorded_.end(), node,
+                                  [](const xuiNode* n, const Recorded& r) { return std::less<>()(n, r.node); });
     if (after == recorded_.begin() || std::prev(after)->node != node) return nullptr;
     return &*std::prev(after);
 }

@@ -103,8 +103,8 @@ private:
             return false;
         }
     };
-    void runInitChain(xuiXMLExtension* extension, xuiNode* parent, xuiNode* node,
-                      const xmlAttributeList& attributes, int pass, const ChainLink* above = nullptr);
+    void runInitChain(xuiXMLExtension* extension, xuiNode* parent, xuiNode* node, const xmlAttributeList& attributes,
+                      int pass, const ChainLink* above = nullptr);
     void runPassOne(xuiNode* node);
     const Recorded* recordOf(const xuiNode* node) const;
     std::unique_ptr<xuiDocument> takeDocument();
@@ -117,12 +117,12 @@ private:
 
     // State of the running load.
     xuiNode* result_ = nullptr;
-    std::vector<xuiNode*> parents_;                 // open containers and groups
-    std::vector<EndAction> openElements_;           // what each open element does at its end tag
+    std::vector<xuiNode*> parents_;        // open containers and groups
+    std::vector<EndAction> openElements_;  // what each open element does at its end tag
     // For pass 1: in creation order while parsing, then sorted by node.
     std::vector<Recorded> recorded_;
-    std::vector<std::unique_ptr<xuiNode>> unlinked_;   // built, nobody's child, in creation order
-    std::wstring prefix_, localName_;                  // of the element being started
+    std::vector<std::unique_ptr<xuiNode>> unlinked_;  // built, nobody's child, in creation order
+    std::wstring prefix_, localName_;                 // of the element being started
 };
 
 }  // namespace lum

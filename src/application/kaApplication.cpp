@@ -38,8 +38,9 @@ std::unique_ptr<xuiTexture> blankScreenPicture(int w, int h) {
     return texture;
 }
 
-bool hasPicture(const xuiImage* image) { return image != nullptr && image->getTexture() != nullptr &&
-                                                image->getTexture()->getSurface() != nullptr; }
+bool hasPicture(const xuiImage* image) {
+    return image != nullptr && image->getTexture() != nullptr && image->getTexture()->getSurface() != nullptr;
+}
 
 }  // namespace
 
@@ -57,9 +58,7 @@ void kaApplication::saveOptions() {}
 
 int kaApplication::findHighestSaveNumber() const { return 0; }
 
-uint32_t kaApplication::milliseconds() const {
-    return clock_ ? clock_() : driverCall(&DisplayDriver::getTicks);
-}
+uint32_t kaApplication::milliseconds() const { return clock_ ? clock_() : driverCall(&DisplayDriver::getTicks); }
 
 bool kaApplication::isFullScreenOpen() const { return screen != nullptr && (screen->flags & kVideoFullScreen) != 0; }
 
@@ -91,8 +90,8 @@ void kaApplication::setDisplayMode(bool fullScreen, bool store) {
     // 2. Switch on the screen and re-point the screen texture at the new
     // surface. A failed switch leaves the driver on the mode it had.
     DriverSurface* previous = driverSetTarget(nullptr);
-    const bool switched =
-        driverCall(&DisplayDriver::changeVideoMode, screen, fullScreen ? kVideoFullScreen : kVideoWindowed) != 0;
+    const bool switched = driverCall(&DisplayDriver::changeVideoMode, screen,
+                                     fullScreen ? kVideoFullScreen : kVideoWindowed) != 0;
     if (screenTexture) screenTexture->shareSurface(driverCall(&DisplayDriver::getTarget));
     driverSetTarget(previous);
     // 3. The picture comes back.
@@ -182,8 +181,7 @@ void kaApplication::bindMainDocument() {
     xuiDocument* main = mainDocument_;
     if (auto* cursor = static_cast<xuiCursor*>(xuiNodeSearchTraversal().findFirst(main, kNodeCursor))) {
         // Out of the tree: the hardware cursor is all the player sees of it.
-        if (std::unique_ptr<xuiCursor> taken = takeFromParent(cursor))
-            cursor_ = std::move(taken);
+        if (std::unique_ptr<xuiCursor> taken = takeFromParent(cursor)) cursor_ = std::move(taken);
     }
     minimize_ = static_cast<xuiImage*>(findNode(L"minimize", kNodeImage, main));
     versionFont_ = static_cast<xuiFont*>(findNode(L"fnt_debug", kNodeFont, main));

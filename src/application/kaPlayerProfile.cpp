@@ -26,9 +26,7 @@ std::vector<std::wstring> splitEntries(const std::wstring& text) {
 }
 
 // The decimal integer at the start of text, 0 when there is none.
-int leadingInteger(const std::wstring& text) {
-    return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
-}
+int leadingInteger(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
 
 int slotIndex(int slot) { return slot == 1 ? 1 : 0; }
 int unlimitedSlot(int unlimitedIndex) { return unlimitedIndex == 1 ? 1 : 0; }

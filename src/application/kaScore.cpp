@@ -22,26 +22,42 @@ namespace {
 using C = ScoreConstant;
 
 const wchar_t* const kKeys[kaScore::kConstantCount] = {
-    L"kStdObjectFound", L"kStdSpeedBonusIncr", L"kStdSpeedBonusMax", L"kStdSpeedBonusMin",
-    L"kTileGameTileSwap", L"kTileGameSpeedBonus", L"kTileRotationInPlace", L"kTileRotationSpeedBonus",
-    L"kWordSearchWordFound", L"kWordSearchSpeedBonus", L"kMatchThree", L"kMatchThreePerCascade",
-    L"kMatchThreeClearTile", L"kMatchOneMatchItem", L"kMatchOneSpeedBonus", L"kMatchOneNoMatch",
-    L"kMatchTwoMatchItem", L"kMatchTwoSpeedBonus", L"kJigsawPieceInPlace", L"kJigsawSpeedBonus",
-    L"kPerfectInvBonus", L"kISpyObjectPicked", L"kISpySpeedBonusIncr", L"kISpySpeedBonusMax",
-    L"kISpySpeedBonusMin", L"kISpyObjectRandomClickPenalty", L"kLevelTimeBonus", L"kHintPenalty",
-    L"kLockFound", L"kUnlockedBonus", L"kUnlockedUnlimited", L"kFinalePuzzle",
+    L"kStdObjectFound",      L"kStdSpeedBonusIncr",
+    L"kStdSpeedBonusMax",    L"kStdSpeedBonusMin",
+    L"kTileGameTileSwap",    L"kTileGameSpeedBonus",
+    L"kTileRotationInPlace", L"kTileRotationSpeedBonus",
+    L"kWordSearchWordFound", L"kWordSearchSpeedBonus",
+    L"kMatchThree",          L"kMatchThreePerCascade",
+    L"kMatchThreeClearTile", L"kMatchOneMatchItem",
+    L"kMatchOneSpeedBonus",  L"kMatchOneNoMatch",
+    L"kMatchTwoMatchItem",   L"kMatchTwoSpeedBonus",
+    L"kJigsawPieceInPlace",  L"kJigsawSpeedBonus",
+    L"kPerfectInvBonus",     L"kISpyObjectPicked",
+    L"kISpySpeedBonusIncr",  L"kISpySpeedBonusMax",
+    L"kISpySpeedBonusMin",   L"kISpyObjectRandomClickPenalty",
+    L"kLevelTimeBonus",      L"kHintPenalty",
+    L"kLockFound",           L"kUnlockedBonus",
+    L"kUnlockedUnlimited",   L"kFinalePuzzle",
 };
 
 // A longer key is tried before a key that is its beginning.
 const C kSearchOrder[kaScore::kConstantCount] = {
-    C::StdObjectFound, C::StdSpeedBonusIncr, C::StdSpeedBonusMax, C::StdSpeedBonusMin,
-    C::TileGameTileSwap, C::TileGameSpeedBonus, C::TileRotationInPlace, C::TileRotationSpeedBonus,
-    C::WordSearchWordFound, C::WordSearchSpeedBonus, C::MatchThreeClearTile, C::MatchThreePerCascade,
-    C::MatchThree, C::MatchOneMatchItem, C::MatchOneSpeedBonus, C::MatchOneNoMatch,
-    C::MatchTwoMatchItem, C::MatchTwoSpeedBonus, C::JigsawPieceInPlace, C::JigsawSpeedBonus,
-    C::PerfectInvBonus, C::ISpyObjectPicked, C::ISpySpeedBonusIncr, C::ISpySpeedBonusMax,
-    C::ISpySpeedBonusMin, C::ISpyObjectRandomClickPenalty, C::HintPenalty, C::LevelTimeBonus,
-    C::LockFound, C::UnlockedBonus, C::UnlockedUnlimited, C::FinalePuzzle,
+    C::StdObjectFound,      C::StdSpeedBonusIncr,
+    C::StdSpeedBonusMax,    C::StdSpeedBonusMin,
+    C::TileGameTileSwap,    C::TileGameSpeedBonus,
+    C::TileRotationInPlace, C::TileRotationSpeedBonus,
+    C::WordSearchWordFound, C::WordSearchSpeedBonus,
+    C::MatchThreeClearTile, C::MatchThreePerCascade,
+    C::MatchThree,          C::MatchOneMatchItem,
+    C::MatchOneSpeedBonus,  C::MatchOneNoMatch,
+    C::MatchTwoMatchItem,   C::MatchTwoSpeedBonus,
+    C::JigsawPieceInPlace,  C::JigsawSpeedBonus,
+    C::PerfectInvBonus,     C::ISpyObjectPicked,
+    C::ISpySpeedBonusIncr,  C::ISpySpeedBonusMax,
+    C::ISpySpeedBonusMin,   C::ISpyObjectRandomClickPenalty,
+    C::HintPenalty,         C::LevelTimeBonus,
+    C::LockFound,           C::UnlockedBonus,
+    C::UnlockedUnlimited,   C::FinalePuzzle,
 };
 
 constexpr float kPopupSeconds = 3.0f;
@@ -132,9 +148,7 @@ void kaScore::resetPerfect(int threshold) {
 
 uint32_t kaScore::now() const { return driverCall(&DisplayDriver::getTicks); }
 
-bool kaScore::isFast(EventClock clock, uint32_t time) const {
-    return time - lastEventTime_[clock] <= kFastMs;
-}
+bool kaScore::isFast(EventClock clock, uint32_t time) const { return time - lastEventTime_[clock] <= kFastMs; }
 
 bool kaScore::isPlayingUnlimited() const {
     kaPlayerProfile* profile = host_ != nullptr ? host_->getCurrentProfile() : nullptr;

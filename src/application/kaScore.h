@@ -135,7 +135,7 @@ private:
 
     struct TimedEvent {
         ScoreConstant base;
-        int* ramp;  // the ramping bonus, or null for a fixed one
+        int* ramp;            // the ramping bonus, or null for a fixed one
         ScoreConstant bonus;  // the fixed bonus, or the ramp's Incr (Max and Min follow it)
         EventClock clock;
         int line3Height;

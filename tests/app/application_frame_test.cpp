@@ -68,8 +68,8 @@ protected:
         DriverSurface* s = app().screen->surface;
         for (int y = 0; y < s->h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x) row[x] = (rgb >> 16 & 0xFF) << s->rShift | (rgb >> 8 & 0xFF) << s->gShift |
-                                                  (rgb & 0xFF) << s->bShift;
+            for (int x = 0; x < s->w; ++x)
+                row[x] = (rgb >> 16 & 0xFF) << s->rShift | (rgb >> 8 & 0xFF) << s->gShift | (rgb & 0xFF) << s->bShift;
         }
     }
 

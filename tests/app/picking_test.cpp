@@ -124,8 +124,8 @@ TEST_F(Picking, ARotatedImageIsTestedUnrotatedAJigsawPieceRotated) {
 
 TEST_F(Picking, AFinalPuzzleObjectWithoutPictureIsPickedOnItsRectangle) {
     KindImage* bare = addImage(Rect{100, 100, 40, 40}, nullptr, std::make_unique<KindImage>(kKindFinalPuzzleObject));
-    KindImage* silhouette =
-        addImage(Rect{300, 100, 40, 40}, leftHalf_, std::make_unique<KindImage>(kKindFinalSilhouetteObject));
+    KindImage* silhouette = addImage(Rect{300, 100, 40, 40}, leftHalf_,
+                                     std::make_unique<KindImage>(kKindFinalSilhouetteObject));
     EXPECT_EQ(pickAt(135, 135), bare);
     EXPECT_EQ(pickAt(305, 120), silhouette);
     EXPECT_EQ(pickAt(335, 120), backdrop_);
@@ -166,8 +166,8 @@ TEST_F(Picking, ASliderTestsItsBackThenTheKnobAtItsCorner) {
     slider->setBackTexture(picture(200, 30, Rect{0, 10, 200, 10}));  // the groove
     slider->setKnobTexture(kKnobNormal, picture(20, 30, Rect{0, 0, 20, 30}));
     slider->setKnobTexture(kKnobHover, picture(200, 30, Rect{0, 0, 200, 30}));
-    EXPECT_EQ(pickAt(250, 115), slider);  // on the groove
-    EXPECT_EQ(pickAt(105, 102), slider);  // off the groove, over the normal knob's picture at the corner
+    EXPECT_EQ(pickAt(250, 115), slider);     // on the groove
+    EXPECT_EQ(pickAt(105, 102), slider);     // off the groove, over the normal knob's picture at the corner
     EXPECT_EQ(pickAt(250, 102), backdrop_);  // neither; the hover knob's picture counts for nothing
 }
 

@@ -19,12 +19,23 @@ TEST(PlayerProfile, ANewPlayersDefaults) {
     EXPECT_FALSE(p.isKindOf(kNodeContainer));
 
     const std::pair<const char*, int> numbers[] = {
-        {"gender", p.gender},         {"unlimitedmode", p.unlimitedmode},   {"clues", p.clues},
-        {"besttotalscore", p.besttotalscore}, {"level", p.level},           {"levels", p.levels},
-        {"maxbonusgamelevel", p.maxbonusgamelevel}, {"bonusgamelevel", p.bonusgamelevel},
-        {"gamesplayed", p.gamesplayed}, {"score", p.score},                 {"levelscore", p.levelscore},
-        {"objects", p.objects},       {"perfectsearch", p.perfectsearch},   {"lockhint", p.lockhint},
-        {"locks", p.locks},           {"totalLocks", p.totalLocks},         {"finalpuzzle", p.finalpuzzle},
+        {"gender", p.gender},
+        {"unlimitedmode", p.unlimitedmode},
+        {"clues", p.clues},
+        {"besttotalscore", p.besttotalscore},
+        {"level", p.level},
+        {"levels", p.levels},
+        {"maxbonusgamelevel", p.maxbonusgamelevel},
+        {"bonusgamelevel", p.bonusgamelevel},
+        {"gamesplayed", p.gamesplayed},
+        {"score", p.score},
+        {"levelscore", p.levelscore},
+        {"objects", p.objects},
+        {"perfectsearch", p.perfectsearch},
+        {"lockhint", p.lockhint},
+        {"locks", p.locks},
+        {"totalLocks", p.totalLocks},
+        {"finalpuzzle", p.finalpuzzle},
     };
     const int expected[] = {0, 0, 0, 0, 1, 1, 6, 1, 0, 0, 0, 0, 0, 0, 0, 50, 0};
     for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(numbers[i].second, expected[i]) << numbers[i].first;
@@ -33,23 +44,35 @@ TEST(PlayerProfile, ANewPlayersDefaults) {
     EXPECT_TRUE(p.username.empty());
 
     const std::pair<const char*, bool> flagsSet[] = {
-        {"isfirsttimemap", p.isfirsttimemap},       {"isnewlevel", p.isnewlevel},
-        {"isfirsttimeeyespy", p.isfirsttimeeyespy}, {"isfirsttimetilegame", p.isfirsttimetilegame},
+        {"isfirsttimemap", p.isfirsttimemap},
+        {"isnewlevel", p.isnewlevel},
+        {"isfirsttimeeyespy", p.isfirsttimeeyespy},
+        {"isfirsttimetilegame", p.isfirsttimetilegame},
         {"isfirsttimetilerotgame", p.isfirsttimetilerotgame},
-        {"isfirsttimewordsearchgame", p.isfirsttimewordsearchgame}, {"firstTimeWordJumble", p.firstTimeWordJumble},
-        {"isfirsttimematchonegame", p.isfirsttimematchonegame}, {"isfirsttimematchtwogame", p.isfirsttimematchtwogame},
-        {"isfirsttimematchthreegame", p.isfirsttimematchthreegame}, {"isfirsttimejigsaw", p.isfirsttimejigsaw},
-        {"isfirsttimestdgame", p.isfirsttimestdgame}, {"isfirsttimeplacegame", p.isfirsttimeplacegame},
-        {"isfirsttimefoundlock", p.isfirsttimefoundlock}, {"isfirsttimehintsak", p.isfirsttimehintsak},
+        {"isfirsttimewordsearchgame", p.isfirsttimewordsearchgame},
+        {"firstTimeWordJumble", p.firstTimeWordJumble},
+        {"isfirsttimematchonegame", p.isfirsttimematchonegame},
+        {"isfirsttimematchtwogame", p.isfirsttimematchtwogame},
+        {"isfirsttimematchthreegame", p.isfirsttimematchthreegame},
+        {"isfirsttimejigsaw", p.isfirsttimejigsaw},
+        {"isfirsttimestdgame", p.isfirsttimestdgame},
+        {"isfirsttimeplacegame", p.isfirsttimeplacegame},
+        {"isfirsttimefoundlock", p.isfirsttimefoundlock},
+        {"isfirsttimehintsak", p.isfirsttimehintsak},
         {"isfirsttimehintunlimited", p.isfirsttimehintunlimited},
     };
     for (const auto& [name, value] : flagsSet) EXPECT_TRUE(value) << name;
     const std::pair<const char*, bool> flagsClear[] = {
-        {"isfirsttimerestartgame", p.isfirsttimerestartgame}, {"playingUnlimited", p.playingUnlimited},
-        {"isgamerestarted", p.isgamerestarted},     {"isunlimitedsafunlocked", p.isunlimitedsafunlocked},
-        {"isunlimitedbonusunlocked", p.isunlimitedbonusunlocked}, {"isfinalpuzzle", p.isfinalpuzzle},
-        {"isminigame", p.isminigame},               {"islocksallfound", p.islocksallfound},
-        {"isshownmissedpenalty", p.isshownmissedpenalty}, {"isimmediateexit", p.isimmediateexit},
+        {"isfirsttimerestartgame", p.isfirsttimerestartgame},
+        {"playingUnlimited", p.playingUnlimited},
+        {"isgamerestarted", p.isgamerestarted},
+        {"isunlimitedsafunlocked", p.isunlimitedsafunlocked},
+        {"isunlimitedbonusunlocked", p.isunlimitedbonusunlocked},
+        {"isfinalpuzzle", p.isfinalpuzzle},
+        {"isminigame", p.isminigame},
+        {"islocksallfound", p.islocksallfound},
+        {"isshownmissedpenalty", p.isshownmissedpenalty},
+        {"isimmediateexit", p.isimmediateexit},
     };
     for (const auto& [name, value] : flagsClear) EXPECT_FALSE(value) << name;
 }
@@ -71,9 +94,9 @@ TEST(PlayerProfile, SetsInLocationsTextForm) {
     };
     const Case cases[] = {
         {L"mill:4,,bay:2,", {{L"unlimited_mill", 4}, {L"unlimited_bay", 2}}},
-        {L"mill:a:7", {{L"unlimited_mill", 7}}},     // the count after the last colon
-        {L"12", {{L"unlimited_12", 12}}},            // no colon: the leading integer
-        {L"mill:x", {{L"unlimited_mill", 0}}},       // not a number
+        {L"mill:a:7", {{L"unlimited_mill", 7}}},  // the count after the last colon
+        {L"12", {{L"unlimited_12", 12}}},         // no colon: the leading integer
+        {L"mill:x", {{L"unlimited_mill", 0}}},    // not a number
         {L"", {}},
     };
     for (const Case& c : cases) {

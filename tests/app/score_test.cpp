@@ -82,16 +82,20 @@ protected:
         score_.setHost(&host_);
         score_.setSpeedBonusText(L"Speed bonus!");
         const std::pair<C, int> constants[] = {
-            {C::StdObjectFound, 100},     {C::StdSpeedBonusIncr, 50},     {C::StdSpeedBonusMax, 200},
-            {C::StdSpeedBonusMin, 50},    {C::TileGameTileSwap, 150},     {C::TileGameSpeedBonus, 75},
-            {C::TileRotationInPlace, 160}, {C::TileRotationSpeedBonus, 80}, {C::WordSearchWordFound, 200},
-            {C::WordSearchSpeedBonus, 90}, {C::MatchThree, 30},           {C::MatchThreePerCascade, 20},
-            {C::MatchThreeClearTile, 10}, {C::MatchOneMatchItem, 120},    {C::MatchOneSpeedBonus, 60},
-            {C::MatchOneNoMatch, 50},     {C::MatchTwoMatchItem, 130},    {C::MatchTwoSpeedBonus, 65},
-            {C::JigsawPieceInPlace, 140}, {C::JigsawSpeedBonus, 70},      {C::PerfectInvBonus, 500},
-            {C::ISpyObjectPicked, 110},   {C::ISpySpeedBonusIncr, 40},    {C::ISpySpeedBonusMax, 150},
-            {C::ISpySpeedBonusMin, 30},   {C::ISpyObjectRandomClickPenalty, 75}, {C::HintPenalty, 100},
-            {C::LockFound, 2500},
+            {C::StdObjectFound, 100},      {C::StdSpeedBonusIncr, 50},
+            {C::StdSpeedBonusMax, 200},    {C::StdSpeedBonusMin, 50},
+            {C::TileGameTileSwap, 150},    {C::TileGameSpeedBonus, 75},
+            {C::TileRotationInPlace, 160}, {C::TileRotationSpeedBonus, 80},
+            {C::WordSearchWordFound, 200}, {C::WordSearchSpeedBonus, 90},
+            {C::MatchThree, 30},           {C::MatchThreePerCascade, 20},
+            {C::MatchThreeClearTile, 10},  {C::MatchOneMatchItem, 120},
+            {C::MatchOneSpeedBonus, 60},   {C::MatchOneNoMatch, 50},
+            {C::MatchTwoMatchItem, 130},   {C::MatchTwoSpeedBonus, 65},
+            {C::JigsawPieceInPlace, 140},  {C::JigsawSpeedBonus, 70},
+            {C::PerfectInvBonus, 500},     {C::ISpyObjectPicked, 110},
+            {C::ISpySpeedBonusIncr, 40},   {C::ISpySpeedBonusMax, 150},
+            {C::ISpySpeedBonusMin, 30},    {C::ISpyObjectRandomClickPenalty, 75},
+            {C::HintPenalty, 100},         {C::LockFound, 2500},
         };
         for (auto [constant, value] : constants) score_.setConstant(constant, value);
         clock_.set(100000);
@@ -147,9 +151,7 @@ TEST_F(ScoreFixture, EventsGivePointsAndPopUpLines) {
             (s.*op)(100, 200);
         };
     };
-    auto once = [](void (kaScore::*op)(int, int)) {
-        return [op](kaScore& s, TestClock&) { (s.*op)(100, 200); };
-    };
+    auto once = [](void (kaScore::*op)(int, int)) { return [op](kaScore& s, TestClock&) { (s.*op)(100, 200); }; };
     const Case cases[] = {
         {"object placed, slow", 0, once(&kaScore::scoreStdObjectFound), 100, oneLine(L"+ 100", 100, 200), 3.0f},
         // The first, slow, placement sets the ramp to its minimum, which the second pays.
@@ -165,19 +167,22 @@ TEST_F(ScoreFixture, EventsGivePointsAndPopUpLines) {
          3.0f},
         {"match of three", 0, [](kaScore& s, TestClock&) { s.scoreMatchThree(100, 200, 3, 0, 0); }, 30,
          oneLine(L"+ 30", 100, 200), 0.75f},
-        {"match of seven counts as four", 0, [](kaScore& s, TestClock&) { s.scoreMatchThree(100, 200, 7, 0, 0); },
-         60, oneLine(L"+ 60", 100, 200), 0.75f},
-        {"match with cascade and cleared tiles", 0,
-         [](kaScore& s, TestClock&) { s.scoreMatchThree(100, 200, 4, 3, 2); }, 130,
-         {{L"+ 100", Rect{100, 200, 200, 20}}, {L"++ 30", Rect{110, 225, 200, 25}}}, 0.75f},
+        {"match of seven counts as four", 0, [](kaScore& s, TestClock&) { s.scoreMatchThree(100, 200, 7, 0, 0); }, 60,
+         oneLine(L"+ 60", 100, 200), 0.75f},
+        {"match with cascade and cleared tiles",
+         0,
+         [](kaScore& s, TestClock&) { s.scoreMatchThree(100, 200, 4, 3, 2); },
+         130,
+         {{L"+ 100", Rect{100, 200, 200, 20}}, {L"++ 30", Rect{110, 225, 200, 25}}},
+         0.75f},
         {"match-one miss", 80, [](kaScore& s, TestClock&) { s.scoreMatchOneMiss(100, 200); }, 30,
          oneLine(L"- 50", 100, 200), 3.0f},
         {"a penalty larger than the score", 30, [](kaScore& s, TestClock&) { s.scoreMatchOneMiss(100, 200); }, 0,
          oneLine(L"- 50", 100, 200), 3.0f},
         {"hint, at its fixed place", 250, [](kaScore& s, TestClock&) { s.scoreHintUsed(); }, 150,
          oneLine(L"- 100", 400, 569), 3.0f},
-        {"lock, with the thousands separator", 0, once(&kaScore::scoreLockFound), 2500,
-         oneLine(L"+ 2,500", 100, 200), 3.0f},
+        {"lock, with the thousands separator", 0, once(&kaScore::scoreLockFound), 2500, oneLine(L"+ 2,500", 100, 200),
+         3.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,7 +359,7 @@ TEST(ScoreConstants, AreReadFromScoringTxtInTheArchive) {
               "kLockFound=many\n"               // malformed: unchanged
               "kISpyObjectPicked= -40\n"
               "nothing to see\n"
-              "kTileGameTileSwap=150");         // a last line without LF
+              "kTileGameTileSwap=150");  // a last line without LF
     MountedArchive archive(source.path());
     kaScore score;
     score.loadConstants(L"scoring.txt");
@@ -383,8 +388,8 @@ TEST(ScoreConstants, TheSampleContentSetsEveryKey) {
     for (int i = 0; i < kaScore::kConstantCount; ++i) {
         const C constant = static_cast<C>(i);
         const std::wstring key = scoreConstantKey(constant);
-        const std::string line =
-            std::string(key.begin(), key.end()) + "=" + std::to_string(score.getConstant(constant));
+        const std::string line = std::string(key.begin(), key.end()) + "=" +
+                                 std::to_string(score.getConstant(constant));
         EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
         EXPECT_NE(score.getConstant(constant), 0) << line;
     }

@@ -87,7 +87,9 @@ protected:
             if (stream.hasSound() && (info(stream).sliding || stream.hasPendingCallback())) return false;
         return true;
     }
-    void waitSettled() { ASSERT_TRUE(waitUntil([this] { return settled(); })); }
+    void waitSettled() {
+        ASSERT_TRUE(waitUntil([this] { return settled(); }));
+    }
     // The track is current and its stream sounds at full volume.
     void expectPlaying(int track) {
         lum::xuiMusicTrack* current = player.getCurrentTrack();

@@ -97,7 +97,8 @@ inline Block floatSamples(const std::vector<float>& values) {
 inline Block oggOf(const Block& wav) {
     testing_support::TempDir dir;
     testing_support::writeFile(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
-    auto result = testing_support::runCommand({"oggenc", "-Q", "-q", "6", "-o", dir.file("out.ogg"), dir.file("in.wav")});
+    auto result = testing_support::runCommand(
+        {"oggenc", "-Q", "-q", "6", "-o", dir.file("out.ogg"), dir.file("in.wav")});
     EXPECT_EQ(result.status, 0) << "oggenc: " << result.err;
     std::string bytes = testing_support::readFile(dir.file("out.ogg"));
     return Block(bytes.begin(), bytes.end());

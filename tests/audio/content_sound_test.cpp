@@ -45,11 +45,13 @@ TEST(ContentSoundTest, CheckerReportsWhatTheAudioLayerRefuses) {
     std::string document = "<xui>\n";
     for (size_t i = 0; i < std::size(cases); ++i) {
         std::string name = "sounds/s" + std::to_string(i) + (cases[i].element == std::string("sfx") ? ".wav" : ".ogg");
-        testing_support::writeFile(dir.file("content/" + name), std::string(cases[i].bytes.begin(), cases[i].bytes.end()));
+        testing_support::writeFile(dir.file("content/" + name),
+                                   std::string(cases[i].bytes.begin(), cases[i].bytes.end()));
         document += std::string("<") + cases[i].element + " id=\"s" + std::to_string(i) + "\" uri=\"" + name + "\"/>\n";
     }
     testing_support::writeFile(dir.file("content/case.xui"), document + "</xui>\n");
-    auto result = testing_support::runCommand({std::string(BRINDLEMOOR_BUILD_DIR) + "/tools/contentcheck", dir.file("content")});
+    auto result = testing_support::runCommand(
+        {std::string(BRINDLEMOOR_BUILD_DIR) + "/tools/contentcheck", dir.file("content")});
     EXPECT_EQ(result.status, 1) << result.err;
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(testing::Message() << "s" << i);

@@ -16,7 +16,7 @@ TEST_F(DamagedStreamTest, LoopingStreamPlaysItsDamagedPassOnceThenStaysSilent) {
     ASSERT_NE(music, 0u);
     mixer.play(music, true);
     auto out = mix(44100 * 6);
-    EXPECT_GT(rms(out, 0, 44100), 3000);         // the first pass sounds ...
+    EXPECT_GT(rms(out, 0, 44100), 3000);           // the first pass sounds ...
     EXPECT_EQ(rms(out, 44100 * 4, 44100 * 6), 0);  // ... and is not looped
     EXPECT_EQ(mixer.channelInfo(music).state, State::Stopped);
     EXPECT_TRUE(mixer.channelInfo(music).failed);

@@ -25,30 +25,57 @@ class DecodeTest : public MixerFixture {};
 TEST_F(DecodeTest, WavFormatsMixToTheirSamples) {
     const int64_t k24 = 256, k32 = 65536;  // one step of 16 bits, in 24 and 32
     const DecodeCase cases[] = {
-        {"16-bit mono", monoWav({1000, -2000, 32767, -32768}), {1000, -2000, 32767, -32768}, {1000, -2000, 32767, -32768}},
+        {"16-bit mono",
+         monoWav({1000, -2000, 32767, -32768}),
+         {1000, -2000, 32767, -32768},
+         {1000, -2000, 32767, -32768}},
         {"16-bit stereo", platform::encodeWav(44100, 2, 16, {100, -100, 200, -200}), {100, 200}, {-100, -200}},
         {"8-bit mono", monoWav({0, 256 * 10, -256 * 20}, 44100, 8), {0, 2560, -5120}, {0, 2560, -5120}},
         {"8-bit stereo", platform::encodeWav(44100, 2, 8, {256, -256}), {256}, {-256}},
         // As editors write them, reduced to 16 bits: wider integers, floats, the extensible format, more channels.
-        {"24-bit", wavFile(wavFormat(1, 1, 44100, 24), integerSamples({1000 * k24, -2000 * k24, 8388607}, 3)),
-         {1000, -2000, 32767}, {1000, -2000, 32767}},
-        {"32-bit integers", wavFile(wavFormat(1, 2, 44100, 32), integerSamples({300 * k32, -300 * k32, INT32_MIN, 0}, 4)),
-         {300, -32768}, {-300, 0}},
-        {"32-bit float", wavFile(wavFormat(3, 1, 44100, 32), floatSamples({0.5f, -0.25f, 2.0f})), {16384, -8192, 32767},
+        {"24-bit",
+         wavFile(wavFormat(1, 1, 44100, 24), integerSamples({1000 * k24, -2000 * k24, 8388607}, 3)),
+         {1000, -2000, 32767},
+         {1000, -2000, 32767}},
+        {"32-bit integers",
+         wavFile(wavFormat(1, 2, 44100, 32), integerSamples({300 * k32, -300 * k32, INT32_MIN, 0}, 4)),
+         {300, -32768},
+         {-300, 0}},
+        {"32-bit float",
+         wavFile(wavFormat(3, 1, 44100, 32), floatSamples({0.5f, -0.25f, 2.0f})),
+         {16384, -8192, 32767},
          {16384, -8192, 32767}},
-        {"extensible 16-bit", wavFile(extensibleFormat(1, 2, 44100, 16), integerSamples({100, -100, 200, -200}, 2)),
-         {100, 200}, {-100, -200}},
-        {"extensible 8-bit", wavFile(extensibleFormat(1, 1, 44100, 8), integerSamples({10, -20}, 1)), {2560, -5120},
+        {"extensible 16-bit",
+         wavFile(extensibleFormat(1, 2, 44100, 16), integerSamples({100, -100, 200, -200}, 2)),
+         {100, 200},
+         {-100, -200}},
+        {"extensible 8-bit",
+         wavFile(extensibleFormat(1, 1, 44100, 8), integerSamples({10, -20}, 1)),
+         {2560, -5120},
          {2560, -5120}},
-        {"extensible float", wavFile(extensibleFormat(3, 1, 44100, 32), floatSamples({-0.5f, 0.25f})), {-16384, 8192},
+        {"extensible float",
+         wavFile(extensibleFormat(3, 1, 44100, 32), floatSamples({-0.5f, 0.25f})),
+         {-16384, 8192},
          {-16384, 8192}},
-        {"4 channels: the first two", wavFile(wavFormat(1, 4, 44100, 16), integerSamples({100, -100, 7000, 9000, 5, 6, 7, 8}, 2)),
-         {100, 5}, {-100, 6}},
+        {"4 channels: the first two",
+         wavFile(wavFormat(1, 4, 44100, 16), integerSamples({100, -100, 7000, 9000, 5, 6, 7, 8}, 2)),
+         {100, 5},
+         {-100, 6}},
         {"6 channels of extensible 24-bit",
-         wavFile(extensibleFormat(1, 6, 44100, 24), integerSamples({50 * k24, -50 * k24, 1, 2, 3, 4}, 3)), {50}, {-50}},
+         wavFile(extensibleFormat(1, 6, 44100, 24), integerSamples({50 * k24, -50 * k24, 1, 2, 3, 4}, 3)),
+         {50},
+         {-50}},
         // Half the rate: every second frame lies halfway between two.
-        {"22050 Hz", monoWav({0, 1000, 2000, 3000}, 22050), {0, 500, 1000, 1500, 2000, 2500, 3000}, {0, 500, 1000, 1500, 2000, 2500, 3000}, true},
-        {"11025 Hz", monoWav({0, 400, 800}, 11025), {0, 100, 200, 300, 400, 500, 600, 700, 800}, {0, 100, 200, 300, 400, 500, 600, 700, 800}, true},
+        {"22050 Hz",
+         monoWav({0, 1000, 2000, 3000}, 22050),
+         {0, 500, 1000, 1500, 2000, 2500, 3000},
+         {0, 500, 1000, 1500, 2000, 2500, 3000},
+         true},
+        {"11025 Hz",
+         monoWav({0, 400, 800}, 11025),
+         {0, 100, 200, 300, 400, 500, 600, 700, 800},
+         {0, 100, 200, 300, 400, 500, 600, 700, 800},
+         true},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +97,8 @@ TEST_F(DecodeTest, WavFormatsMixToTheirSamples) {
 TEST_F(DecodeTest, ResampledLengthFollowsTheRate) {
     for (int rate : {8000, 22050, 32000, 48000, 96000}) {
         SCOPED_TRACE(rate);
-        AudioHandle channel = mixer.sampleChannel(sample(monoWav(constant(static_cast<size_t>(rate) / 10, 5000), rate)), false);
+        AudioHandle channel = mixer.sampleChannel(sample(monoWav(constant(static_cast<size_t>(rate) / 10, 5000), rate)),
+                                                  false);
         mixer.play(channel, true);
         auto out = mix(44100 / 5);
         size_t sounding = 0;
@@ -118,9 +146,15 @@ TEST_F(DecodeTest, BlocksThatDontDecodeGiveNoHandle) {
         {"rate 0", zeroRate},
         {"float format", notPcm},
         {"Ogg page header only", Block(ogg.begin(), ogg.begin() + 60)},
-        {"Ogg with damaged header", [&] { Block b = ogg; for (size_t i = 28; i < 120; ++i) b[i] ^= 0x5A; return b; }()},
+        {"Ogg with damaged header",
+         [&] {
+             Block b = ogg;
+             for (size_t i = 28; i < 120; ++i) b[i] ^= 0x5A;
+             return b;
+         }()},
         // The library leaks a little on this one (see tests/support/vorbis-leaks.supp).
-        {"Ogg whose second link is cut inside its first page", [&] {
+        {"Ogg whose second link is cut inside its first page",
+         [&] {
              Block b = ogg, other = oggOf(monoWav(sine(44100, 0.2, 660, 5000)));
              b.insert(b.end(), other.begin(), other.begin() + 100);
              return b;
@@ -192,8 +226,8 @@ TEST_F(VolumeTest, ChannelAndGlobalVolumesScaleTheMix) {
         int effectOut, musicOut;  // the effect alone, then the music alone
     };
     const Case cases[] = {
-        {100, 100, 100, 8000, 4000}, {50, 100, 100, 4000, 2000}, {100, 50, 100, 4000, 4000},
-        {100, 100, 25, 8000, 1000},  {50, 50, 50, 2000, 1000},   {0, 100, 100, 0, 0},
+        {100, 100, 100, 8000, 4000}, {50, 100, 100, 4000, 2000},  {100, 50, 100, 4000, 4000},
+        {100, 100, 25, 8000, 1000},  {50, 50, 50, 2000, 1000},    {0, 100, 100, 0, 0},
         {100, 0, 100, 0, 4000},      {100, 250, 100, 8000, 4000},
     };
     AudioHandle effect = mixer.sampleChannel(sample(monoWav(constant(44100, 8000)), kAudioLoop), false);
@@ -239,9 +273,9 @@ TEST_F(SlideTest, SlideRampsAndEndsOnItsFrame) {
     AudioHandle music = stream(monoWav(constant(44100, 10000)));
     mixer.setVolume(music, 0);
     int fired = 0;
-    mixer.setSync(music, kAudioSyncSlideEnd | kAudioSyncOneShot, [](AudioHandle, AudioHandle, uint32_t, void* user) {
-        ++*static_cast<int*>(user);
-    }, &fired);
+    mixer.setSync(
+        music, kAudioSyncSlideEnd | kAudioSyncOneShot,
+        [](AudioHandle, AudioHandle, uint32_t, void* user) { ++*static_cast<int*>(user); }, &fired);
     mixer.slideVolume(music, 100, 100);  // 4410 frames
     mixer.play(music, true);
     auto out = mix(4409);
@@ -296,9 +330,9 @@ TEST_F(SlideTest, SlidesRunOnTheClockWhetherPlayingOrNot) {
 TEST_F(SlideTest, NewSlideOrSetVolumeReplacesARunningSlide) {
     AudioHandle music = stream(monoWav(constant(44100, 10000)));
     int fired = 0;
-    mixer.setSync(music, kAudioSyncSlideEnd, [](AudioHandle, AudioHandle, uint32_t, void* user) {
-        ++*static_cast<int*>(user);
-    }, &fired);  // not one-shot: every end
+    mixer.setSync(
+        music, kAudioSyncSlideEnd, [](AudioHandle, AudioHandle, uint32_t, void* user) { ++*static_cast<int*>(user); },
+        &fired);  // not one-shot: every end
     mixer.play(music, true);
     mixer.slideVolume(music, 0, 100);
     mix(2205);
@@ -392,17 +426,19 @@ class SyncTest : public MixerFixture {};
 TEST_F(SyncTest, FreedStreamGetsNoSync) {
     AudioHandle music = stream(monoWav(constant(44100, 100)));
     int fired = 0;
-    mixer.setSync(music, kAudioSyncSlideEnd | kAudioSyncOneShot, [](AudioHandle, AudioHandle, uint32_t, void* user) {
-        ++*static_cast<int*>(user);
-    }, &fired);
+    mixer.setSync(
+        music, kAudioSyncSlideEnd | kAudioSyncOneShot,
+        [](AudioHandle, AudioHandle, uint32_t, void* user) { ++*static_cast<int*>(user); }, &fired);
     mixer.slideVolume(music, 0, 1);
-    mix(100);  // the sync is due ...
+    mix(100);                              // the sync is due ...
     EXPECT_TRUE(mixer.freeStream(music));  // ... and the stream goes first
     EXPECT_EQ(mixer.runDueSyncs(), 0);
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(mixer.freeStream(music));
     EXPECT_FALSE(mixer.play(music, true));
-    EXPECT_EQ(mixer.setSync(music, kAudioSyncSlideEnd, [](AudioHandle, AudioHandle, uint32_t, void*) {}, nullptr), 0u);
+    EXPECT_EQ(mixer.setSync(
+                  music, kAudioSyncSlideEnd, [](AudioHandle, AudioHandle, uint32_t, void*) {}, nullptr),
+              0u);
 }
 
 // A procedure running on another thread: freeing its stream waits for it.
@@ -413,12 +449,15 @@ TEST_F(SyncTest, FreeWaitsForARunningProcedure) {
         std::atomic<bool> finished{false};
     } shared;
     AudioHandle music = stream(monoWav(constant(44100, 100)));
-    mixer.setSync(music, kAudioSyncSlideEnd | kAudioSyncOneShot, [](AudioHandle, AudioHandle, uint32_t, void* user) {
-        auto* s = static_cast<Shared*>(user);
-        s->entered.set_value();
-        s->release.get_future().wait();
-        s->finished = true;
-    }, &shared);
+    mixer.setSync(
+        music, kAudioSyncSlideEnd | kAudioSyncOneShot,
+        [](AudioHandle, AudioHandle, uint32_t, void* user) {
+            auto* s = static_cast<Shared*>(user);
+            s->entered.set_value();
+            s->release.get_future().wait();
+            s->finished = true;
+        },
+        &shared);
     mixer.slideVolume(music, 0, 0);
     std::thread syncThread([&] { mixer.runDueSyncs(); });
     shared.entered.get_future().wait();
@@ -438,11 +477,14 @@ TEST_F(SyncTest, ProcedureMayFreeItsOwnStreamAndCallTheMixer) {
         AudioHandle stream;
         bool freed;
     } context{&mixer, stream(monoWav(constant(44100, 100))), false};
-    mixer.setSync(context.stream, kAudioSyncSlideEnd | kAudioSyncOneShot, [](AudioHandle, AudioHandle channel, uint32_t, void* user) {
-        auto* c = static_cast<Context*>(user);
-        c->mixer->slideVolume(channel, 100, 0);
-        c->freed = c->mixer->freeStream(channel);
-    }, &context);
+    mixer.setSync(
+        context.stream, kAudioSyncSlideEnd | kAudioSyncOneShot,
+        [](AudioHandle, AudioHandle channel, uint32_t, void* user) {
+            auto* c = static_cast<Context*>(user);
+            c->mixer->slideVolume(channel, 100, 0);
+            c->freed = c->mixer->freeStream(channel);
+        },
+        &context);
     mixer.slideVolume(context.stream, 0, 5);
     mix(500);
     EXPECT_EQ(mixer.runDueSyncs(), 1);

@@ -40,7 +40,8 @@ std::vector<Window> analyse(const std::string& raw) {
 TEST(SoundCheckToolTest, DiskRecordingShowsTheEffectAndTheFades) {
     testing_support::TempDir dir;
     std::string raw = dir.file("out.raw");
-    ScopedEnvironment environment({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw}, {"SDL_DISKAUDIODELAY", "1"}});
+    ScopedEnvironment environment(
+        {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw}, {"SDL_DISKAUDIODELAY", "1"}});
     auto result = testing_support::runCommand({std::string(BRINDLEMOOR_BUILD_DIR) + "/tools/brindlemoor-sound-check"});
     ASSERT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_NE(result.out.find("device: default"), std::string::npos) << result.out;
@@ -71,7 +72,7 @@ TEST(SoundCheckToolTest, DiskRecordingShowsTheEffectAndTheFades) {
     while (two < w.size() && w[two].rms < one * 1.4) ++two;
     ASSERT_LT(two, w.size()) << "track two never reached its volume";
     EXPECT_NEAR(w[two].hertz, 330, 25);
-    EXPECT_GE(two - gap, 8u);  // a fade-in of about half a second
+    EXPECT_GE(two - gap, 8u);            // a fade-in of about half a second
     EXPECT_LT(w.back().rms, one * 0.2);  // and the music faded out at the end
 }
 

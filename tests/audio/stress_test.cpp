@@ -111,7 +111,8 @@ TEST_F(StressTest, NoProcedureRunsAfterItsStreamIsFreed) {
             BASS_ChannelSetSync(stream, kAudioSyncSlideEnd, 0, proc, record);
             BASS_ChannelPlay(stream, true);
             for (int i = 0; i < 1 + lum::gameRandom() % 4; ++i) {
-                BASS_ChannelSlideAttributes(stream, -1, lum::gameRandom() % 101, -101, static_cast<uint32_t>(lum::gameRandom() % 3));
+                BASS_ChannelSlideAttributes(stream, -1, lum::gameRandom() % 101, -101,
+                                            static_cast<uint32_t>(lum::gameRandom() % 3));
                 std::this_thread::sleep_for(std::chrono::microseconds(lum::gameRandom() % 3000));
             }
             BASS_StreamFree(stream);

@@ -58,7 +58,8 @@ TEST_F(WavFormatTest, RatesBelowTheMinimumAreRefusedAndTheMinimumPlays) {
 
 TEST_F(WavFormatTest, AnEffectIsCutToTheLongestThatDecodesAtLoad) {
     const int rate = platform::kAudioMinRate;
-    Block tooLong = monoWav(constant(static_cast<size_t>(rate) * (platform::kAudioMaxSampleSeconds + 1), 2560), rate, 8);
+    Block tooLong = monoWav(constant(static_cast<size_t>(rate) * (platform::kAudioMaxSampleSeconds + 1), 2560), rate,
+                            8);
     AudioHandle channel = mixer.sampleChannel(sample(tooLong), false);
     ASSERT_NE(channel, 0u);
     mixer.play(channel, true);

@@ -87,8 +87,7 @@ TEST_F(ButtonOnStage, ClickOfAButtonHiddenBeforeItWasDrawnIsDropped) {
     };
     const std::vector<Case> cases = {
         {"shown throughout", [](Stage&, xuiButton&) {}, [](Stage&, xuiButton&) {}, false, 1},
-        {"the button hidden", [](Stage&, xuiButton& b) { b.hide(); }, [](Stage&, xuiButton& b) { b.show(); }, false,
-         0},
+        {"the button hidden", [](Stage&, xuiButton& b) { b.hide(); }, [](Stage&, xuiButton& b) { b.show(); }, false, 0},
         {"the button hidden after the update", [](Stage&, xuiButton& b) { b.hide(); },
          [](Stage&, xuiButton& b) { b.show(); }, true, 0},
         {"its page hidden after the update", [](Stage& s, xuiButton&) { s.page()->hide(); },
@@ -134,9 +133,7 @@ TEST(ButtonThroughAUse, UpdatedTwiceAFrameStillClicksOnce) {
     EXPECT_FALSE(button->isClickPending());
 }
 
-int red(uint32_t rgb) {
-    return static_cast<int>(rgb >> 16);
-}
+int red(uint32_t rgb) { return static_cast<int>(rgb >> 16); }
 
 TEST(ButtonCaption, DrawnCentredWithoutATextureAndFainterWhenDisabled) {
     Stage stage;

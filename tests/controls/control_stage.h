@@ -98,7 +98,8 @@ public:
     xuiFrame* addBackdrop() {
         auto frame = std::make_unique<xuiFrame>();
         const Rect r = page_->getRect(false);
-        frame->setColour(FrameColour{int(kBackground >> 16), int(kBackground >> 8 & 0xFF), int(kBackground & 0xFF), 255});
+        frame->setColour(
+            FrameColour{int(kBackground >> 16), int(kBackground >> 8 & 0xFF), int(kBackground & 0xFF), 255});
         return add(std::move(frame), Rect{0, 0, r.w, r.h});
     }
     xuiContainer* page() const { return page_; }

@@ -84,9 +84,9 @@ TEST(Cursor, TextPicturesBecomeDataAndMaskBits) {
         int x, y;
         bool data, mask;
     };
-    for (const Pixel& p : {Pixel{0, 0, true, true}, Pixel{1, 0, false, true}, Pixel{2, 0, false, false},
-                           Pixel{3, 0, false, false}, Pixel{8, 0, true, true}, Pixel{31, 0, false, true},
-                           Pixel{0, 31, true, true}, Pixel{1, 31, false, false}}) {
+    for (const Pixel& p :
+         {Pixel{0, 0, true, true}, Pixel{1, 0, false, true}, Pixel{2, 0, false, false}, Pixel{3, 0, false, false},
+          Pixel{8, 0, true, true}, Pixel{31, 0, false, true}, Pixel{0, 31, true, true}, Pixel{1, 31, false, false}}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_EQ(bit(made.data, p.x, p.y), p.data);
         EXPECT_EQ(bit(made.mask, p.x, p.y), p.mask);
@@ -120,8 +120,8 @@ TEST(Cursor, ShapesAreChosenByExactName) {
         const wchar_t* name;
         int cursor;  // 0 arrow, 1 hand, 2 I-beam
     };
-    for (const Case& c : {Case{L"hand", 1}, Case{L"ibeam", 2}, Case{L"Hand", 0}, Case{L"arrow", 0},
-                          Case{L"hand ", 0}, Case{L"", 0}, Case{nullptr, 0}}) {
+    for (const Case& c : {Case{L"hand", 1}, Case{L"ibeam", 2}, Case{L"Hand", 0}, Case{L"arrow", 0}, Case{L"hand ", 0},
+                          Case{L"", 0}, Case{nullptr, 0}}) {
         SCOPED_TRACE(c.name ? std::to_string(std::wstring(c.name).size()) : "null");
         driver.set.clear();
         cursor.setShape(c.name);

@@ -99,10 +99,9 @@ TEST(FontMapping, ByCodeOrByCharacterSet) {
         int glyph;
     };
     const Case cases[] = {
-        {nullptr, L'!', 0},   {nullptr, L'A', 32},  {nullptr, L'\t', -1}, {nullptr, L'\n', -1},
-        {nullptr, L' ', -1},  {nullptr, L'H', 39},  {nullptr, L'I', -1},  // beyond the glyphs found
-        {L"ABC", L'B', 1},    {L"ABC", L'D', -1},   {L"ABC", L'!', -1},   {L"ABA", L'A', 2},
-        {L"ABA", L'B', 1},
+        {nullptr, L'!', 0},  {nullptr, L'A', 32}, {nullptr, L'\t', -1}, {nullptr, L'\n', -1}, {nullptr, L' ', -1},
+        {nullptr, L'H', 39}, {nullptr, L'I', -1},  // beyond the glyphs found
+        {L"ABC", L'B', 1},   {L"ABC", L'D', -1},  {L"ABC", L'!', -1},   {L"ABA", L'A', 2},    {L"ABA", L'B', 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.characterSet ? "set " : "code ") << static_cast<int>(c.c));

@@ -99,15 +99,11 @@ TEST_F(TextTest, MeasuringLinesWithEscapes) {
         std::vector<int> widths;
     };
     const Case cases[] = {
-        {L"", {0}},
-        {L"!!", {8}},
-        {L"!!\\n!", {8, 4}},
-        {L"!\\h20!!!", {4, 12}},
-        {L"A\\nV", {4, 2}},       // kerning carries across the line break
-        {L"!\\x!", {12, 0}},     // a lone backslash is a character (here 4 wide; x has no glyph) and adds an entry
-        {L"!\\h", {4, 0}},        // an escape cut short by the end
-        {L"!\\h5", {4, 0}},
-        {L"\\n\\n", {0, 0, 0}},
+        {L"", {0}},          {L"!!", {8}},           {L"!!\\n!", {8, 4}}, {L"!\\h20!!!", {4, 12}},
+        {L"A\\nV", {4, 2}},   // kerning carries across the line break
+        {L"!\\x!", {12, 0}},  // a lone backslash is a character (here 4 wide; x has no glyph) and adds an entry
+        {L"!\\h", {4, 0}},    // an escape cut short by the end
+        {L"!\\h5", {4, 0}},  {L"\\n\\n", {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text " << testing::PrintToString(std::wstring(c.text)));

@@ -10,9 +10,7 @@
 namespace controls_test {
 namespace {
 
-int channel(uint32_t rgb, int shift) {
-    return static_cast<int>(rgb >> shift & 0xFF);
-}
+int channel(uint32_t rgb, int shift) { return static_cast<int>(rgb >> shift & 0xFF); }
 
 TEST(Frame, FillsItsRectBlendedByItsAlpha) {
     struct Case {
@@ -21,8 +19,11 @@ TEST(Frame, FillsItsRectBlendedByItsAlpha) {
         double cover;  // how much of the frame's colour shows
     };
     const std::vector<Case> cases = {
-        {"opaque", 255, 1.0},          {"half", 128, 128 / 255.0},     {"transparent", 0, 0.0},
-        {"above 255 as opaque", 300, 1.0}, {"below 0 as transparent", -5, 0.0},
+        {"opaque", 255, 1.0},
+        {"half", 128, 128 / 255.0},
+        {"transparent", 0, 0.0},
+        {"above 255 as opaque", 300, 1.0},
+        {"below 0 as transparent", -5, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

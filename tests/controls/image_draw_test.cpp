@@ -141,9 +141,9 @@ TEST_F(GridTest, FrameCounts) {
         int frameW, frameH, offsetX, offsetY, count;
     };
     const Case cases[] = {
-        {30, 20, 0, 0, 6}, {30, 20, 20, 0, 4}, {30, 20, 0, 30, 0}, {50, 40, 0, 0, 2},
-        {0, 0, 0, 0, 1},   // no frame size: the whole texture
-        {30, 20, 200, 100, 0},  // an offset outside the picture leaves no frame
+        {30, 20, 0, 0, 6},     {30, 20, 20, 0, 4}, {30, 20, 0, 30, 0},
+        {50, 40, 0, 0, 2},     {0, 0, 0, 0, 1},  // no frame size: the whole texture
+        {30, 20, 200, 100, 0},                   // an offset outside the picture leaves no frame
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frameW << " x " << c.frameH << " from " << c.offsetX << ", " << c.offsetY);

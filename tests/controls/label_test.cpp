@@ -137,8 +137,10 @@ TEST(LabelAlpha, SetAndFade) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {1.0f, 0.0f, 1.0f, {{0.25f, 2.0f / 3, false}, {0.25f, 1.0f / 3, false}, {0.25f, 0.0f, false},
-                            {0.25f, 0.0f, true}}},
+        {1.0f,
+         0.0f,
+         1.0f,
+         {{0.25f, 2.0f / 3, false}, {0.25f, 1.0f / 3, false}, {0.25f, 0.0f, false}, {0.25f, 0.0f, true}}},
         // A step longer than the time left stops on the target, not past it.
         {0.0f, 0.5f, 1.0f, {{0.6f, 0.5f, false}, {0.6f, 0.5f, true}}},
         {0.0f, 0.8f, 0.1f, {{1.0f, 0.8f, true}}},

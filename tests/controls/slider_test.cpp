@@ -45,9 +45,7 @@ protected:
         ASSERT_EQ(slider->getKnobState(), kKnobDragging);
     }
     // Drags so that the knob's left edge would sit at u (from the slider's left).
-    bool dragTo(int u, int grab, int y = kSliderRect.y + 2) {
-        return stage.move(kSliderRect.x + u + grab, y, true);
-    }
+    bool dragTo(int u, int grab, int y = kSliderRect.y + 2) { return stage.move(kSliderRect.x + u + grab, y, true); }
 
     Stage stage;
     CountingSlider* slider = nullptr;
@@ -58,8 +56,8 @@ TEST_F(SliderOnStage, SetValuePlacesTheKnob) {
         int min, max, value, knob, stored;
     };
     const std::vector<Case> cases = {
-        {0, 100, 50, 90, 50}, {10, 20, 10, 0, 10},  {10, 20, 20, 180, 20},
-        {0, 100, 150, 180, 100}, {0, 100, -5, 0, 0}, {0, 3, 1, 60, 1},
+        {0, 100, 50, 90, 50},    {10, 20, 10, 0, 10}, {10, 20, 20, 180, 20},
+        {0, 100, 150, 180, 100}, {0, 100, -5, 0, 0},  {0, 3, 1, 60, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " = " + std::to_string(c.value));
@@ -196,8 +194,8 @@ TEST(SliderRounding, RoundHalfUp) {
         float x;
         int rounded;
     };
-    for (const Case& c : {Case{2.5f, 3}, Case{2.49f, 2}, Case{-2.7f, -2}, Case{-0.5f, 0}, Case{0.0f, 0},
-                          Case{179.99f, 180}}) {
+    for (const Case& c :
+         {Case{2.5f, 3}, Case{2.49f, 2}, Case{-2.7f, -2}, Case{-0.5f, 0}, Case{0.0f, 0}, Case{179.99f, 180}}) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(xuiSlider::roundHalfUp(c.x), c.rounded);
     }

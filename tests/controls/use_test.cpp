@@ -77,8 +77,8 @@ TEST(Use, ForwardsUpdatesAndEvents) {
     auto* boxButton = box->addChild(std::make_unique<xuiButton>());
     boxButton->setRect(0, 0, 40, 20, true);
     Probe probe;
-    for (xuiControl* target : {static_cast<xuiControl*>(&button), static_cast<xuiControl*>(box.get()),
-                               static_cast<xuiControl*>(&probe)}) {
+    for (xuiControl* target :
+         {static_cast<xuiControl*>(&button), static_cast<xuiControl*>(box.get()), static_cast<xuiControl*>(&probe)}) {
         auto use = std::make_unique<xuiUse>();
         use->setTarget(target);
         stage.add(std::move(use), Rect{});

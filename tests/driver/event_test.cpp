@@ -49,8 +49,17 @@ struct SdlCase {
 
 TEST_F(Events, EverySdlTypeArrivesAsItsRowOfTheTable) {
     const SdlCase cases[] = {
-        {"activation", [](SDL_Event& e) { e.type = SDL_ACTIVEEVENT; e.active.gain = 1; e.active.state = SDL_APPINPUTFOCUS; }, 1,
-         [](const DriverEvent& d) { EXPECT_EQ(d.active.gain, 1); EXPECT_EQ(d.active.state, SDL_APPINPUTFOCUS); }},
+        {"activation",
+         [](SDL_Event& e) {
+             e.type = SDL_ACTIVEEVENT;
+             e.active.gain = 1;
+             e.active.state = SDL_APPINPUTFOCUS;
+         },
+         1,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.active.gain, 1);
+             EXPECT_EQ(d.active.state, SDL_APPINPUTFOCUS);
+         }},
         {"key down",
          [](SDL_Event& e) {
              e.type = SDL_KEYDOWN;
@@ -67,10 +76,19 @@ TEST_F(Events, EverySdlTypeArrivesAsItsRowOfTheTable) {
              EXPECT_EQ(d.key.modifiers, KMOD_LSHIFT);
              EXPECT_EQ(d.key.character, 'A');
          }},
-        {"key up, Latin-1 character", [](SDL_Event& e) { e.type = SDL_KEYUP; e.key.keysym.sym = SDLK_WORLD_73; e.key.keysym.unicode = 0xE9; }, 3,
-         [](const DriverEvent& d) { EXPECT_EQ(d.key.character, 0xE9); }},
-        {"key beyond 8 bits gives no character", [](SDL_Event& e) { e.type = SDL_KEYDOWN; e.key.keysym.unicode = 0x263A; }, 2,
-         [](const DriverEvent& d) { EXPECT_EQ(d.key.character, 0); }},
+        {"key up, Latin-1 character",
+         [](SDL_Event& e) {
+             e.type = SDL_KEYUP;
+             e.key.keysym.sym = SDLK_WORLD_73;
+             e.key.keysym.unicode = 0xE9;
+         },
+         3, [](const DriverEvent& d) { EXPECT_EQ(d.key.character, 0xE9); }},
+        {"key beyond 8 bits gives no character",
+         [](SDL_Event& e) {
+             e.type = SDL_KEYDOWN;
+             e.key.keysym.unicode = 0x263A;
+         },
+         2, [](const DriverEvent& d) { EXPECT_EQ(d.key.character, 0); }},
         {"motion",
          [](SDL_Event& e) {
              e.type = SDL_MOUSEMOTION;
@@ -89,27 +107,110 @@ TEST_F(Events, EverySdlTypeArrivesAsItsRowOfTheTable) {
              EXPECT_EQ(d.motion.yrel, 4);
          }},
         {"right button reads 4",
-         [](SDL_Event& e) { e.type = SDL_MOUSEBUTTONDOWN; e.button.button = SDL_BUTTON_RIGHT; e.button.state = SDL_PRESSED; e.button.x = 5; e.button.y = 6; },
-         5, [](const DriverEvent& d) { EXPECT_EQ(d.button.button, 4); EXPECT_EQ(d.button.x, 5); EXPECT_EQ(d.button.y, 6); }},
-        {"wheel-up reads 4 too", [](SDL_Event& e) { e.type = SDL_MOUSEBUTTONDOWN; e.button.button = SDL_BUTTON_WHEELUP; }, 5,
-         [](const DriverEvent& d) { EXPECT_EQ(d.button.button, 4); }},
-        {"left and wheel-down stay", [](SDL_Event& e) { e.type = SDL_MOUSEBUTTONUP; e.button.button = SDL_BUTTON_WHEELDOWN; }, 6,
-         [](const DriverEvent& d) { EXPECT_EQ(d.button.button, 5); }},
-        {"joystick axis", [](SDL_Event& e) { e.type = SDL_JOYAXISMOTION; e.jaxis.which = 1; e.jaxis.axis = 2; e.jaxis.value = -300; }, 7,
-         [](const DriverEvent& d) { EXPECT_EQ(d.jaxis.which, 1); EXPECT_EQ(d.jaxis.axis, 2); EXPECT_EQ(d.jaxis.value, -300); }},
-        {"joystick ball", [](SDL_Event& e) { e.type = SDL_JOYBALLMOTION; e.jball.ball = 1; e.jball.xrel = 7; e.jball.yrel = -7; }, 8,
-         [](const DriverEvent& d) { EXPECT_EQ(d.jball.ball, 1); EXPECT_EQ(d.jball.xrel, 7); EXPECT_EQ(d.jball.yrel, -7); }},
-        {"joystick hat", [](SDL_Event& e) { e.type = SDL_JOYHATMOTION; e.jhat.hat = 1; e.jhat.value = SDL_HAT_UP; }, 9,
-         [](const DriverEvent& d) { EXPECT_EQ(d.jbutton.index, 1); EXPECT_EQ(d.jbutton.value, SDL_HAT_UP); }},
-        {"joystick button down", [](SDL_Event& e) { e.type = SDL_JOYBUTTONDOWN; e.jbutton.button = 3; e.jbutton.state = 1; }, 10,
-         [](const DriverEvent& d) { EXPECT_EQ(d.jbutton.index, 3); EXPECT_EQ(d.jbutton.value, 1); }},
-        {"joystick button up", [](SDL_Event& e) { e.type = SDL_JOYBUTTONUP; e.jbutton.button = 3; }, 11, [](const DriverEvent&) {}},
+         [](SDL_Event& e) {
+             e.type = SDL_MOUSEBUTTONDOWN;
+             e.button.button = SDL_BUTTON_RIGHT;
+             e.button.state = SDL_PRESSED;
+             e.button.x = 5;
+             e.button.y = 6;
+         },
+         5,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.button.button, 4);
+             EXPECT_EQ(d.button.x, 5);
+             EXPECT_EQ(d.button.y, 6);
+         }},
+        {"wheel-up reads 4 too",
+         [](SDL_Event& e) {
+             e.type = SDL_MOUSEBUTTONDOWN;
+             e.button.button = SDL_BUTTON_WHEELUP;
+         },
+         5, [](const DriverEvent& d) { EXPECT_EQ(d.button.button, 4); }},
+        {"left and wheel-down stay",
+         [](SDL_Event& e) {
+             e.type = SDL_MOUSEBUTTONUP;
+             e.button.button = SDL_BUTTON_WHEELDOWN;
+         },
+         6, [](const DriverEvent& d) { EXPECT_EQ(d.button.button, 5); }},
+        {"joystick axis",
+         [](SDL_Event& e) {
+             e.type = SDL_JOYAXISMOTION;
+             e.jaxis.which = 1;
+             e.jaxis.axis = 2;
+             e.jaxis.value = -300;
+         },
+         7,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.jaxis.which, 1);
+             EXPECT_EQ(d.jaxis.axis, 2);
+             EXPECT_EQ(d.jaxis.value, -300);
+         }},
+        {"joystick ball",
+         [](SDL_Event& e) {
+             e.type = SDL_JOYBALLMOTION;
+             e.jball.ball = 1;
+             e.jball.xrel = 7;
+             e.jball.yrel = -7;
+         },
+         8,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.jball.ball, 1);
+             EXPECT_EQ(d.jball.xrel, 7);
+             EXPECT_EQ(d.jball.yrel, -7);
+         }},
+        {"joystick hat",
+         [](SDL_Event& e) {
+             e.type = SDL_JOYHATMOTION;
+             e.jhat.hat = 1;
+             e.jhat.value = SDL_HAT_UP;
+         },
+         9,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.jbutton.index, 1);
+             EXPECT_EQ(d.jbutton.value, SDL_HAT_UP);
+         }},
+        {"joystick button down",
+         [](SDL_Event& e) {
+             e.type = SDL_JOYBUTTONDOWN;
+             e.jbutton.button = 3;
+             e.jbutton.state = 1;
+         },
+         10,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.jbutton.index, 3);
+             EXPECT_EQ(d.jbutton.value, 1);
+         }},
+        {"joystick button up",
+         [](SDL_Event& e) {
+             e.type = SDL_JOYBUTTONUP;
+             e.jbutton.button = 3;
+         },
+         11, [](const DriverEvent&) {}},
         {"quit", [](SDL_Event& e) { e.type = SDL_QUIT; }, 12, [](const DriverEvent&) {}},
-        {"resize", [](SDL_Event& e) { e.type = SDL_VIDEORESIZE; e.resize.w = 1024; e.resize.h = 768; }, 16,
-         [](const DriverEvent& d) { EXPECT_EQ(d.resize.w, 1024); EXPECT_EQ(d.resize.h, 768); }},
+        {"resize",
+         [](SDL_Event& e) {
+             e.type = SDL_VIDEORESIZE;
+             e.resize.w = 1024;
+             e.resize.h = 768;
+         },
+         16,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.resize.w, 1024);
+             EXPECT_EQ(d.resize.h, 768);
+         }},
         {"expose", [](SDL_Event& e) { e.type = SDL_VIDEOEXPOSE; }, 17, [](const DriverEvent&) {}},
-        {"user event", [](SDL_Event& e) { e.type = SDL_USEREVENT; e.user.code = 1; e.user.data1 = &e; }, 24,
-         [](const DriverEvent& d) { EXPECT_EQ(d.user.code, 1); EXPECT_NE(d.user.data1, nullptr); EXPECT_EQ(d.user.data2, nullptr); }},
+        {"user event",
+         [](SDL_Event& e) {
+             e.type = SDL_USEREVENT;
+             e.user.code = 1;
+             e.user.data1 = &e;
+         },
+         24,
+         [](const DriverEvent& d) {
+             EXPECT_EQ(d.user.code, 1);
+             EXPECT_NE(d.user.data1, nullptr);
+             EXPECT_EQ(d.user.data2, nullptr);
+         }},
         {"a type without a row", [](SDL_Event& e) { e.type = SDL_USEREVENT + 1; }, 0, [](const DriverEvent&) {}},
         {"a reserved type", [](SDL_Event& e) { e.type = SDL_EVENT_RESERVEDA; }, 0, [](const DriverEvent&) {}},
     };
@@ -241,14 +342,22 @@ TEST_F(Events, FiltersTakeEventsUntilTheLastIsRemoved) {
 // The input record of each driver type.
 TEST(InputEvents, EachDriverTypeGivesItsInputType) {
     const std::pair<int, int> rows[] = {
-        {kDriverKeyDown, kInputKeyDown},       {kDriverKeyUp, kInputKeyUp},
-        {kDriverMouseMotion, kInputMouseMotion}, {kDriverButtonDown, kInputButtonDown},
-        {kDriverButtonUp, kInputButtonUp},     {kDriverJoyAxis, kInputJoyAxis},
-        {kDriverJoyButtonDown, kInputJoyButtonDown}, {kDriverJoyButtonUp, kInputJoyButtonUp},
-        {kDriverActive, kInputNone},           {kDriverJoyBall, kInputNone},
-        {kDriverJoyHat, kInputNone},           {kDriverQuit, kInputNone},
-        {kDriverWindowMessage, kInputNone},    {kDriverResize, kInputNone},
-        {kDriverExpose, kInputNone},           {kDriverUserEvent, kInputNone},
+        {kDriverKeyDown, kInputKeyDown},
+        {kDriverKeyUp, kInputKeyUp},
+        {kDriverMouseMotion, kInputMouseMotion},
+        {kDriverButtonDown, kInputButtonDown},
+        {kDriverButtonUp, kInputButtonUp},
+        {kDriverJoyAxis, kInputJoyAxis},
+        {kDriverJoyButtonDown, kInputJoyButtonDown},
+        {kDriverJoyButtonUp, kInputJoyButtonUp},
+        {kDriverActive, kInputNone},
+        {kDriverJoyBall, kInputNone},
+        {kDriverJoyHat, kInputNone},
+        {kDriverQuit, kInputNone},
+        {kDriverWindowMessage, kInputNone},
+        {kDriverResize, kInputNone},
+        {kDriverExpose, kInputNone},
+        {kDriverUserEvent, kInputNone},
         {kDriverNoEvent, kInputNone},
     };
     for (auto [driverType, inputType] : rows) {
@@ -331,7 +440,8 @@ TEST_F(InputState, MouseKeysAndCursors) {
     driverCall(&DisplayDriver::setCursor, nullptr);  // SDL keeps the one it has
     driverCall(&DisplayDriver::freeCursor, cursor);
     driverCall(&DisplayDriver::freeCursor, nullptr);
-    EXPECT_EQ(driverCall(&DisplayDriver::createCursor, data, mask, 8, 8, 9, 0), nullptr);  // hot spot outside: SDL refuses
+    EXPECT_EQ(driverCall(&DisplayDriver::createCursor, data, mask, 8, 8, 9, 0),
+              nullptr);  // hot spot outside: SDL refuses
 
     driverCall(&DisplayDriver::showCursor, 1);
     EXPECT_EQ(driverCall(&DisplayDriver::showCursor, 0), 1);  // the previous state

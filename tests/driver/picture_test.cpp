@@ -77,8 +77,8 @@ protected:
         if (!drawn) return drawn;
         int alpha = picture.getPixelAlpha(x, y);
         if (std::abs(alpha - colour.a) > 1 || (alpha == 0) != (colour.a == 0)) {
-            return ::testing::AssertionFailure() << "alpha at (" << x << ", " << y << ") is " << alpha << "; want "
-                                                 << colour.a;
+            return ::testing::AssertionFailure()
+                   << "alpha at (" << x << ", " << y << ") is " << alpha << "; want " << colour.a;
         }
         return ::testing::AssertionSuccess();
     }
@@ -116,25 +116,43 @@ std::vector<LoadCase> loadCases() {
     const std::string fourColours = redGreenYellow + std::string("\x00\x00\xFF", 3);
     return {
         {"Grey1WithTrns", png(1, kPngGrey, {0, 1, 0}, bigEndian16(1)), {{0, 0, 0, 255}, kClear, {0, 0, 0, 255}}, 0},
-        {"Grey2WithTrns", png(2, kPngGrey, {1, 2, 3}, bigEndian16(2)),
-         {{85, 85, 85, 255}, kClear, {255, 255, 255, 255}}, 0},
-        {"Grey4WithTrns", png(4, kPngGrey, {5, 15, 0}, bigEndian16(15)),
-         {{85, 85, 85, 255}, kClear, {0, 0, 0, 255}}, 0},
-        {"Grey8WithTrns", png(8, kPngGrey, {100, 200, 201}, bigEndian16(200)),
-         {{100, 100, 100, 255}, kClear, {201, 201, 201, 255}}, 0},
+        {"Grey2WithTrns",
+         png(2, kPngGrey, {1, 2, 3}, bigEndian16(2)),
+         {{85, 85, 85, 255}, kClear, {255, 255, 255, 255}},
+         0},
+        {"Grey4WithTrns",
+         png(4, kPngGrey, {5, 15, 0}, bigEndian16(15)),
+         {{85, 85, 85, 255}, kClear, {0, 0, 0, 255}},
+         0},
+        {"Grey8WithTrns",
+         png(8, kPngGrey, {100, 200, 201}, bigEndian16(200)),
+         {{100, 100, 100, 255}, kClear, {201, 201, 201, 255}},
+         0},
         // The key is compared at 16 bits: 0x1280 is not 0x1234, though both start with 0x12.
-        {"Grey16WithTrns", png(16, kPngGrey, {0x8000, 0x1234, 0x1280}, bigEndian16(0x1234)),
-         {{128, 128, 128, 255}, kClear, {18, 18, 18, 255}}, 1},
-        {"Palette8WithTrns", png(8, kPngPalette, {0, 1, 2}, std::string("\x00\x80", 2), redGreenYellow),
-         {kClear, {0, 255, 0, 128}, {255, 255, 0, 255}}, 1},
-        {"Palette2WithTrns", png(2, kPngPalette, {3, 1, 0}, std::string("\xFF\x00", 2), fourColours),
-         {{0, 0, 255, 255}, kClear, {255, 0, 0, 255}}, 0},
-        {"RgbWithAColourKey", png(8, kPngRgb, {255, 0, 0, 0, 255, 0}, rgbKey(0, 255, 0)),
-         {{255, 0, 0, 255}, kClear}, 0},
-        {"GreyAlpha", png(8, kPngGreyAlpha, {100, 128, 50, 0, 7, 255}),
-         {{100, 100, 100, 128}, kClear, {7, 7, 7, 255}}, 1},
-        {"Rgba16", png(16, kPngRgba, {0xFFFF, 0, 0, 0x8080, 0, 0xFFFF, 0, 0xFFFF}),
-         {{255, 0, 0, 128}, {0, 255, 0, 255}}, 1},
+        {"Grey16WithTrns",
+         png(16, kPngGrey, {0x8000, 0x1234, 0x1280}, bigEndian16(0x1234)),
+         {{128, 128, 128, 255}, kClear, {18, 18, 18, 255}},
+         1},
+        {"Palette8WithTrns",
+         png(8, kPngPalette, {0, 1, 2}, std::string("\x00\x80", 2), redGreenYellow),
+         {kClear, {0, 255, 0, 128}, {255, 255, 0, 255}},
+         1},
+        {"Palette2WithTrns",
+         png(2, kPngPalette, {3, 1, 0}, std::string("\xFF\x00", 2), fourColours),
+         {{0, 0, 255, 255}, kClear, {255, 0, 0, 255}},
+         0},
+        {"RgbWithAColourKey",
+         png(8, kPngRgb, {255, 0, 0, 0, 255, 0}, rgbKey(0, 255, 0)),
+         {{255, 0, 0, 255}, kClear},
+         0},
+        {"GreyAlpha",
+         png(8, kPngGreyAlpha, {100, 128, 50, 0, 7, 255}),
+         {{100, 100, 100, 128}, kClear, {7, 7, 7, 255}},
+         1},
+        {"Rgba16",
+         png(16, kPngRgba, {0xFFFF, 0, 0, 0x8080, 0, 0xFFFF, 0, 0xFFFF}),
+         {{255, 0, 0, 128}, {0, 255, 0, 255}},
+         1},
         {"OpaqueRgb", png(8, kPngRgb, {10, 20, 30, 40, 50, 60}), {{10, 20, 30, 255}, {40, 50, 60, 255}}, 0},
         {"RgbJpeg", jpegBytes(8, 8, {200, 100, 50}), repeated({200, 100, 50, 255}, 8), 3},
         {"GreyJpeg", jpegBytes(8, 8, {90}), repeated({90, 90, 90, 255}, 8), 2},
@@ -161,7 +179,8 @@ TEST_P(PictureLoads, InTheScreensFormatWithTrueColoursAndAlpha) {
     EXPECT_FALSE(s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_RLEACCELOK));
 
     drawOverTheBackground(picture.getSurface());
-    for (size_t x = 0; x < c.row.size(); ++x) EXPECT_TRUE(shows(picture, static_cast<int>(x), 0, c.row[x], c.tolerance));
+    for (size_t x = 0; x < c.row.size(); ++x)
+        EXPECT_TRUE(shows(picture, static_cast<int>(x), 0, c.row[x], c.tolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureLoads, ::testing::ValuesIn(loadCases()),

@@ -66,7 +66,8 @@ protected:
 TEST_F(RunRoutine, ADriverThatFailsToStartShowsItsBoxAndShutsDownWhatWasMade) {
     displayDriver().init = failingInit;
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"Exception: Exception : 'unable to initialize display driver' in main line 192"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Exception: Exception : 'unable to initialize display driver' in main line 192"});
     EXPECT_EQ(host.steps, (std::vector<std::string>{"loadConfig", "loadOptions"}));
     EXPECT_NE(vfsFindMount(L"archive"), nullptr);
     shutdown();
@@ -109,7 +110,8 @@ TEST_F(RunRoutine, AFailedDisplayStartNamesTheRealCause) {
 TEST_F(RunRoutine, NoVideoModeShowsTheDisplayBox) {
     displayDriver().setVideoMode = nullptr;
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"Exception: Exception : 'unable to initialize display' in KAApplication line 578"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Exception: Exception : 'unable to initialize display' in KAApplication line 578"});
 }
 
 TEST_F(RunRoutine, StartsInOrderOpensTheWindowTicksAndEndsOnTheCloseRequest) {
@@ -122,8 +124,7 @@ TEST_F(RunRoutine, StartsInOrderOpensTheWindowTicksAndEndsOnTheCloseRequest) {
     };
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(boxes().empty()) << printed;
-    EXPECT_EQ(host.steps,
-              (std::vector<std::string>{"loadConfig", "loadOptions", "setDisplayMode(0,1)", "startUp"}));
+    EXPECT_EQ(host.steps, (std::vector<std::string>{"loadConfig", "loadOptions", "setDisplayMode(0,1)", "startUp"}));
     EXPECT_EQ(host.saves, 1);
     EXPECT_FALSE(host.executableFolder.empty());
     EXPECT_EQ(host.versionText.substr(0, 1), L"V");

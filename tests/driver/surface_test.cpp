@@ -46,8 +46,8 @@ TEST_F(Surfaces, CreatedSurfacesDescribeTheirFormat) {
 
 TEST_F(Surfaces, SurfaceOverCallerPixelsDrawsIntoThem) {
     uint32_t pixels[4 * 2] = {};
-    SurfacePtr s(driverCall(&DisplayDriver::createSurfaceFrom, static_cast<void*>(pixels), 4, 2, 32, 16, kR, kG,
-                            kB, kA));
+    SurfacePtr s(
+        driverCall(&DisplayDriver::createSurfaceFrom, static_cast<void*>(pixels), 4, 2, 32, 16, kR, kG, kB, kA));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->pixels, pixels);
     driverSetTarget(s.get());

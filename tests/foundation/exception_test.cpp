@@ -13,7 +13,7 @@ TEST(Exception, DescriptionNamesClassMessageShortenedSourceAndLine) {
     };
     const Case cases[] = {
         {"main", "Exception : 'bad' in main line 176"},
-        {"abcdefghijklmnopqrstuvwxy", "Exception : 'bad' in abcdefghijklmnopqrstuvwxy line 176"},  // 25: whole
+        {"abcdefghijklmnopqrstuvwxy", "Exception : 'bad' in abcdefghijklmnopqrstuvwxy line 176"},   // 25: whole
         {"abcdefghijklmnopqrstuvwxyz", "Exception : 'bad' in ...efghijklmnopqrstuvwxyz line 176"},  // 26: last 22
     };
     for (const Case& c : cases) {
@@ -30,7 +30,8 @@ TEST(Exception, SubclassesNameThemselvesAndFixTheirSource) {
               "ArgumentException : 'bad texture width' in xuiImage line 7");
     EXPECT_EQ(IOException(ENOENT).getDescription(),
               "IOException : 'No such file or directory' in src\\kaApplication line 7823");
-    EXPECT_EQ(Win32Exception("main", 94, EACCES).getDescription(), "Win32Exception : 'Permission denied' in main line 94");
+    EXPECT_EQ(Win32Exception("main", 94, EACCES).getDescription(),
+              "Win32Exception : 'Permission denied' in main line 94");
 }
 
 TEST(Exception, IOExceptionFromCurrentErrorEndsItsMessageWithALineFeed) {

@@ -41,7 +41,7 @@ TEST(Rect, IntersectAndUnite) {
     Rect a{0, 0, 100, 50};
     EXPECT_EQ(a.intersection({50, 25, 100, 100}), (Rect{50, 25, 50, 25}));
     EXPECT_EQ(a.intersection({200, 0, 10, 10}), (Rect{200, 0, 0, 10}));  // negative width raised to 0
-    EXPECT_EQ(a.intersection({10, 10, 0, 5}), Rect{});                  // empty other
+    EXPECT_EQ(a.intersection({10, 10, 0, 5}), Rect{});                   // empty other
     Rect u = a;
     u.unite({150, 60, 10, 10});
     EXPECT_EQ(u, (Rect{0, 0, 160, 70}));

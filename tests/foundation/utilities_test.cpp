@@ -61,9 +61,14 @@ TEST_F(NumberFormat, GroupsOfThreeFromTheRight) {
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {0, L",", L"0"},          {999, L",", L"999"},        {1000, L",", L"1,000"},
-        {12345, L",", L"12,345"}, {-1234, L",", L"-1,234"},   {1000000, L"", L"1000000"},
-        {1234567, L".", L"1.234.567"}, {1234567, L" - ", L"1 - 234 - 567"},
+        {0, L",", L"0"},
+        {999, L",", L"999"},
+        {1000, L",", L"1,000"},
+        {12345, L",", L"12,345"},
+        {-1234, L",", L"-1,234"},
+        {1000000, L"", L"1000000"},
+        {1234567, L".", L"1.234.567"},
+        {1234567, L" - ", L"1 - 234 - 567"},
         {-2147483647 - 1, L",", L"-2,147,483,648"},
     };
     for (const Case& c : cases) {
@@ -101,15 +106,16 @@ TEST(GameRandom, UnitValueStaysInRangeAndReachesOne) {
 }
 
 TEST(Text, RoundTripsAccentedAndNonBmpText) {
-    const std::wstring samples[] = {L"", L"plain", L"Brindlemo\u00f6r caf\u00e9", L"\U0001F3A8 palette", L"\u4e2d\u6587"};
+    const std::wstring samples[] = {L"", L"plain", L"Brindlemo\u00f6r caf\u00e9", L"\U0001F3A8 palette",
+                                    L"\u4e2d\u6587"};
     for (const std::wstring& text : samples) {
         EXPECT_EQ(platform::fromUtf8(platform::toUtf8(text)), text);
         EXPECT_EQ(platform::fromUtf16(platform::toUtf16(text)), text);
     }
     EXPECT_EQ(platform::toUtf16(L"\U0001F3A8").size(), 2u);
-    EXPECT_EQ(platform::fromUtf8("\xff\x41"), L"\ufffdA");       // a stray byte doesn't stop the rest
-    EXPECT_EQ(platform::fromUtf8("\xe2\x82"), L"\ufffd");        // truncated sequence
-    EXPECT_EQ(platform::fromUtf8("\xc0\xaf"), L"\ufffd");        // overlong form
+    EXPECT_EQ(platform::fromUtf8("\xff\x41"), L"\ufffdA");  // a stray byte doesn't stop the rest
+    EXPECT_EQ(platform::fromUtf8("\xe2\x82"), L"\ufffd");   // truncated sequence
+    EXPECT_EQ(platform::fromUtf8("\xc0\xaf"), L"\ufffd");   // overlong form
 }
 
 TEST(Platform, DataFolderIsCreatedUnderXdgDataHome) {
@@ -117,7 +123,10 @@ TEST(Platform, DataFolderIsCreatedUnderXdgDataHome) {
     std::string saved = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     std::wstring folder = platform::dataFolder(L"Velmora Games", L"Brindlemoor");
-    if (saved.empty()) unsetenv("XDG_DATA_HOME"); else setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    if (saved.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
     EXPECT_EQ(folder, platform::fromUtf8(home.path() + "/Velmora Games/Brindlemoor/"));
     EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/Velmora Games/Brindlemoor"));
 }

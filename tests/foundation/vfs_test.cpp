@@ -99,7 +99,8 @@ TEST_F(HandMadeArchive, CorruptIndexKeepsTheWholeRecordsBeforeTheDamage) {
 TEST_F(HandMadeArchive, DamagedEntriesThrowInsteadOfGivingGarbage) {
     std::string packed(64, '\0');
     uLongf packedSize = packed.size();
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>("hello hello hello"), 17);
+    compress(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>("hello hello hello"),
+             17);
     packed.resize(packedSize);
     std::string garbage(packed.size(), 'x');
     mount(record(0, 100, 100, u"beyond") + record(0, 17, static_cast<uint32_t>(packed.size()), u"garbage") +
@@ -150,8 +151,8 @@ TEST_F(HandMadeArchive, LinesSplitAt255AndKeepTheLastLine) {
     wchar_t buffer[kVfsLineCapacity];
     std::vector<std::wstring> lines;
     while (vfsReadLine(s.get(), buffer)) lines.push_back(buffer);
-    const std::vector<std::wstring> expected = {std::wstring(255, L'a'), std::wstring(45, L'a'), L"second", L"",
-                                                L"third", L"last"};
+    const std::vector<std::wstring> expected = {
+        std::wstring(255, L'a'), std::wstring(45, L'a'), L"second", L"", L"third", L"last"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -233,7 +234,7 @@ protected:
         const char* what;
         const wchar_t* entry;
         void (*change)(VfsArchiveEntry&);
-        const char* fault;      // in the exception's message
+        const char* fault;       // in the exception's message
         int64_t dataGrowth = 0;  // bytes added to the data file's end (negative: cut off)
     };
     static std::vector<Case> cases() {
@@ -245,7 +246,11 @@ protected:
             {"offset and size that wrap 32 bits", kSong,
              [](VfsArchiveEntry& e) { e.offset = e.size = e.storedSize = 0x80000000; }, "lies beyond the data file"},
             {"data file cut inside the last entry", kSong, [](VfsArchiveEntry&) {}, "lies beyond the data file", -1},
-            {"raw entry of 2 GiB", kSong, [](VfsArchiveEntry& e) { e.offset = 0; e.size = e.storedSize = 0x80000000; },
+            {"raw entry of 2 GiB", kSong,
+             [](VfsArchiveEntry& e) {
+                 e.offset = 0;
+                 e.size = e.storedSize = 0x80000000;
+             },
              "is too large", int64_t(1) << 31},
             {"packed entry claiming 4 GiB", kScene, [](VfsArchiveEntry& e) { e.size = 0xFFFFFFFF; }, "is too large"},
             {"packed entry claiming more than zlib can make", kScene, [](VfsArchiveEntry& e) { e.size = 0x7FFFFFFF; },
@@ -361,12 +366,9 @@ TEST(DiskMount, OpensLooseFilesAndGivesEmptyStreamsForMissingOnes) {
 TEST(Packer, RoundTripsAFolder) {
     TempDir source;
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"Scenes/Harbour/HARBOUR.xui", std::string(2000, 'h')},
-        {"empty.txt", ""},
-        {"noise.bin", noise(4096)},
+        {"Scenes/Harbour/HARBOUR.xui", std::string(2000, 'h')},       {"empty.txt", ""}, {"noise.bin", noise(4096)},
         {"song.ogg", noise(4096) + std::string(300, '\0')},  // zlib saves under a tenth
-        {"caf\xc3\xa9/\xf0\x9f\x8e\xa8.txt", "accented and non-BMP"},
-        {"odd", "5"},
+        {"caf\xc3\xa9/\xf0\x9f\x8e\xa8.txt", "accented and non-BMP"}, {"odd", "5"},
     };
     for (const auto& [name, bytes] : files) writeFile(source.file(name), bytes);
     testing_support::MountedArchive archive(source.path());

@@ -59,7 +59,8 @@ inline std::string renderGalleryHeadless(const testing_support::TempDir& outDir,
 // Fails when the build made no sample archive.
 inline ::testing::AssertionResult sampleArchiveBuilt() {
     if (std::filesystem::exists(sampleArchiveDir() + "/Brindlemoor.o")) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no sample archive in " << sampleArchiveDir() << ": build the content target";
+    return ::testing::AssertionFailure() << "no sample archive in " << sampleArchiveDir()
+                                         << ": build the content target";
 }
 
 }  // namespace viewer_test

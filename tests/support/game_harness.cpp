@@ -156,8 +156,8 @@ std::string GameHarness::describe() {
     std::ostringstream out;
     out << "screen " << app_.getCurrentScreen() << " (requested " << app_.getRequestedScreen() << "), page "
         << app_.getPage() << ", effect " << (app_.hasEffect() ? "running" : "none") << ", dialog effect state "
-        << app_.getDialogEffectState() << ", input " << (app_.isInputBlocked() ? "blocked" : "open")
-        << ", frame time " << app_.getFrameTime() << " s, clock " << now_ << " ms";
+        << app_.getDialogEffectState() << ", input " << (app_.isInputBlocked() ? "blocked" : "open") << ", frame time "
+        << app_.getFrameTime() << " s, clock " << now_ << " ms";
     return out.str();
 }
 
@@ -181,9 +181,7 @@ void GameHarness::move(int x, int y) {
 
 void GameHarness::press(int x, int y, int button) { app_.onInputEvent(buttonEvent(kInputButtonDown, x, y, button)); }
 
-void GameHarness::release(int x, int y, int button) {
-    app_.onInputEvent(buttonEvent(kInputButtonUp, x, y, button));
-}
+void GameHarness::release(int x, int y, int button) { app_.onInputEvent(buttonEvent(kInputButtonUp, x, y, button)); }
 
 void GameHarness::click(int x, int y) {
     move(x, y);

@@ -81,9 +81,7 @@ std::string pngHeader(uint32_t w, uint32_t h, int bitDepth, int colourType, bool
 
 }  // namespace
 
-std::string bigEndian16(int value) {
-    return {static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
-}
+std::string bigEndian16(int value) { return {static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)}; }
 
 std::string pngChunk(const char* type, const std::string& data) {
     std::string out;

@@ -56,8 +56,7 @@ inline std::string solidPng(int w, int h, uint32_t argb) {
 }
 
 // A glyph strip: each glyph {x, width} opaque over the strip's whole height.
-inline std::string stripPng(int w, int h, const std::vector<std::pair<int, int>>& glyphs,
-                            uint32_t ink = 0xFFFFFFFF) {
+inline std::string stripPng(int w, int h, const std::vector<std::pair<int, int>>& glyphs, uint32_t ink = 0xFFFFFFFF) {
     return png(w, h, [&](int x, int) {
         for (auto [gx, gw] : glyphs)
             if (x >= gx && x < gx + gw) return ink;

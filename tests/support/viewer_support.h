@@ -122,7 +122,9 @@ public:
         : display_(display), window_(std::move(window)) {}
     // Window coordinates; waits a little so the viewer takes each event in turn.
     void moveTo(int x, int y) const {
-        EXPECT_EQ(display_.run({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y)}).status, 0);
+        EXPECT_EQ(
+            display_.run({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y)}).status,
+            0);
         pause(200);
     }
     void click() const {
@@ -145,10 +147,9 @@ private:
 inline void viewInWindow(const testing_support::PrivateXServer& display, const std::string& archiveDir,
                          const std::string& document, const std::string& bmp,
                          const std::function<void(const WindowPointer&)>& script) {
-    testing_support::ChildProcess viewer(
-        {BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
-        {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-         "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_TEST_DATA "/x11-leaks.supp"});
+    testing_support::ChildProcess viewer({BRINDLEMOOR_VIEW_TOOL, "--bmp", bmp, archiveDir, document},
+                                         {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                                          "LSAN_OPTIONS=suppressions=" BRINDLEMOOR_TEST_DATA "/x11-leaks.supp"});
     ASSERT_TRUE(viewer.started());
     const std::string window = display.waitForWindow("Brindlemoor");
     ASSERT_FALSE(window.empty()) << "the viewer's window never appeared";

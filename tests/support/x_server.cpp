@@ -45,9 +45,7 @@ std::string PrivateXServer::waitForWindow(const std::string& title) const {
     return std::string();
 }
 
-bool PrivateXServer::closeWindow(const std::string& id) const {
-    return run({BRINDLEMOOR_XCLOSE_TOOL, id}).status == 0;
-}
+bool PrivateXServer::closeWindow(const std::string& id) const { return run({BRINDLEMOOR_XCLOSE_TOOL, id}).status == 0; }
 
 void WindowTest::SetUp() {
     if (std::string missing = missingWindowTool(); !missing.empty())

@@ -25,18 +25,33 @@ TEST_F(LoaderTest, GameElementsRunTheEngineChainFirstInBothPasses) {
     // texture gets no pass 1.
     Log expected = {
         L":0:doc",
-        L":0:w", L":0:ref=null", L"ka:0:w", L"ka:0:ref=null",
-        L":0:c", L":0:ref=w", L"ka:0:c", L"ka:0:ref=w",
+        L":0:w",
+        L":0:ref=null",
+        L"ka:0:w",
+        L"ka:0:ref=null",
+        L":0:c",
+        L":0:ref=w",
+        L"ka:0:c",
+        L"ka:0:ref=w",
         L":0:t",
         L":1:doc",
-        L":1:w", L":1:ref=c", L":1:text=Brindlemoor", L"ka:1:w", L"ka:1:ref=c", L"ka:1:text=Brindlemoor",
-        L":1:c", L":1:ref=w", L"ka:1:c", L"ka:1:ref=w",
+        L":1:w",
+        L":1:ref=c",
+        L":1:text=Brindlemoor",
+        L"ka:1:w",
+        L"ka:1:ref=c",
+        L"ka:1:text=Brindlemoor",
+        L":1:c",
+        L":1:ref=w",
+        L"ka:1:c",
+        L"ka:1:ref=w",
     };
     EXPECT_EQ(probe_.calls, expected);
 }
 
 TEST_F(LoaderTest, NestedDocumentsRunPassOneOnceAtTheOutermostEnd) {
-    auto doc = loadText("<xui id=\"outer\"><xui id=\"inner\"><control id=\"a\"/></xui><control id=\"b\" ref=\"a\"/></xui>");
+    auto doc = loadText(
+        "<xui id=\"outer\"><xui id=\"inner\"><control id=\"a\"/></xui><control id=\"b\" ref=\"a\"/></xui>");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->getName(), L"outer");
     Log expected = {L":0:outer", L":0:inner", L":0:a", L":0:b", L":0:ref=a",

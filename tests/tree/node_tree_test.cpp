@@ -11,9 +11,7 @@
 namespace lum {
 namespace {
 
-std::vector<Rect> dirtyOf(const xuiDocument& doc) {
-    return doc.getDirtyRegion().rects();
-}
+std::vector<Rect> dirtyOf(const xuiDocument& doc) { return doc.getDirtyRegion().rects(); }
 
 // Records every hook a container and its children see.
 struct HookLog {

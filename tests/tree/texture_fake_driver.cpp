@@ -16,8 +16,8 @@ struct FakeDriverCalls {
     }
     static DriverSurface* getTarget() { return current->target; }
     static void setClip(float x, float y, float w, float h) {
-        current->clips.push_back(
-            {current->target, Rect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)}});
+        current->clips.push_back({current->target, Rect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
+                                                        static_cast<int>(h)}});
     }
     static void drawPrimitive(const DriverPrimitive* p) {
         current->draws.push_back({*p, current->flags, current->target, current->texture});

@@ -84,7 +84,8 @@ TEST(TraversalEvent, FlagsKeysAndEmptyEvents) {
     InputEvent key;
     key.type = kInputKeyDown;
     key.key.key = 97;
-    EXPECT_EQ(k.dispatch(key), (Log{"event cover key 97", "event panel key 97", "event over key 97", "event under key 97"}));
+    EXPECT_EQ(k.dispatch(key),
+              (Log{"event cover key 97", "event panel key 97", "event over key 97", "event under key 97"}));
     EXPECT_EQ(k.dispatch(InputEvent()), Log{});
     EXPECT_TRUE(xuiEventTraversal(click(0, 0)).traverseChecked(nullptr));
 }
@@ -106,17 +107,17 @@ TEST(TraversalEvent, AHandlerRemovingNodesDoesNotBreakTheWalk) {
         s.panel->removeChild(s.over);  // deletes a sibling not yet offered the event
         removed = s.panel->removeChild(closer);
     };
-    EXPECT_EQ(s.dispatch(click(101, 101)), (Log{"event cover 101,101", "event panel 101,101", "event closer 1,1",
-                                                "event under 1,1"}));
+    EXPECT_EQ(s.dispatch(click(101, 101)),
+              (Log{"event cover 101,101", "event panel 101,101", "event closer 1,1", "event under 1,1"}));
 }
 
 TEST(TraversalPick, TopmostDrawnControlUnderThePoint) {
     Scene s;
     s.cover->hide();
     xuiPickingTraversal picker;
-    EXPECT_EQ(picker.pick(&s.doc, 115, 115), s.over);    // both overlap: the later one
-    EXPECT_EQ(picker.pick(&s.doc, 105, 105), s.under);   // local to the panel
-    EXPECT_EQ(picker.pick(&s.doc, 250, 250), nullptr);   // containers are never the answer
+    EXPECT_EQ(picker.pick(&s.doc, 115, 115), s.over);   // both overlap: the later one
+    EXPECT_EQ(picker.pick(&s.doc, 105, 105), s.under);  // local to the panel
+    EXPECT_EQ(picker.pick(&s.doc, 250, 250), nullptr);  // containers are never the answer
     EXPECT_EQ(picker.pick(&s.doc, 50, 50), nullptr);
     EXPECT_EQ(picker.pick(nullptr, 115, 115), nullptr);
 

@@ -95,7 +95,6 @@ TEST_F(TraversalPixels, RedrawsExactlyTheDirtyRectangles) {
         EXPECT_EQ(rgbAt(pixels, p.x, p.y), p.rgb) << p.x << "," << p.y;
     }
     EXPECT_TRUE(doc.getDirtyRegion().isEmpty());
-
 }
 
 // A control with its clip off draws its whole rect, whichever sibling drew

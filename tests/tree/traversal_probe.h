@@ -62,9 +62,7 @@ public:
 
 class ProbeBox : public Probe<xuiContainer> {
 public:
-    ProbeBox(Log& log, std::string name) : Probe(log, std::move(name)) {
-        setAutoGeometry(false, false, false, false);
-    }
+    ProbeBox(Log& log, std::string name) : Probe(log, std::move(name)) { setAutoGeometry(false, false, false, false); }
     void renderOverlay(RenderContext& ctx) override {
         log_.push_back("overlay " + name_ + " " + (ctx.isClippedOut() ? "out" : rectText(screenClip(ctx))));
     }

@@ -112,8 +112,9 @@ TEST_F(TraversalRender, UnclippedControlsDrawOncePerRectangleUnderTheSameClip) {
     doc.invalidateRect(Rect{100, 100, 10, 10});
     doc.invalidateRect(Rect{150, 150, 10, 10});
     Log drawn = render();
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const std::string& s) { return s.rfind("render left", 0) == 0; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(drawn.begin(), drawn.end(), [](const std::string& s) { return s.rfind("render left", 0) == 0; }),
+        2);
     // Both calls see the container's clip, not the rectangles.
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "render left 0,0,800,600"), 2);
 }

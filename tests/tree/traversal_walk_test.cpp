@@ -87,7 +87,8 @@ TEST(TraversalUpdate, NodesRemovedOrAddedDuringTheWalk) {
     {
         Tree t;
         t.a->onUpdate = [&t] { t.removed.push_back(t.outer->removeChild(t.a)); };
-        EXPECT_EQ(t.update(), (Log{"update outer", "update a", "update inner", "update b", "update c", "update empty"}));
+        EXPECT_EQ(t.update(),
+                  (Log{"update outer", "update a", "update inner", "update b", "update c", "update empty"}));
         EXPECT_EQ(t.update(), (Log{"update outer", "update inner", "update b", "update c", "update empty"}));
     }
     // A node deleting a later sibling (and its subtree): they aren't stepped;
@@ -111,9 +112,10 @@ TEST(TraversalUpdate, NodesRemovedOrAddedDuringTheWalk) {
             addProbe<ProbeControl>(t.outer, t.log, "new", {0, 0, 1, 1});
             t.c->onUpdate = nullptr;
         };
-        EXPECT_EQ(t.update(), (Log{"update outer", "update a", "update inner", "update b", "update c", "update empty"}));
         EXPECT_EQ(t.update(),
-                  (Log{"update outer", "update inner", "update b", "update c", "update a", "update new", "update empty"}));
+                  (Log{"update outer", "update a", "update inner", "update b", "update c", "update empty"}));
+        EXPECT_EQ(t.update(), (Log{"update outer", "update inner", "update b", "update c", "update a", "update new",
+                                   "update empty"}));
     }
 }
 
@@ -163,8 +165,7 @@ TEST(TraversalSearch, ByKindByIdAndAll) {
     EXPECT_EQ(search.findById(&t.doc, kNodeControl, L"Item"), t.c);  // exact case
     EXPECT_EQ(search.findById(&t.doc, kNodeContainer, L"item"), nullptr);
     EXPECT_EQ(search.findById(&t.doc, kNodeControl, L"ite"), nullptr);
-    EXPECT_EQ(search.findAll(&t.doc, kNodeControl),
-              (std::vector<xuiNode*>{t.outer, t.a, t.inner, t.b, t.c, t.empty}));
+    EXPECT_EQ(search.findAll(&t.doc, kNodeControl), (std::vector<xuiNode*>{t.outer, t.a, t.inner, t.b, t.c, t.empty}));
     EXPECT_TRUE(search.findAll(nullptr, kNodeControl).empty());
     EXPECT_EQ(search.findFirst(nullptr, kNodeControl), nullptr);
 

@@ -155,8 +155,7 @@ TEST_F(XmlReader, HandlerExceptionStopsTheParseAndLeavesAfterIt) {
     EXPECT_EQ(parser.events.size(), 6u);
 }
 
-const char kEntityDocument[] =
-    "<!DOCTYPE a [<!ENTITY part SYSTEM \"%s\">]><a>&part;</a>";
+const char kEntityDocument[] = "<!DOCTYPE a [<!ENTITY part SYSTEM \"%s\">]><a>&part;</a>";
 
 std::string entityDocument(const std::string& target) {
     std::string text = kEntityDocument;
@@ -192,7 +191,7 @@ TEST_F(XmlReader, ExternalEntitiesOnlyFromTheArchiveToTheArchive) {
 }
 
 TEST_F(XmlReader, ExceptionInsideAnEntityStopsTheDocument) {
-    mount({{"part.xml", "<part><boom/></part>"}, {"doc.xml", entityDocument("part.xml") }});
+    mount({{"part.xml", "<part><boom/></part>"}, {"doc.xml", entityDocument("part.xml")}});
     RecordingParser parser;
     parser.throwAt = L"boom";
     EXPECT_THROW(parser.parse(L"doc.xml", false), std::runtime_error);
@@ -204,23 +203,17 @@ TEST(XmlAttributes, AtReferencesResolveOnlyAsAWholeKnownValue) {
     table.set(L"title", L"first");
     table.set(L"title", L"Brindlemoor");
     table.set(L"", L"empty id");
-    xmlAttributeList list({{L"a", L"@title"},
-                           {L"b", L"@missing"},
-                           {L"c", L"mail@title"},
-                           {L"d", L"@"},
-                           {L"e", L""},
-                           {L"a", L"second a"}},
-                          &table);
+    xmlAttributeList list(
+        {{L"a", L"@title"}, {L"b", L"@missing"}, {L"c", L"mail@title"}, {L"d", L"@"}, {L"e", L""}, {L"a", L"second a"}},
+        &table);
     struct Case {
         const wchar_t* name;
         const wchar_t* resolved;
         const wchar_t* raw;
     } cases[] = {
         {L"a", L"Brindlemoor", L"@title"},  // the first pair of a name counts
-        {L"b", L"@missing", L"@missing"},
-        {L"c", L"mail@title", L"mail@title"},
-        {L"d", L"empty id", L"@"},
-        {L"e", L"", L""},
+        {L"b", L"@missing", L"@missing"},  {L"c", L"mail@title", L"mail@title"},
+        {L"d", L"empty id", L"@"},         {L"e", L"", L""},
         {L"A", L"default", L"default"},
     };
     for (const Case& c : cases) {
@@ -273,8 +266,8 @@ TEST_F(XmlReader, StringTableReadsOneSection) {
         const wchar_t* id;
         const wchar_t* text;
     } cases[] = {
-        {L"title", L"Brindlemoor"},  {L"twice", L"second"}, {L"lines", L"one\n  two "},
-        {L"child", L"kept too"},     {L"empty", L""},       {L"accent", L"Zo\u00eb & co"},
+        {L"title", L"Brindlemoor"}, {L"twice", L"second"}, {L"lines", L"one\n  two "},
+        {L"child", L"kept too"},    {L"empty", L""},       {L"accent", L"Zo\u00eb & co"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::toUtf8(c.id));

@@ -34,17 +34,17 @@ protected:
 };
 
 TEST_F(BuiltArchive, PassesTheContentChecker) {
-    auto r = runCommand({content_tests::tool("contentcheck"), "--loose", content_tests::gameFolder(),
-                         content_tests::gameFolder()});
+    auto r = runCommand(
+        {content_tests::tool("contentcheck"), "--loose", content_tests::gameFolder(), content_tests::gameFolder()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find(": 0 problems"), std::string::npos) << r.err;
 }
 
 TEST_F(BuiltArchive, HoldsTheFirstDocumentsAndTheirMedia) {
     const auto& entries = lum::vfsFindMount(L"archive")->entries;
-    for (const wchar_t* name : {L"splashscreens.xui", L"gallery.xui", L"strings.xml", L"gfx/fonts/title.png",
-                                L"gfx/fonts/digits.png", L"sfx/ui_click.wav", L"sfx/knob.wav", L"music/mainmenu.ogg",
-                                L"music/minigametheme.wav"}) {
+    for (const wchar_t* name :
+         {L"splashscreens.xui", L"gallery.xui", L"strings.xml", L"gfx/fonts/title.png", L"gfx/fonts/digits.png",
+          L"sfx/ui_click.wav", L"sfx/knob.wav", L"music/mainmenu.ogg", L"music/minigametheme.wav"}) {
         EXPECT_EQ(entries.count(name), 1u) << platform::toUtf8(name);
     }
 }
@@ -56,9 +56,9 @@ TEST_F(BuiltArchive, EveryPictureDecodesAtItsSize) {
         bool alpha;
     };
     const Expected splash[] = {
-        {L"gfx/splash/distributor.png", 360, 200, true}, {L"gfx/splash/publisher.png", 420, 220, true},
-        {L"gfx/splash/velmora.jpg", 800, 600, false},    {L"gfx/splash/titleback.jpg", 800, 600, false},
-        {L"gfx/splash/titlelogo.png", 560, 180, true},   {L"gfx/splash/titleanim.png", 384, 288, true},
+        {L"gfx/splash/distributor.png", 360, 200, true},  {L"gfx/splash/publisher.png", 420, 220, true},
+        {L"gfx/splash/velmora.jpg", 800, 600, false},     {L"gfx/splash/titleback.jpg", 800, 600, false},
+        {L"gfx/splash/titlelogo.png", 560, 180, true},    {L"gfx/splash/titleanim.png", 384, 288, true},
         {L"gfx/ui/btn_dialog_normal.png", 150, 42, true}, {L"gfx/ui/diag_mid.png", 64, 64, true},
     };
     for (const Expected& e : splash) {
@@ -72,7 +72,8 @@ TEST_F(BuiltArchive, EveryPictureDecodesAtItsSize) {
     }
     int pictures = 0;
     for (const auto& [name, entry] : lum::vfsFindMount(L"archive")->entries) {
-        bool picture = name.size() > 4 && (name.substr(name.size() - 4) == L".png" || name.substr(name.size() - 4) == L".jpg");
+        bool picture = name.size() > 4 &&
+                       (name.substr(name.size() - 4) == L".png" || name.substr(name.size() - 4) == L".jpg");
         if (!picture) continue;
         ++pictures;
         SDL_Surface* s = load(name);

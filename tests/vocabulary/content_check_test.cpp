@@ -33,12 +33,15 @@ class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::copy(content_tests::stageFolder(), tree(), fs::copy_options::recursive);
-        writeFile(loose("config.txt"), "distributorlink=\ndistributorname=Velmora Games\nfullscreen=0\nmusicvol=80\nsfxvol=70\n");
+        writeFile(loose("config.txt"),
+                  "distributorlink=\ndistributorname=Velmora Games\nfullscreen=0\nmusicvol=80\nsfxvol=70\n");
         writeFile(loose("music.txt"), "harbour=eyespy1\n");
     }
     std::string tree() const { return dir_.file("content"); }
     std::string loose(const std::string& name) const { return dir_.file("loose/" + name); }
-    CommandResult check() const { return runCommand({content_tests::tool("contentcheck"), "--loose", dir_.file("loose"), tree()}); }
+    CommandResult check() const {
+        return runCommand({content_tests::tool("contentcheck"), "--loose", dir_.file("loose"), tree()});
+    }
 
     TempDir dir_;
 };
@@ -70,18 +73,20 @@ TEST_P(ContentFault, IsReported) {
 }
 
 const Fault kFaults[] = {
-    {"FontAfterLabel", "case.xui",
-     document("<label font=\"f2\" caption=\"x\"/><font id=\"f2\" tex=\"tstrip\"/>"), "defined after this element"},
+    {"FontAfterLabel", "case.xui", document("<label font=\"f2\" caption=\"x\"/><font id=\"f2\" tex=\"tstrip\"/>"),
+     "defined after this element"},
     {"ReferenceOfTheWrongKind", "case.xui", document("<image tex=\"f\"/>"), "names a <font>, not a texture"},
     {"ResourceInsideAContainer", "case.xui", document("<container><sfx id=\"s2\" uri=\"sfx/toggle.wav\"/></container>"),
      "resources belong directly under xui"},
-    {"ControlInsideAGroupInsideAContainer", "case.xui", document("<container><group><image tex=\"t\"/></group></container>"),
-     "not linked into the document"},
-    {"FlagsJoinedByAComma", "case.xui", document("<image tex=\"t\" flags=\"traverse,update\"/>"), "separate flag words with blanks"},
+    {"ControlInsideAGroupInsideAContainer", "case.xui",
+     document("<container><group><image tex=\"t\"/></group></container>"), "not linked into the document"},
+    {"FlagsJoinedByAComma", "case.xui", document("<image tex=\"t\" flags=\"traverse,update\"/>"),
+     "separate flag words with blanks"},
     {"FlagsWithoutTraverse", "case.xui", document("<image tex=\"t\" flags=\"render\"/>"), "without traverse"},
-    {"FrameWiderThanItsTexture", "case.xui", document("<image tex=\"t\" w=\"40\" h=\"26\" framew=\"40\" frameh=\"26\"/>"),
-     "bad texture width"},
-    {"FrameWithoutItsSize", "case.xui", document("<image tex=\"t\" framew=\"13\" frameh=\"13\"/>"), "give w and h of one frame"},
+    {"FrameWiderThanItsTexture", "case.xui",
+     document("<image tex=\"t\" w=\"40\" h=\"26\" framew=\"40\" frameh=\"26\"/>"), "bad texture width"},
+    {"FrameWithoutItsSize", "case.xui", document("<image tex=\"t\" framew=\"13\" frameh=\"13\"/>"),
+     "give w and h of one frame"},
     {"AnimationOfOneFrame", "case.xui", document("<image tex=\"t\" framedur=\"0.1\" playtype=\"singleshot\"/>"),
      "at least two frames"},
     {"MissingEntry", "case.xui", document("<texture id=\"t2\" uri=\"gfx/none.png\"/>"), "no such archive entry"},
@@ -90,27 +95,35 @@ const Fault kFaults[] = {
     {"MisspeltAttribute", "case.xui", document("<button texnromal=\"t\"/>"), "reads no such attribute"},
     {"FlagInCapitals", "case.xui", document("<button disabled=\"TRUE\"/>"), "only \"true\" is true"},
     {"RgbColour", "case.xui", document("<frame color=\"rgb(1,2,3)\"/>"), "the rgb form gives alpha 0"},
-    {"CentreSpeltTheBritishWay", "case.xui", document("<label font=\"f\" halign=\"centre\"/>"), "halign is left, center or right"},
+    {"CentreSpeltTheBritishWay", "case.xui", document("<label font=\"f\" halign=\"centre\"/>"),
+     "halign is left, center or right"},
     {"FontBaselineNotMatchingItsStrip", "case.xui", document("<font id=\"f3\" tex=\"tstrip\" baseline=\"7\"/>"),
      "the strip's baseline is 4 rows above its bottom"},
     {"StripNotMatchingItsCharacterSet", "case.xui", document("<font id=\"f3\" tex=\"tstrip\" characterset=\"ABC\"/>"),
      "holds 94 glyphs where the font maps 3"},
-    {"CaptionOutsideItsFont", "case.xui", document("<label font=\"f\" caption=\"caf\xC3\xA9\"/>"), "no glyph for \"\xC3\xA9\""},
+    {"CaptionOutsideItsFont", "case.xui", document("<label font=\"f\" caption=\"caf\xC3\xA9\"/>"),
+     "no glyph for \"\xC3\xA9\""},
     {"SharedTextureOfAFadedImage", "case.xui", document("<image tex=\"t\" alpha=\"0.5\"/><image tex=\"t\"/>"),
      "give this image its own texture"},
     {"TrackBeforeItsPlayer", "case.xui",
-     document("<audiostream id=\"a\" uri=\"music/mainmenu.ogg\"/><musictrack name=\"x\" audiostream=\"a\"/><musicplayer/>"),
+     document(
+         "<audiostream id=\"a\" uri=\"music/mainmenu.ogg\"/><musictrack name=\"x\" audiostream=\"a\"/><musicplayer/>"),
      "a music track joins the music player before it"},
-    {"StringReferenceWithoutATable", "case.xui", document("<label font=\"f\" caption=\"@btn_ok\"/>"), "without a string table"},
-    {"TextInsideALeaveDialog", "case.xui", document("<ka:leavedialog id=\"d\"><label/></ka:leavedialog>"), "a leave dialog is no container"},
+    {"StringReferenceWithoutATable", "case.xui", document("<label font=\"f\" caption=\"@btn_ok\"/>"),
+     "without a string table"},
+    {"TextInsideALeaveDialog", "case.xui", document("<ka:leavedialog id=\"d\"><label/></ka:leavedialog>"),
+     "a leave dialog is no container"},
     {"UnknownElement", "case.xui", document("<lable/>"), "no engine element has this name"},
-    {"OffsetBeyondAPosition", "case.xui", document("<button captionoffsetx=\"-40000\"/>"), "positions run from -32767 to 32767"},
-    {"SizeBeyondItsRange", "case.xui", document("<container x=\"0\" y=\"0\" w=\"99999\"/>"), "sizes run from 0 to 32767"},
+    {"OffsetBeyondAPosition", "case.xui", document("<button captionoffsetx=\"-40000\"/>"),
+     "positions run from -32767 to 32767"},
+    {"SizeBeyondItsRange", "case.xui", document("<container x=\"0\" y=\"0\" w=\"99999\"/>"),
+     "sizes run from 0 to 32767"},
     {"CarriageReturns", "case.xui", "<xui>\r\n</xui>\r\n", "a carriage return in line 1"},
     {"NoLastLineFeed", "case.xui", "<xui>\n</xui>", "the last line has no LF"},
     {"MalformedXml", "case.xui", "<xui>\n<image>\n</xui>\n", "not well-formed XML"},
     {"FormatWithTheWrongConversions", "strings.xml",
-     "<strings><section name=\"main\"><text id=\"hud_level\">Level %s</text></section></strings>\n", "is filled with %d"},
+     "<strings><section name=\"main\"><text id=\"hud_level\">Level %s</text></section></strings>\n",
+     "is filled with %d"},
     {"SplashImageWithoutAPicture", "splashscreens.xui",
      "<xui><image id=\"distributor\"/><image id=\"publisher\"/><image id=\"velmorasplash\"/><image id=\"titleback\"/>"
      "<container id=\"title\"/><image id=\"titleanim\"/></xui>\n",
@@ -146,8 +159,7 @@ std::vector<PictureFault> pictureFaults() {
     return {
         {"CutPng", "gfx/cut.png", pngStart(2, 1) + std::string("\0\0\0\x10tEXt", 8), "cut short"},
         {"CmykJpeg", "gfx/cmyk.jpg", testing_support::jpegBytes(8, 8, {0, 255, 255, 0}), "a CMYK JPEG"},
-        {"PngTooLarge", "gfx/huge.png", pngStart(20000, 20000) + pngChunk("IEND", ""),
-         "declares 20000 x 20000 pixels"},
+        {"PngTooLarge", "gfx/huge.png", pngStart(20000, 20000) + pngChunk("IEND", ""), "declares 20000 x 20000 pixels"},
         {"UndecodablePng", "gfx/damaged.png", pngStart(2, 1) + pngChunk("IDAT", "no data") + pngChunk("IEND", ""),
          "damaged"},
         {"NotAPicture", "gfx/text.png", "hello\n", "neither a PNG nor a JPEG"},
@@ -173,7 +185,8 @@ TEST_F(ContentCheck, CopiesTheLooseFilesBesideTheGameOnlyWhenTheCheckPasses) {
     std::string game = dir_.file("game");
     fs::create_directories(game);
     auto checkAndCopy = [&] {
-        return runCommand({content_tests::tool("contentcheck"), "--loose", dir_.file("loose"), "--copy-to", game, tree()});
+        return runCommand(
+            {content_tests::tool("contentcheck"), "--loose", dir_.file("loose"), "--copy-to", game, tree()});
     };
     writeFile(loose("config.txt"), "musicvol=999\n");
     EXPECT_EQ(checkAndCopy().status, 1);

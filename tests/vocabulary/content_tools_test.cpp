@@ -53,8 +53,8 @@ const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 TEST(GlyphStrip, HoldsEveryCharacterFromTheExclamationMarkAsOneScannedGlyph) {
     TempDir dir;
     std::string out = dir.file("strip.png");
-    CommandResult r = runCommand({content_tests::tool("glyphstrip"), out, kDejaVu, "size=14", "fill=#2B2230",
-                                  "outline=1:#F2E6C9"});
+    CommandResult r = runCommand(
+        {content_tests::tool("glyphstrip"), out, kDejaVu, "size=14", "fill=#2B2230", "outline=1:#F2E6C9"});
     ASSERT_EQ(r.status, 0) << r.err;
     Surface strip(IMG_Load(out.c_str()));
     ASSERT_TRUE(strip) << IMG_GetError();
@@ -73,7 +73,9 @@ TEST(GlyphStrip, FollowsAGivenCharacterSet) {
     TempDir dir;
     std::string out = dir.file("digits.png");
     ASSERT_EQ(runCommand({content_tests::tool("glyphstrip"), out, kDejaVu, "size=20", "fill=#F2B94B",
-                          "charset=0123456789:,+-"}).status, 0);
+                          "charset=0123456789:,+-"})
+                  .status,
+              0);
     Surface strip(IMG_Load(out.c_str()));
     ASSERT_TRUE(strip);
     int trailing = 0;
@@ -85,7 +87,8 @@ TEST(GlyphStrip, FailsNamingTheCharactersTheFontLacks) {
     std::string out = dir.file("strip.png");
     // DejaVu Sans has no CJK ideographs and no kana.
     CommandResult r = runCommand({content_tests::tool("glyphstrip"), out, kDejaVu, "size=14", "fill=#2B2230",
-                                  "charset=A\xE4\xB8\xAD" "B\xE3\x81\x81"});
+                                  "charset=A\xE4\xB8\xAD"
+                                  "B\xE3\x81\x81"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("\xE4\xB8\xAD (U+4E2D)"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("\xE3\x81\x81 (U+3041)"), std::string::npos) << r.err;
@@ -100,7 +103,8 @@ TEST(Picture, LaysSheetFramesOutRowByRow) {
               "<rect x=\"{pos}\" y=\"0\" width=\"2\" height=\"10\" fill=\"{gold}\"/></svg>\n");
     writeFile(dir.file("dots.sheet"), "template dot.svg\nframe 10x10\nframes 5\ncolumns 3\nvalue pos ramp 0 8\n");
     std::string out = dir.file("dots.png");
-    CommandResult r = runCommand({content_tests::tool("picture"), out, dir.file("dots.sheet"), "palette=" + content_tests::palette()});
+    CommandResult r = runCommand(
+        {content_tests::tool("picture"), out, dir.file("dots.sheet"), "palette=" + content_tests::palette()});
     ASSERT_EQ(r.status, 0) << r.err;
     Surface sheet(IMG_Load(out.c_str()));
     ASSERT_TRUE(sheet);
@@ -115,10 +119,13 @@ TEST(Picture, LaysSheetFramesOutRowByRow) {
 TEST(Picture, WritesOpaqueJpegAndRefusesUnknownNames) {
     TempDir dir;
     writeFile(dir.file("a.svg"),
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><circle cx=\"2\" cy=\"2\" r=\"1\" fill=\"{face}\"/></svg>\n");
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><circle cx=\"2\" cy=\"2\" r=\"1\" "
+              "fill=\"{face}\"/></svg>\n");
     std::string jpg = dir.file("a.jpg");
     ASSERT_EQ(runCommand({content_tests::tool("picture"), jpg, dir.file("a.svg"), "size=64x48", "face=rose",
-                          "palette=" + content_tests::palette()}).status, 0);
+                          "palette=" + content_tests::palette()})
+                  .status,
+              0);
     Surface picture(IMG_Load(jpg.c_str()));
     ASSERT_TRUE(picture) << IMG_GetError();
     EXPECT_EQ(picture->w, 64);
@@ -142,7 +149,8 @@ Wav readWav(const std::string& bytes) {
     for (size_t at = 12; at + 8 <= bytes.size();) {
         uint32_t size = u32(at + 4);
         if (bytes.compare(at, 4, "fmt ") == 0) {
-            wav.format = u16(at + 8), wav.channels = u16(at + 10), wav.rate = int(u32(at + 12)), wav.bits = u16(at + 22);
+            wav.format = u16(at + 8), wav.channels = u16(at + 10), wav.rate = int(u32(at + 12)),
+            wav.bits = u16(at + 22);
         } else if (bytes.compare(at, 4, "data") == 0) {
             for (size_t i = at + 8; i < at + 8 + size; i += wav.bits / 8) {
                 wav.samples.push_back(wav.bits == 8 ? int(uint8_t(bytes[i])) - 128 : int(int16_t(u16(i))));
@@ -155,7 +163,9 @@ Wav readWav(const std::string& bytes) {
 
 TEST(Synth, RendersAnEffectInItsFormatPeakingAtMinusThreeDecibels) {
     TempDir dir;
-    writeFile(dir.file("beep.sfx"), "format 44100 2 16\nlength 0.2\npeak -3\ntone freq=880 decay=0.1\nnoise lowpass=3000 decay=0.02 gain=0.3\n");
+    writeFile(
+        dir.file("beep.sfx"),
+        "format 44100 2 16\nlength 0.2\npeak -3\ntone freq=880 decay=0.1\nnoise lowpass=3000 decay=0.02 gain=0.3\n");
     ASSERT_EQ(runCommand({content_tests::tool("synth"), dir.file("beep.wav"), dir.file("beep.sfx")}).status, 0);
     Wav wav = readWav(readFile(dir.file("beep.wav")));
     EXPECT_EQ(wav.format, 1);
@@ -183,8 +193,9 @@ TEST(Synth, WritesEightBitSound) {
 TEST(Synth, LoopsASongToExactlyItsBars) {
     TempDir dir;
     // Two bars of 4/4 at 120 beats a minute: 4 seconds.
-    writeFile(dir.file("s.song"), "format 22050 1 16\ntempo 120\nmeter 4\nsteps 2\n"
-                                  "instrument p pluck decay=3\npart p c4 . e4 . g4 . c5 . | g4 . e4 . c4 . . . |\n");
+    writeFile(dir.file("s.song"),
+              "format 22050 1 16\ntempo 120\nmeter 4\nsteps 2\n"
+              "instrument p pluck decay=3\npart p c4 . e4 . g4 . c5 . | g4 . e4 . c4 . . . |\n");
     ASSERT_EQ(runCommand({content_tests::tool("synth"), dir.file("s.wav"), dir.file("s.song")}).status, 0);
     Wav wav = readWav(readFile(dir.file("s.wav")));
     EXPECT_EQ(wav.samples.size(), 4u * 22050);

@@ -31,8 +31,8 @@ TEST(ViewerHeadless, DrawsTheDocumentAndStepsItsFrames) {
         ASSERT_TRUE(shot.loaded());
         ASSERT_EQ(shot.width(), 800);
         ASSERT_EQ(shot.height(), 600);
-        EXPECT_TRUE(looksLike(shot.rgb(10, 10), 0x000000u));           // outside the page: the cleared screen
-        EXPECT_TRUE(looksLike(shot.rgb(60, 50), kBackdrop));          // the page's backdrop frame
+        EXPECT_TRUE(looksLike(shot.rgb(10, 10), 0x000000u));  // outside the page: the cleared screen
+        EXPECT_TRUE(looksLike(shot.rgb(60, 50), kBackdrop));  // the page's backdrop frame
         EXPECT_TRUE(looksLike(shot.rgb(kButtonX + 5, kButtonY + 5), kButtonNormal));
         EXPECT_TRUE(looksLike(shot.rgb(kButtonX + 119, kButtonY + 39), kButtonNormal));  // sized from its textures
         EXPECT_TRUE(looksLike(shot.rgb(kButtonX + 120, kButtonY + 20), kBackdrop));
@@ -75,7 +75,8 @@ TEST(ViewerHeadless, SaysWhatWentWrong) {
         {{BRINDLEMOOR_VIEW_TOOL, "--frames", "1", archive.dir(), "missing.xui"}, 1, "gfx/none.png"},
         {{BRINDLEMOOR_VIEW_TOOL, "--frames", "1", archive.dir(), "absent.xui"}, 1, "absent.xui"},
         {{BRINDLEMOOR_VIEW_TOOL, "--frames", "1", "/nonexistent", "stage.xui"}, 1, "no archive pair in /nonexistent"},
-        {{BRINDLEMOOR_VIEW_TOOL, "--frames", "1", "--bmp", "/nonexistent/x.bmp", archive.dir(), "stage.xui"}, 1,
+        {{BRINDLEMOOR_VIEW_TOOL, "--frames", "1", "--bmp", "/nonexistent/x.bmp", archive.dir(), "stage.xui"},
+         1,
          "can't write /nonexistent/x.bmp"},
         {{BRINDLEMOOR_VIEW_TOOL, "--frames", "-3", archive.dir(), "stage.xui"}, 2, "usage"},
         {{BRINDLEMOOR_VIEW_TOOL, "--loud", archive.dir(), "stage.xui"}, 2, "usage"},

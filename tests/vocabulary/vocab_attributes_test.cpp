@@ -30,12 +30,12 @@ std::string document(const std::string& body) { return std::string("<xui>") + kR
 // --- Buttons, check boxes, sliders ---
 
 TEST_F(VocabularyTest, AButtonWithoutASizeTakesTheLargestOfItsStateTextures) {
-    auto doc = load(document(
-        "<container id=\"page\" x=\"0\" y=\"0\">"
-        "<button id=\"auto\" x=\"10\" y=\"20\" texnormal=\"normal\" texhover=\"hover\"/>"
-        "<button id=\"onlyh\" w=\"50\" texnormal=\"normal\" texhover=\"hover\"/>"
-        "<button id=\"fixed\" w=\"50\" h=\"30\" texnormal=\"normal\" texhover=\"hover\"/>"
-        "</container>"));
+    auto doc = load(
+        document("<container id=\"page\" x=\"0\" y=\"0\">"
+                 "<button id=\"auto\" x=\"10\" y=\"20\" texnormal=\"normal\" texhover=\"hover\"/>"
+                 "<button id=\"onlyh\" w=\"50\" texnormal=\"normal\" texhover=\"hover\"/>"
+                 "<button id=\"fixed\" w=\"50\" h=\"30\" texnormal=\"normal\" texhover=\"hover\"/>"
+                 "</container>"));
     ASSERT_TRUE(doc);
     EXPECT_EQ(find<xuiButton>(L"auto", kNodeButton)->getRect(false), (Rect{10, 20, 130, 44}));
     EXPECT_EQ(find<xuiButton>(L"onlyh", kNodeButton)->getRect(false), (Rect{0, 0, 50, 44}));
@@ -45,11 +45,11 @@ TEST_F(VocabularyTest, AButtonWithoutASizeTakesTheLargestOfItsStateTextures) {
 }
 
 TEST_F(VocabularyTest, AButtonReadsItsTexturesFontsSoundsCaptionAndOffsets) {
-    auto doc = load(document(
-        "<button id=\"b\" texnormal=\"normal\" texhover=\"hover\" texpushed=\"frames\" texdisabled=\"strip\""
-        " sfx=\"click\" sfxrollover=\"loop\" caption=\"Go\" font=\"f1\" fonthover=\"f2\" fontdisabled=\"f1\""
-        " captionoffsetx=\"2\" captionoffsety=\"3\" globalcaptionoffsetx=\"-4\" globalcaptionoffsety=\"5\""
-        " alphatext=\"0.25\"/>"));
+    auto doc = load(
+        document("<button id=\"b\" texnormal=\"normal\" texhover=\"hover\" texpushed=\"frames\" texdisabled=\"strip\""
+                 " sfx=\"click\" sfxrollover=\"loop\" caption=\"Go\" font=\"f1\" fonthover=\"f2\" fontdisabled=\"f1\""
+                 " captionoffsetx=\"2\" captionoffsety=\"3\" globalcaptionoffsetx=\"-4\" globalcaptionoffsety=\"5\""
+                 " alphatext=\"0.25\"/>"));
     ASSERT_TRUE(doc);
     auto* b = find<xuiButton>(L"b", kNodeButton);
     auto* hover = find<xuiTexture>(L"hover", kNodeTexture);
@@ -96,10 +96,10 @@ TEST_F(VocabularyTest, OnlyDisabledTrueDisablesAButton) {
 }
 
 TEST_F(VocabularyTest, ACheckBoxReadsItsFourTexturesSoundsAndOffsetsAndSizesItsHitArea) {
-    auto doc = load(document(
-        "<checkbox id=\"c\" x=\"5\" y=\"6\" texoff=\"normal\" texon=\"hover\" texoffover=\"frames\""
-        " texonover=\"strip\" sfx=\"click\" sfxon=\"loop\" onoffsetx=\"1\" onoffsety=\"2\""
-        " offoffsetx=\"3\" offoffsety=\"4\"/>"));
+    auto doc = load(
+        document("<checkbox id=\"c\" x=\"5\" y=\"6\" texoff=\"normal\" texon=\"hover\" texoffover=\"frames\""
+                 " texonover=\"strip\" sfx=\"click\" sfxon=\"loop\" onoffsetx=\"1\" onoffsety=\"2\""
+                 " offoffsetx=\"3\" offoffsety=\"4\"/>"));
     ASSERT_TRUE(doc);
     auto* c = find<xuiCheckbox>(L"c", kNodeCheckbox);
     EXPECT_EQ(c->getTexture(kCheckboxOff), find<xuiTexture>(L"normal", kNodeTexture));
@@ -196,11 +196,11 @@ TEST_F(VocabularyTest, AnImageTakesAFrameSizeOnlyWithBothParts) {
 }
 
 TEST_F(VocabularyTest, OneScaleAloneReadsTheOtherAsZeroAndAnAngleRotates) {
-    auto doc = load(document(
-        "<image id=\"sx\" tex=\"normal\" scalex=\"2\"/>"
-        "<image id=\"both\" tex=\"normal\" scalex=\"0.5\" scaley=\"0.5\"/>"
-        "<image id=\"turned\" tex=\"normal\" angle=\"90\"/>"
-        "<image id=\"plain\" tex=\"normal\"/>"));
+    auto doc = load(
+        document("<image id=\"sx\" tex=\"normal\" scalex=\"2\"/>"
+                 "<image id=\"both\" tex=\"normal\" scalex=\"0.5\" scaley=\"0.5\"/>"
+                 "<image id=\"turned\" tex=\"normal\" angle=\"90\"/>"
+                 "<image id=\"plain\" tex=\"normal\"/>"));
     ASSERT_TRUE(doc);
     auto* sx = find<xuiImage>(L"sx", kNodeImage);
     EXPECT_FLOAT_EQ(sx->getScaleX(), 2.0f);
@@ -246,7 +246,8 @@ TEST_F(VocabularyTest, ARandomFrameIsAlwaysOneThatExists) {
 }
 
 TEST_F(VocabularyTest, AnImageAlphaGoesToItsTexture) {
-    auto doc = load(document("<image id=\"i\" tex=\"normal\" alpha=\"0.5\"/><image id=\"j\" tex=\"hover\" alpha=\"7\"/>"));
+    auto doc = load(
+        document("<image id=\"i\" tex=\"normal\" alpha=\"0.5\"/><image id=\"j\" tex=\"hover\" alpha=\"7\"/>"));
     ASSERT_TRUE(doc);
     EXPECT_FLOAT_EQ(find<xuiImage>(L"i", kNodeImage)->getAlpha(), 0.5f);
     EXPECT_EQ(find<xuiTexture>(L"normal", kNodeTexture)->getSurface()->alpha, 127);
@@ -317,10 +318,10 @@ TEST(ParseAlign, KnowsTheExactWordsOnly) {
 }
 
 TEST_F(VocabularyTest, ALabelReadsCaptionAlignmentAndTransparency) {
-    auto doc = load(document(
-        "<label id=\"plain\" caption=\"Hello\" font=\"f1\"/>"
-        "<label id=\"set\" caption=\"x\" halign=\"right\" valign=\"bottom\" textalpha=\"0.25\"/>"
-        "<label id=\"centre\" halign=\"center\" valign=\"middle\" textalpha=\"2\"/>"));
+    auto doc = load(
+        document("<label id=\"plain\" caption=\"Hello\" font=\"f1\"/>"
+                 "<label id=\"set\" caption=\"x\" halign=\"right\" valign=\"bottom\" textalpha=\"0.25\"/>"
+                 "<label id=\"centre\" halign=\"center\" valign=\"middle\" textalpha=\"2\"/>"));
     ASSERT_TRUE(doc);
     auto* plain = find<xuiLabel>(L"plain", kNodeLabel);
     EXPECT_EQ(plain->getCaption(), L"Hello");
@@ -391,11 +392,25 @@ TEST(DecimalFloat, ReadsAPrefixAndSaturates) {
         const wchar_t* text;
         float value;
     } kCases[] = {
-        {L"0.25", 0.25f},  {L"  -1.5e1xyz", -15.0f}, {L"+.5", 0.5f},        {L"3.", 3.0f},
-        {L"2e", 2.0f},     {L"2e+", 2.0f},           {L"1E2", 100.0f},      {L"", 0.0f},
-        {L"abc", 0.0f},    {L".", 0.0f},             {L"-", 0.0f},          {L"nan", 0.0f},
-        {L"inf", 0.0f},    {L"0x10", 0.0f},          {L"1e999", FLT_MAX},   {L"-1e999", -FLT_MAX},
-        {L"1e-999", 0.0f}, {L"1e40", FLT_MAX},       {L"99999999999999999999999999999999999999999", FLT_MAX},
+        {L"0.25", 0.25f},
+        {L"  -1.5e1xyz", -15.0f},
+        {L"+.5", 0.5f},
+        {L"3.", 3.0f},
+        {L"2e", 2.0f},
+        {L"2e+", 2.0f},
+        {L"1E2", 100.0f},
+        {L"", 0.0f},
+        {L"abc", 0.0f},
+        {L".", 0.0f},
+        {L"-", 0.0f},
+        {L"nan", 0.0f},
+        {L"inf", 0.0f},
+        {L"0x10", 0.0f},
+        {L"1e999", FLT_MAX},
+        {L"-1e999", -FLT_MAX},
+        {L"1e-999", 0.0f},
+        {L"1e40", FLT_MAX},
+        {L"99999999999999999999999999999999999999999", FLT_MAX},
         {L"0.0000000000000000000000000000000000000000000000000001e-300", 0.0f},
     };
     for (const auto& c : kCases) {

@@ -50,12 +50,24 @@ TEST_F(VocabularyTest, EveryElementBuildsItsNode) {
         const char* element;
         int type;
     } kCases[] = {
-        {"audiostream", kNodeAudioStream}, {"container", kNodeContainer}, {"cursor", kNodeCursor},
-        {"cursorshape", kNodeCursorShape}, {"group", kNodeGroup},         {"button", kNodeButton},
-        {"checkbox", kNodeCheckbox},       {"frame", kNodeFrame},         {"image", kNodeImage},
-        {"kern", kNodeKern},               {"label", kNodeLabel},         {"slider", kNodeSlider},
-        {"font", kNodeFont},               {"musicplayer", kNodeMusicPlayer}, {"musictrack", kNodeMusicTrack},
-        {"sfx", kNodeSFX},                 {"texture", kNodeTexture},     {"use", kNodeUse},
+        {"audiostream", kNodeAudioStream},
+        {"container", kNodeContainer},
+        {"cursor", kNodeCursor},
+        {"cursorshape", kNodeCursorShape},
+        {"group", kNodeGroup},
+        {"button", kNodeButton},
+        {"checkbox", kNodeCheckbox},
+        {"frame", kNodeFrame},
+        {"image", kNodeImage},
+        {"kern", kNodeKern},
+        {"label", kNodeLabel},
+        {"slider", kNodeSlider},
+        {"font", kNodeFont},
+        {"musicplayer", kNodeMusicPlayer},
+        {"musictrack", kNodeMusicTrack},
+        {"sfx", kNodeSFX},
+        {"texture", kNodeTexture},
+        {"use", kNodeUse},
     };
     std::string xml = "<xui id=\"doc\">";
     for (const auto& c : kCases) xml += std::string("<") + c.element + " id=\"" + c.element + "\"/>";

@@ -32,17 +32,17 @@ bool isNumeric(T type) {
 // A valid value for each attribute that isn't a number, so the element works.
 std::string ordinaryValue(const ElementInfo& element, const AttributeInfo& a) {
     switch (a.type) {
-        case T::kText: return std::string(element.name) == "font" ? "" : "!!#$";
-        case T::kBool: return "false";
-        case T::kHAlign: return "center";
-        case T::kVAlign: return "middle";
-        case T::kPlayType: return "bounce";
-        case T::kSliderType: return "discrete";
-        case T::kColour: return "rgba(1, 2, 3, 4)";
-        case T::kChar: return "!";
-        case T::kUri: return std::string(element.name) == "texture" ? "gfx/strip.png" : "sfx/click.wav";
-        case T::kRef: return kindName(a.refKind);  // each element's id is its name
-        default: return "";
+    case T::kText: return std::string(element.name) == "font" ? "" : "!!#$";
+    case T::kBool: return "false";
+    case T::kHAlign: return "center";
+    case T::kVAlign: return "middle";
+    case T::kPlayType: return "bounce";
+    case T::kSliderType: return "discrete";
+    case T::kColour: return "rgba(1, 2, 3, 4)";
+    case T::kChar: return "!";
+    case T::kUri: return std::string(element.name) == "texture" ? "gfx/strip.png" : "sfx/click.wav";
+    case T::kRef: return kindName(a.refKind);  // each element's id is its name
+    default: return "";
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(VocabularyTest, EveryNumericAttributeAtTheLimitsLoadsDrawsAndTakesClicks)
     xuiTexture target;
     target.create(800, 600);
     ASSERT_NE(target.getSurface(), nullptr);
-    const char* limits[] = {"2147483647", "-2147483648", "2147483648", "-99999999999", "3.4028235e38",
-                            "-3.4028235e38", "1e39", "-1e39", "32768", "-32768"};
+    const char* limits[] = {"2147483647",    "-2147483648", "2147483648", "-99999999999", "3.4028235e38",
+                            "-3.4028235e38", "1e39",        "-1e39",      "32768",        "-32768"};
     for (const char* limit : limits) {
         SCOPED_TRACE(limit);
         auto document = load(limitDocument(limit));

@@ -25,8 +25,8 @@ TEST_P(GalleryWindow, ClicksOnTheButtonAndTheCheckBoxInAWindowChangeWhatIsDrawn)
     }));
     Screenshot after(bmp);
     ASSERT_TRUE(after.loaded());
-    EXPECT_GT(countChanged(before, after, kCheck), 20);  // checked
-    EXPECT_GT(countChanged(before, after, kPlay), 100);  // hovered after the click
+    EXPECT_GT(countChanged(before, after, kCheck), 20);     // checked
+    EXPECT_GT(countChanged(before, after, kPlay), 100);     // hovered after the click
     EXPECT_EQ(countChanged(before, after, kLabelGrid), 0);  // the labels stay as they were
 }
 

@@ -44,7 +44,10 @@ std::string flagWords(int flags) {
     static const struct {
         int bit;
         const char* word;
-    } kWords[] = {{kNodeTraverse, "traverse"}, {kNodeUpdate, "update"}, {kNodeRender, "render"}, {kNodeEvents, "events"}};
+    } kWords[] = {{kNodeTraverse, "traverse"},
+                  {kNodeUpdate, "update"},
+                  {kNodeRender, "render"},
+                  {kNodeEvents, "events"}};
     std::string text;
     for (const auto& w : kWords) {
         if (flags & w.bit) text += (text.empty() ? "" : " ") + std::string(w.word);

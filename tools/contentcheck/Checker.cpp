@@ -16,9 +16,9 @@ namespace {
 
 // Texts the code fills, with the conversions it fills them with.
 const std::map<std::string, std::string> kFormats = {
-    {"ID_HSCORE_DATA", "d"}, {"mm_welcome", "s"},  {"hud_level", "d"},      {"hud_bonus", "dd"},
-    {"hud_locksdata", "dd"}, {"hud_totalscore", "s"}, {"win_clues", "d"},   {"win_items", "d"},
-    {"mem_matchof", "d"},    {"mem_matchedin", "d"}, {"bonus_leveltext", "dd"},
+    {"ID_HSCORE_DATA", "d"}, {"mm_welcome", "s"},     {"hud_level", "d"},        {"hud_bonus", "dd"},
+    {"hud_locksdata", "dd"}, {"hud_totalscore", "s"}, {"win_clues", "d"},        {"win_items", "d"},
+    {"mem_matchof", "d"},    {"mem_matchedin", "d"},  {"bonus_leveltext", "dd"},
 };
 
 // Documents and text tables the game opens by name.
@@ -150,8 +150,10 @@ void Checker::checkLooseFiles(const std::string& folder) {
         }
         std::vector<uint8_t> bytes = content::readFileBytes(path);
         checkLineEndings(path, bytes);
-        if (std::string(name) == "config.txt") checkConfig(path, bytes);
-        else checkMusicTable(path, bytes);
+        if (std::string(name) == "config.txt")
+            checkConfig(path, bytes);
+        else
+            checkMusicTable(path, bytes);
     }
 }
 
@@ -163,7 +165,8 @@ void Checker::copyLooseFiles(const std::string& folder, const std::string& to) c
 }
 
 void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& bytes) {
-    static const char* keys[] = {"distributorlink", "distributorname", "fullscreen", "numberseparator", "musicvol", "sfxvol"};
+    static const char* keys[] = {"distributorlink", "distributorname", "fullscreen",
+                                 "numberseparator", "musicvol",        "sfxvol"};
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
@@ -180,8 +183,9 @@ void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& b
         }
         std::string prefix = std::string(key) + "=";
         if (line.compare(0, prefix.size(), prefix) != 0) {
-            content_.report.problem(where, std::string("write ") + key + "=VALUE alone: the key is found anywhere in a "
-                                    "line (so no comments) and its value starts after its letters");
+            content_.report.problem(where, std::string("write ") + key +
+                                               "=VALUE alone: the key is found anywhere in a "
+                                               "line (so no comments) and its value starts after its letters");
             continue;
         }
         std::string value = line.substr(prefix.size());

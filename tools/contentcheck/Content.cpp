@@ -10,7 +10,8 @@ namespace contentcheck {
 namespace {
 
 std::optional<int> wholeNumber(const std::string& text) {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     return std::stoi(text);
 }
 
@@ -70,8 +71,10 @@ std::optional<std::string> stringSectionOf(const std::string& document) {
         std::regex_match(document, levels)) {
         return std::string("strings.xml#main");
     }
-    if (document.size() > 4 && document.compare(document.size() - 4, 4, ".wsg") == 0) return std::string("strings.xml#wordsearch");
-    if (document.size() > 4 && document.compare(document.size() - 4, 4, ".wjg") == 0) return std::string("strings.xml#wordjumble");
+    if (document.size() > 4 && document.compare(document.size() - 4, 4, ".wsg") == 0)
+        return std::string("strings.xml#wordsearch");
+    if (document.size() > 4 && document.compare(document.size() - 4, 4, ".wjg") == 0)
+        return std::string("strings.xml#wordjumble");
     return std::nullopt;
 }
 

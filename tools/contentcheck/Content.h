@@ -16,8 +16,8 @@ using StringSection = std::map<std::string, std::string>;  // id -> text
 
 // What a font element needs to agree with in its glyph strip.
 struct GlyphStripInfo {
-    std::vector<int> widths;     // as the engine's font scan finds the glyphs
-    std::optional<int> baseline; // as glyphstrip recorded it; nothing for a strip made otherwise
+    std::vector<int> widths;      // as the engine's font scan finds the glyphs
+    std::optional<int> baseline;  // as glyphstrip recorded it; nothing for a strip made otherwise
 };
 
 struct Content {

@@ -24,9 +24,7 @@ public:
         std::sort(names_.begin(), names_.end());
     }
     std::vector<std::string> names() const override { return names_; }
-    bool has(const std::string& name) const override {
-        return std::binary_search(names_.begin(), names_.end(), name);
-    }
+    bool has(const std::string& name) const override { return std::binary_search(names_.begin(), names_.end(), name); }
     std::optional<std::vector<uint8_t>> read(const std::string& name) const override {
         if (!has(name)) return std::nullopt;
         return content::readFileBytes((root_ / name).string());
@@ -47,9 +45,7 @@ public:
     }
     ~ArchiveSource() override { lum::vfsUnmount(kMount); }
     std::vector<std::string> names() const override { return names_; }
-    bool has(const std::string& name) const override {
-        return std::binary_search(names_.begin(), names_.end(), name);
-    }
+    bool has(const std::string& name) const override { return std::binary_search(names_.begin(), names_.end(), name); }
     std::optional<std::vector<uint8_t>> read(const std::string& name) const override {
         if (!has(name)) return std::nullopt;
         try {

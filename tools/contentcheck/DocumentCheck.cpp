@@ -133,8 +133,8 @@ void DocumentCheck::checkVocabulary(const Element& e) {
     bool control = isKindOf(rule->kind, kControl) || isKindOf(rule->kind, kContainer);
     for (const auto& [attribute, value] : e.attributes) {
         if (attribute == "id" || attribute == "flags") continue;
-        if (control && (attribute == "x" || attribute == "y" || attribute == "w" || attribute == "h" ||
-                        attribute == "clip")) {
+        if (control &&
+            (attribute == "x" || attribute == "y" || attribute == "w" || attribute == "h" || attribute == "clip")) {
             checkValue(e, attribute, lum::findAttribute(lum::loaderAttributes(), attribute)->type);
             continue;
         }
@@ -153,63 +153,66 @@ void DocumentCheck::checkValue(const Element& e, const std::string& attribute, V
     static const std::regex whole("[+-]?[0-9]{1,9}"), count("[0-9]{1,9}"), frame("-1|[0-9]{1,9}");
     static const std::regex number("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)");
     switch (type) {
-        case ValueType::kInt:
-            if (!v.empty() && (!matches(v, whole))) wrong("not a whole number (the reader takes its leading digits)");
-            break;
-        case ValueType::kPosition:
-        case ValueType::kSize:
-            if (!v.empty() && !matches(v, whole)) {
-                wrong("not a whole number (the reader takes its leading digits)");
-            } else if (type == ValueType::kPosition && std::abs(toInt(v)) > lum::kLargestPosition) {
-                wrong("positions run from -32767 to 32767 (the reader clamps)");
-            } else if (type == ValueType::kSize && (toInt(v) < 0 || toInt(v) > lum::kLargestSize)) {
-                wrong("sizes run from 0 to 32767 (the reader clamps)");
-            }
-            break;
-        case ValueType::kFloat:
-            if (!matches(v, number)) wrong("not a number (the reader takes its leading digits)");
-            break;
-        case ValueType::kBool:
-            if (v != "true" && v != "false") wrong("only \"true\" is true: write true or false");
-            break;
-        case ValueType::kHAlign:
-            if (v != "left" && v != "center" && v != "right") wrong("halign is left, center or right (anything else is left)");
-            break;
-        case ValueType::kVAlign:
-            if (v != "top" && v != "middle" && v != "bottom") wrong("valign is top, middle or bottom (anything else is top)");
-            break;
-        case ValueType::kPlayType:
-            if (v != "repeat" && v != "bounce" && v != "singleshot") wrong("playtype is repeat, bounce or singleshot");
-            break;
-        case ValueType::kPlayCount:
-            if (v != "infinite" && !matches(v, count)) wrong("playcount is infinite or a count");
-            break;
-        case ValueType::kSliderType:
-            if (v != "smooth" && v != "discrete") wrong("type is smooth or discrete");
-            break;
-        case ValueType::kFrame:
-            if (!matches(v, frame)) wrong("frame is -1 (a random frame) or a frame number");
-            break;
-        case ValueType::kChar:
-            if (codePoints(v).size() != 1 || codePoints(v)[0] > 127) wrong("one character from 1 to 127 (kerning reads 8 bits)");
-            break;
-        case ValueType::kColour: {
-            std::smatch m;
-            static const std::regex rgba("\\s*rgba\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*");
-            static const std::regex rgb("\\s*rgb\\s*\\(.*");
-            if (matches(v, rgb)) {
-                wrong("the rgb form gives alpha 0 (invisible): write rgba(r,g,b,a)");
-            } else if (!std::regex_match(v, m, rgba)) {
-                wrong("not rgba(r,g,b,a): the frame would be transparent black");
-            } else {
-                for (int i = 1; i <= 4; ++i) {
-                    if (toInt(m[i].str()) > 255) wrong("colour values run from 0 to 255");
-                }
-            }
-            break;
+    case ValueType::kInt:
+        if (!v.empty() && (!matches(v, whole))) wrong("not a whole number (the reader takes its leading digits)");
+        break;
+    case ValueType::kPosition:
+    case ValueType::kSize:
+        if (!v.empty() && !matches(v, whole)) {
+            wrong("not a whole number (the reader takes its leading digits)");
+        } else if (type == ValueType::kPosition && std::abs(toInt(v)) > lum::kLargestPosition) {
+            wrong("positions run from -32767 to 32767 (the reader clamps)");
+        } else if (type == ValueType::kSize && (toInt(v) < 0 || toInt(v) > lum::kLargestSize)) {
+            wrong("sizes run from 0 to 32767 (the reader clamps)");
         }
-        default:
-            break;
+        break;
+    case ValueType::kFloat:
+        if (!matches(v, number)) wrong("not a number (the reader takes its leading digits)");
+        break;
+    case ValueType::kBool:
+        if (v != "true" && v != "false") wrong("only \"true\" is true: write true or false");
+        break;
+    case ValueType::kHAlign:
+        if (v != "left" && v != "center" && v != "right")
+            wrong("halign is left, center or right (anything else is left)");
+        break;
+    case ValueType::kVAlign:
+        if (v != "top" && v != "middle" && v != "bottom")
+            wrong("valign is top, middle or bottom (anything else is top)");
+        break;
+    case ValueType::kPlayType:
+        if (v != "repeat" && v != "bounce" && v != "singleshot") wrong("playtype is repeat, bounce or singleshot");
+        break;
+    case ValueType::kPlayCount:
+        if (v != "infinite" && !matches(v, count)) wrong("playcount is infinite or a count");
+        break;
+    case ValueType::kSliderType:
+        if (v != "smooth" && v != "discrete") wrong("type is smooth or discrete");
+        break;
+    case ValueType::kFrame:
+        if (!matches(v, frame)) wrong("frame is -1 (a random frame) or a frame number");
+        break;
+    case ValueType::kChar:
+        if (codePoints(v).size() != 1 || codePoints(v)[0] > 127)
+            wrong("one character from 1 to 127 (kerning reads 8 bits)");
+        break;
+    case ValueType::kColour: {
+        std::smatch m;
+        static const std::regex rgba(
+            "\\s*rgba\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*");
+        static const std::regex rgb("\\s*rgb\\s*\\(.*");
+        if (matches(v, rgb)) {
+            wrong("the rgb form gives alpha 0 (invisible): write rgba(r,g,b,a)");
+        } else if (!std::regex_match(v, m, rgba)) {
+            wrong("not rgba(r,g,b,a): the frame would be transparent black");
+        } else {
+            for (int i = 1; i <= 4; ++i) {
+                if (toInt(m[i].str()) > 255) wrong("colour values run from 0 to 255");
+            }
+        }
+        break;
+    }
+    default: break;
     }
 }
 
@@ -233,7 +236,8 @@ void DocumentCheck::findLinks() {
         linkParents_[e->order] = link;
         if (!link) continue;
         int ownKind = elementKind(e->name), linkKind = elementKind(link->name);
-        bool linked = (isKindOf(linkKind, kContainer) && (isKindOf(ownKind, kControl) || isKindOf(ownKind, kContainer))) ||
+        bool linked = (isKindOf(linkKind, kContainer) &&
+                       (isKindOf(ownKind, kControl) || isKindOf(ownKind, kContainer))) ||
                       isKindOf(linkKind, kGroup);
         reachable_[e->order] = linked && reachable_[link->order];
     }
@@ -251,12 +255,14 @@ void DocumentCheck::checkLinking(const Element& e) {
         const Element* root = document_.root.get();
         bool top = parent == root || (parent && parent->name == "group" && linkParent(*parent) == root);
         if (!top || !reachable(e)) {
-            problem(e, "", "resources belong directly under xui or in a group there: here it is never linked "
-                           "(no pass 1, so sounds never load and kerns or tracks never join; nothing frees it)");
+            problem(e, "",
+                    "resources belong directly under xui or in a group there: here it is never linked "
+                    "(no pass 1, so sounds never load and kerns or tracks never join; nothing frees it)");
         }
     } else if (!reachable(e)) {
-        problem(e, "", "not linked into the document: only containers and groups hold children, so this "
-                       "node is never updated, drawn or freed");
+        problem(e, "",
+                "not linked into the document: only containers and groups hold children, so this "
+                "node is never updated, drawn or freed");
     }
 }
 
@@ -286,15 +292,18 @@ void DocumentCheck::checkReferences(const Element& e) {
         const Element* target = resolve(id, e, a.readInPass0);
         if (!target) {
             bool later = resolve(id, e, false) != nullptr;
-            problem(e, a.name, later ? "defined after this element, but read while the document is still loading: "
-                                       "declare it first"
-                                     : "no element of this document has this id");
+            problem(e, a.name,
+                    later ? "defined after this element, but read while the document is still loading: "
+                            "declare it first"
+                          : "no element of this document has this id");
         } else if (!isKindOf(elementKind(target->name), a.refKind)) {
             problem(e, a.name, "names a <" + target->name + ">, not a " + kindName(a.refKind));
         }
     }
-    if (e.name == "musictrack" && !follows(e, "musicplayer")) problem(e, "", "a music track joins the music player before it: there is none");
-    if (e.name == "cursorshape" && !follows(e, "cursor")) problem(e, "", "a cursor shape joins the cursor before it: there is none");
+    if (e.name == "musictrack" && !follows(e, "musicplayer"))
+        problem(e, "", "a music track joins the music player before it: there is none");
+    if (e.name == "cursorshape" && !follows(e, "cursor"))
+        problem(e, "", "a cursor shape joins the cursor before it: there is none");
 }
 
 // Flags -----------------------------------------------------------------------------------------
@@ -311,8 +320,9 @@ void DocumentCheck::checkFlags(const Element& e) {
         given.insert(word);
     }
     if (!given.count("traverse")) {
-        problem(e, "flags", "without traverse the node is never visited and stays invisible even when shown "
-                            "(hidden is flags=\"traverse\")");
+        problem(e, "flags",
+                "without traverse the node is never visited and stays invisible even when shown "
+                "(hidden is flags=\"traverse\")");
     }
 }
 
@@ -365,16 +375,19 @@ void DocumentCheck::checkFont(const Element& e) {
     const std::vector<int>& widths = strip->widths;
     size_t expected = e.has("characterset") ? codePoints(e.get("characterset")).size() : 94;
     if (widths.size() != expected) {
-        problem(e, "tex", uri + " holds " + std::to_string(widths.size()) + " glyphs where the font maps " +
-                              std::to_string(expected) + " characters");
+        problem(e, "tex",
+                uri + " holds " + std::to_string(widths.size()) + " glyphs where the font maps " +
+                    std::to_string(expected) + " characters");
     }
     if (!widths.empty() && widths.back() == 0) {
-        problem(e, "tex", uri + ": the last glyph touches the right edge and gets no width: leave empty columns after it");
+        problem(e, "tex",
+                uri + ": the last glyph touches the right edge and gets no width: leave empty columns after it");
     }
     if (strip->baseline && toInt(e.get("baseline")) != *strip->baseline) {
         std::string rows = std::to_string(*strip->baseline);
-        problem(e, "baseline", "the strip's baseline is " + rows + " rows above its bottom: write baseline=\"" + rows +
-                                   "\" (text would sit too high or too low)");
+        problem(e, "baseline",
+                "the strip's baseline is " + rows + " rows above its bottom: write baseline=\"" + rows +
+                    "\" (text would sit too high or too low)");
     }
 }
 
@@ -403,8 +416,9 @@ void DocumentCheck::checkCaptions(const Element& e) {
         const std::set<char32_t>& characters = fontCharacters(*font);
         for (char32_t c : drawn) {
             if (!characters.count(c)) {
-                problem(e, attribute, "the font has no glyph for \"" + platform::toUtf8(std::wstring(1, wchar_t(c))) +
-                                          "\" in the caption: it draws nothing there");
+                problem(e, attribute,
+                        "the font has no glyph for \"" + platform::toUtf8(std::wstring(1, wchar_t(c))) +
+                            "\" in the caption: it draws nothing there");
                 break;
             }
         }
@@ -425,8 +439,9 @@ void DocumentCheck::checkAnimation(const Element& e) {
         frameW = toInt(e.get("framew"));
         frameH = toInt(e.get("frameh"));
         if (frameW > picture->width) {
-            problem(e, "framew", "wider than its texture (" + std::to_string(picture->width) +
-                                     " px): drawing it raises \"bad texture width\" and ends the game");
+            problem(e, "framew",
+                    "wider than its texture (" + std::to_string(picture->width) +
+                        " px): drawing it raises \"bad texture width\" and ends the game");
             return;
         }
         if (frameW <= 0 || frameH <= 0 || frameH > picture->height) {
@@ -466,8 +481,9 @@ void DocumentCheck::checkOwnTextures() {
         if (!isFaded(*e)) continue;
         for (const Element* other : users[e->get("tex")]) {
             if (other == e) continue;
-            problem(*e, "alpha", "alpha is set on the texture, which <" + other->name + "> at line " +
-                                     std::to_string(other->line) + " draws too: give this image its own texture element");
+            problem(*e, "alpha",
+                    "alpha is set on the texture, which <" + other->name + "> at line " + std::to_string(other->line) +
+                        " draws too: give this image its own texture element");
             break;
         }
     }
@@ -498,15 +514,20 @@ void DocumentCheck::checkLookups() {
     };
     static const std::map<std::string, std::vector<Lookup>> lookups = {
         {"splashscreens.xui",
-         {{"distributor", "image"}, {"publisher", "image"}, {"velmorasplash", "image"}, {"titleback", "image"},
-          {"title", "container"}, {"titleanim", "image"}}},
+         {{"distributor", "image"},
+          {"publisher", "image"},
+          {"velmorasplash", "image"},
+          {"titleback", "image"},
+          {"title", "container"},
+          {"titleanim", "image"}}},
     };
     auto wanted = lookups.find(name_);
     if (wanted == lookups.end()) return;
     for (const Lookup& lookup : wanted->second) {
         auto found = ids_.find(lookup.id);
         if (found == ids_.end()) {
-            content_.report.problem(name_, "the code looks up <" + std::string(lookup.element) + " id=\"" + lookup.id + "\">: missing");
+            content_.report.problem(
+                name_, "the code looks up <" + std::string(lookup.element) + " id=\"" + lookup.id + "\">: missing");
             continue;
         }
         const Element& e = *found->second.front();
@@ -522,7 +543,8 @@ void DocumentCheck::checkLookups() {
         const Element* first = e.children.empty() ? nullptr : e.children.front().get();
         auto picture = first && first->name == "image" ? texturePicture(first->get("tex"), *first) : std::nullopt;
         if (e.get("x") != "0" || e.get("y") != "0" || !picture || picture->width != 800 || picture->height != 600) {
-            problem(e, "", "the title sits at (0,0) and paints its whole screen: its first child is an 800 x 600 picture");
+            problem(e, "",
+                    "the title sits at (0,0) and paints its whole screen: its first child is an 800 x 600 picture");
         }
     }
 }

@@ -70,9 +70,9 @@ private:
     const XmlDocument& document_;
     std::optional<std::string> section_;
     std::map<std::string, std::vector<const Element*>> ids_;  // in document order
-    std::map<std::string, int> firstOrder_;                    // element name -> first order
-    std::vector<const Element*> linkParents_;                  // by order
-    std::vector<bool> reachable_;                              // by order
+    std::map<std::string, int> firstOrder_;                   // element name -> first order
+    std::vector<const Element*> linkParents_;                 // by order
+    std::vector<bool> reachable_;                             // by order
     std::map<const Element*, std::set<char32_t>> fontCharacters_;
 };
 

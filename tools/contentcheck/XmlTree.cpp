@@ -46,7 +46,8 @@ struct Builder {
         auto* self = static_cast<Builder*>(data);
         auto element = std::make_unique<Element>();
         element->name = utf8(name);
-        for (int i = 0; attributes[i]; i += 2) element->attributes.emplace_back(utf8(attributes[i]), utf8(attributes[i + 1]));
+        for (int i = 0; attributes[i]; i += 2)
+            element->attributes.emplace_back(utf8(attributes[i]), utf8(attributes[i + 1]));
         element->line = static_cast<int>(XML_GetCurrentLineNumber(self->parser));
         element->order = self->count++;
         element->parent = self->current;

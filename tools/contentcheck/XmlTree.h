@@ -30,7 +30,7 @@ struct Element {
 
 struct XmlDocument {
     std::unique_ptr<Element> root;
-    std::string error;  // Expat's message and line when it failed
+    std::string error;                     // Expat's message and line when it failed
     std::vector<const Element*> elements;  // every element in document order
 };
 

@@ -13,8 +13,7 @@
 
 namespace content {
 
-Picture::Picture(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {
+Picture::Picture(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {
     if (width < 0 || height < 0) throw std::runtime_error("negative picture size");
 }
 

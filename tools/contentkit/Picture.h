@@ -51,7 +51,8 @@ struct PngText {
 
 // RGBA (colour type 6), or RGB (colour type 2) with alpha false; the texts follow the header.
 std::vector<uint8_t> encodePng(const Picture& picture, bool alpha = true, const std::vector<PngText>& texts = {});
-void writePng(const Picture& picture, const std::string& path, bool alpha = true, const std::vector<PngText>& texts = {});
+void writePng(const Picture& picture, const std::string& path, bool alpha = true,
+              const std::vector<PngText>& texts = {});
 // The text of the first tEXt chunk with this keyword; nothing when there is none.
 std::optional<std::string> pngText(const std::vector<uint8_t>& bytes, const std::string& keyword);
 

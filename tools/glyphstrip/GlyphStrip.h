@@ -13,9 +13,9 @@
 namespace content {
 
 struct StripStyle {
-    int size = 16;             // pixels per em
+    int size = 16;  // pixels per em
     Rgba fill{0, 0, 0, 255};
-    int outline = 0;           // pixels around the ink
+    int outline = 0;  // pixels around the ink
     Rgba outlineColour{0, 0, 0, 255};
 };
 

@@ -42,8 +42,10 @@ std::map<std::string, std::string> keyValues(int argc, char** argv, int first) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fputs("usage: glyphstrip OUT.png FONTFILE size=PX fill=COLOUR [outline=PX:COLOUR] [charset=CHARS] "
-              "[palette=FILE]\n", stderr);
+        fputs(
+            "usage: glyphstrip OUT.png FONTFILE size=PX fill=COLOUR [outline=PX:COLOUR] [charset=CHARS] "
+            "[palette=FILE]\n",
+            stderr);
         return 2;
     }
     try {

@@ -86,8 +86,8 @@ SheetRecipe readSheetRecipe(const std::string& path) {
                 throw std::runtime_error("unknown line \"" + key + "\"");
             }
         }
-        if (recipe.templatePath.empty() || recipe.frameWidth <= 0 || recipe.frameHeight <= 0 ||
-            recipe.frames < 1 || recipe.columns < 1) {
+        if (recipe.templatePath.empty() || recipe.frameWidth <= 0 || recipe.frameHeight <= 0 || recipe.frames < 1 ||
+            recipe.columns < 1) {
             throw std::runtime_error("needs template, frame, frames and columns");
         }
         for (const ValueLine& v : valueLines) {

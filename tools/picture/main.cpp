@@ -69,8 +69,8 @@ content::Picture renderSheet(const content::SheetRecipe& recipe, const Options& 
         Options frameValues = values;
         frameValues["frame"] = std::to_string(k);
         for (const auto& [name, perFrame] : recipe.values) frameValues[name] = perFrame[k];
-        content::Picture frame =
-            rasteriser.render(expandTemplate(svg, frameValues, palette), recipe.frameWidth, recipe.frameHeight);
+        content::Picture frame = rasteriser.render(expandTemplate(svg, frameValues, palette), recipe.frameWidth,
+                                                   recipe.frameHeight);
         sheet.paste(frame, (k % recipe.columns) * recipe.frameWidth, (k / recipe.columns) * recipe.frameHeight);
     }
     return sheet;
@@ -87,8 +87,10 @@ void writeDepfile(const std::string& path, const std::string& out, const std::ve
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fputs("usage: picture OUT.png|OUT.jpg SOURCE.svg|SOURCE.sheet [size=WxH] [crop=X,Y,W,H] [palette=FILE] "
-              "[quality=N] [background=COLOUR] [alpha=false] [depfile=FILE] [NAME=VALUE...]\n", stderr);
+        fputs(
+            "usage: picture OUT.png|OUT.jpg SOURCE.svg|SOURCE.sheet [size=WxH] [crop=X,Y,W,H] [palette=FILE] "
+            "[quality=N] [background=COLOUR] [alpha=false] [depfile=FILE] [NAME=VALUE...]\n",
+            stderr);
         return 2;
     }
     std::string out = argv[1], source = argv[2];
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
         }
         if (endsWith(out, ".jpg")) {
             int quality = options.count("quality") ? std::stoi(options.at("quality")) : 88;
-            content::Rgba background = palette.colour(options.count("background") ? options.at("background") : "#000000");
+            content::Rgba background = palette.colour(options.count("background") ? options.at("background")
+                                                                                  : "#000000");
             content::writeJpeg(picture, out, quality, background);
         } else {
             content::writePng(picture, out, !options.count("alpha") || options.at("alpha") != "false");

@@ -13,11 +13,16 @@ Sound renderEffect(const std::string& path) {
     double length = 0, peak = -3, fade = 0.005;
     std::vector<Instrument> voices;
     for (const Statement& s : readStatements(path)) {
-        if (s.keyword == "format") sound.format = readFormat(s);
-        else if (s.keyword == "length") length = std::stod(s.words.at(0));
-        else if (s.keyword == "peak") peak = std::stod(s.words.at(0));
-        else if (s.keyword == "fade") fade = std::stod(s.words.at(0));
-        else voices.push_back({s.keyword, s});
+        if (s.keyword == "format")
+            sound.format = readFormat(s);
+        else if (s.keyword == "length")
+            length = std::stod(s.words.at(0));
+        else if (s.keyword == "peak")
+            peak = std::stod(s.words.at(0));
+        else if (s.keyword == "fade")
+            fade = std::stod(s.words.at(0));
+        else
+            voices.push_back({s.keyword, s});
     }
     if (length <= 0) throw std::runtime_error(path + ": needs a length");
     size_t frames = static_cast<size_t>(length * sound.format.rate);

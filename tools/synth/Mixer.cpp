@@ -73,7 +73,8 @@ void reverbLoop(Sound& sound, double wet, double room) {
     std::vector<float> dry = sound.samples;
     for (int c = 0; c < channels; ++c) {
         std::vector<Comb> combs;
-        for (double ms : combMs) combs.emplace_back(static_cast<size_t>((ms + 1.3 * c) * rate / 1000), 0.7 + 0.28 * room);
+        for (double ms : combMs)
+            combs.emplace_back(static_cast<size_t>((ms + 1.3 * c) * rate / 1000), 0.7 + 0.28 * room);
         Allpass a1(static_cast<size_t>(0.005 * rate) + c * 7), a2(static_cast<size_t>(0.0017 * rate) + c * 3);
         // Three passes over the loop: the last one hears the tails of the ones before.
         for (int pass = 0; pass < 3; ++pass) {

@@ -17,8 +17,10 @@ double noteFrequency(const std::string& name) {
     if (name.size() < 2 || !semitones.count(name[0])) throw std::runtime_error("bad note \"" + name + "\"");
     int n = semitones.at(name[0]);
     size_t at = 1;
-    if (name[at] == '#') n += 1, ++at;
-    else if (name[at] == 'b' && at + 1 < name.size()) n -= 1, ++at;
+    if (name[at] == '#')
+        n += 1, ++at;
+    else if (name[at] == 'b' && at + 1 < name.size())
+        n -= 1, ++at;
     if (at + 1 != name.size() || !isdigit(static_cast<unsigned char>(name[at]))) {
         throw std::runtime_error("bad note \"" + name + "\"");
     }
@@ -46,7 +48,8 @@ std::vector<Note> readNotes(const Part& part, size_t barSteps, size_t& totalStep
         if (token == "|") {
             if (step - barStart != barSteps) {
                 throw std::runtime_error("line " + std::to_string(part.line) + ": a bar of " +
-                                         std::to_string(step - barStart) + " steps, expected " + std::to_string(barSteps));
+                                         std::to_string(step - barStart) + " steps, expected " +
+                                         std::to_string(barSteps));
             }
             barStart = step;
             continue;
@@ -83,14 +86,21 @@ Sound renderSong(const std::string& path) {
     std::map<std::string, Part> parts;
     std::vector<std::string> order;
     for (const Statement& s : readStatements(path)) {
-        if (s.keyword == "format") sound.format = readFormat(s);
-        else if (s.keyword == "tempo") tempo = std::stod(s.words.at(0));
-        else if (s.keyword == "meter") meter = std::stoul(s.words.at(0));
-        else if (s.keyword == "steps") steps = std::stoul(s.words.at(0));
-        else if (s.keyword == "peak") peak = std::stod(s.words.at(0));
-        else if (s.keyword == "reverb") wet = std::stod(s.words.at(0)), room = std::stod(s.words.at(1));
+        if (s.keyword == "format")
+            sound.format = readFormat(s);
+        else if (s.keyword == "tempo")
+            tempo = std::stod(s.words.at(0));
+        else if (s.keyword == "meter")
+            meter = std::stoul(s.words.at(0));
+        else if (s.keyword == "steps")
+            steps = std::stoul(s.words.at(0));
+        else if (s.keyword == "peak")
+            peak = std::stod(s.words.at(0));
+        else if (s.keyword == "reverb")
+            wet = std::stod(s.words.at(0)), room = std::stod(s.words.at(1));
         else if (s.keyword == "instrument") {
-            if (s.words.size() != 2) throw std::runtime_error(path + ": line " + std::to_string(s.line) + ": instrument NAME KIND");
+            if (s.words.size() != 2)
+                throw std::runtime_error(path + ": line " + std::to_string(s.line) + ": instrument NAME KIND");
             instruments[s.words[0]] = {s.words[1], s};
             checkInstrument(instruments[s.words[0]]);
         } else if (s.keyword == "part") {
@@ -124,8 +134,9 @@ Sound renderSong(const std::string& path) {
             for (const Note& note : notes[name]) {
                 double start = (repeat * lengths[name] + note.step) * stepSeconds;
                 for (double freq : note.freqs) {
-                    mixVoice(sound, renderVoice(instrument, freq, note.length * stepSeconds, note.velocity,
-                                                sound.format.rate), start, pan);
+                    mixVoice(sound,
+                             renderVoice(instrument, freq, note.length * stepSeconds, note.velocity, sound.format.rate),
+                             start, pan);
                 }
             }
         }

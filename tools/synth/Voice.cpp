@@ -33,8 +33,8 @@ std::vector<Partial> readPartials(const Statement& s) {
     std::string item;
     while (std::getline(list, item, ',')) {
         size_t colon = item.find(':');
-        out.push_back({std::stod(item.substr(0, colon)),
-                       colon == std::string::npos ? 1.0 : std::stod(item.substr(colon + 1))});
+        out.push_back(
+            {std::stod(item.substr(0, colon)), colon == std::string::npos ? 1.0 : std::stod(item.substr(colon + 1))});
     }
     return out;
 }
@@ -57,11 +57,19 @@ struct Params {
     std::vector<Partial> partials;
 
     Params(const Statement& s, double freq)
-        : gain(s.number("gain", 1)), attack(s.number("attack", 0.005)), decay(s.number("decay", 0)),
-          release(std::max(s.number("release", 0.05), 1e-4)), to(s.number("to", freq)), lowpass(s.number("lowpass", 0)),
-          highpass(s.number("highpass", 0)), bright(std::clamp(s.number("bright", 0.6), 0.0, 1.0)),
-          detune(s.number("detune", 8)), cutoff(s.number("cutoff", 1800)), breath(s.number("breath", 0.08)),
-          wave(s.text("wave", "sine")), partials(readPartials(s)) {
+        : gain(s.number("gain", 1)),
+          attack(s.number("attack", 0.005)),
+          decay(s.number("decay", 0)),
+          release(std::max(s.number("release", 0.05), 1e-4)),
+          to(s.number("to", freq)),
+          lowpass(s.number("lowpass", 0)),
+          highpass(s.number("highpass", 0)),
+          bright(std::clamp(s.number("bright", 0.6), 0.0, 1.0)),
+          detune(s.number("detune", 8)),
+          cutoff(s.number("cutoff", 1800)),
+          breath(s.number("breath", 0.08)),
+          wave(s.text("wave", "sine")),
+          partials(readPartials(s)) {
         std::string v = s.text("vibrato", "");
         if (!v.empty()) {
             size_t colon = v.find(':');
@@ -172,7 +180,8 @@ std::vector<float> flute(const Params& p, double freq, double duration, int rate
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / rate;
         phase += freq * vibratoFactor(p, t) / rate;
-        double body = std::sin(kTwoPi * phase) + 0.18 * std::sin(2 * kTwoPi * phase) + 0.06 * std::sin(3 * kTwoPi * phase);
+        double body = std::sin(kTwoPi * phase) + 0.18 * std::sin(2 * kTwoPi * phase) +
+                      0.06 * std::sin(3 * kTwoPi * phase);
         out[i] = static_cast<float>((body + p.breath * air.lowpass(noise()) * 4) * envelope(p, t, duration));
     }
     return out;
@@ -193,15 +202,19 @@ void checkInstrument(const Instrument& instrument) {
     }
 }
 
-std::vector<float> renderVoice(const Instrument& instrument, double freq, double duration, double velocity,
-                               int rate) {
+std::vector<float> renderVoice(const Instrument& instrument, double freq, double duration, double velocity, int rate) {
     Params p(instrument.settings, freq);
     std::vector<float> out;
-    if (instrument.kind == "tone") out = tone(p, freq, duration, rate);
-    else if (instrument.kind == "noise") out = noiseVoice(p, duration, rate);
-    else if (instrument.kind == "pluck") out = pluck(p, freq, duration, rate);
-    else if (instrument.kind == "pad") out = pad(p, freq, duration, rate);
-    else out = flute(p, freq, duration, rate);
+    if (instrument.kind == "tone")
+        out = tone(p, freq, duration, rate);
+    else if (instrument.kind == "noise")
+        out = noiseVoice(p, duration, rate);
+    else if (instrument.kind == "pluck")
+        out = pluck(p, freq, duration, rate);
+    else if (instrument.kind == "pad")
+        out = pad(p, freq, duration, rate);
+    else
+        out = flute(p, freq, duration, rate);
     float gain = static_cast<float>(p.gain * velocity);
     for (float& v : out) v *= gain;
     return out;

@@ -27,7 +27,6 @@ struct Instrument {
 void checkInstrument(const Instrument& instrument);
 
 // The note: sounding for duration seconds (then its release) at freq hertz.
-std::vector<float> renderVoice(const Instrument& instrument, double freq, double duration, double velocity,
-                               int rate);
+std::vector<float> renderVoice(const Instrument& instrument, double freq, double duration, double velocity, int rate);
 
 }  // namespace synth
