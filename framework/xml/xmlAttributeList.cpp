@@ -12,6 +12,19 @@
 
 namespace lum {
 
+namespace {
+
+// Names are short: compared in place rather than through the library.
+bool sameText(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 xmlAttributeList::xmlAttributeList(const std::vector<Pair>& pairs, const xmlStringTable* table) : table_(table) {
     for (const Pair& pair : pairs) add(pair.first, pair.second);
 }
@@ -21,10 +34,13 @@ void xmlAttributeList::reserve(int pairs, size_t characters) {
 }
 
 void xmlAttributeList::add(std::wstring_view name, std::wstring_view value) {
+    size_t at = chars_.size();
+    chars_.resize(at + name.size() + value.size() + 4);
+    wchar_t* out = &chars_[at];
     for (std::wstring_view text : {name, value}) {
-        chars_.push_back(static_cast<wchar_t>(text.size()));
-        chars_.append(text);
-        chars_.push_back(L'\0');
+        *out++ = static_cast<wchar_t>(text.size());
+        out = std::copy(text.begin(), text.end(), out);
+        *out++ = L'\0';
     }
     ++count_;
 }
@@ -38,7 +54,7 @@ size_t xmlAttributeList::pairAt(int index) const {
 size_t xmlAttributeList::find(std::wstring_view name) const {
     size_t at = 0;
     for (int i = 0; i < count_; ++i, at = next(next(at))) {
-        if (pieceAt(at) == name) return next(at);
+        if (sameText(pieceAt(at), name)) return next(at);
     }
     return kNone;
 }
@@ -64,7 +80,28 @@ std::wstring xmlAttributeList::getRaw(std::wstring_view name, const std::wstring
     return at != kNone ? std::wstring(pieceAt(at)) : defaultValue;
 }
 
+namespace {
+
+bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The common case read without the library's scan: an optional minus and up
+// to nine digits, ended by an ASCII character that is no digit. False for
+// anything else (blanks first, more digits, other characters after them).
+bool readPlainInt(const wchar_t* text, int& out) {
+    const bool negative = *text == L'-';
+    const wchar_t* at = negative ? text + 1 : text;
+    int value = 0, digits = 0;
+    for (; isDigit(*at) && digits < 9; ++at, ++digits) value = value * 10 + (*at - L'0');
+    if (digits == 0 || isDigit(*at) || static_cast<unsigned long>(*at) >= 0x80) return false;
+    out = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
 int xmlAttributeList::readDecimalInt(const wchar_t* text) {
+    int plain = 0;
+    if (readPlainInt(text, plain)) return plain;
     long value = std::wcstol(text, nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
@@ -85,8 +122,6 @@ float xmlAttributeList::getFloat(std::wstring_view name, float defaultValue) con
 }
 
 namespace {
-
-bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // The decimal prefix of a text as plain ASCII for from_chars.
 struct DecimalPrefix {

@@ -22,22 +22,23 @@ struct ExpatFree {
 };
 using ExpatPtr = std::unique_ptr<XML_ParserStruct, ExpatFree>;
 
-// Expat's UTF-16 to wide characters, appended to out; a lone surrogate
-// becomes the replacement character.
-void appendWide(std::wstring& out, const XML_Char* text, size_t length) {
-    size_t at = out.size();
-    out.resize(at + length);  // a surrogate pair makes one character: it may end shorter
+// Expat's UTF-16 to wide characters, written from out on; a lone surrogate
+// becomes the replacement character. Returns the end of what it wrote, which
+// is at most length characters (a surrogate pair makes one).
+wchar_t* widen(wchar_t* out, const XML_Char* text, size_t length) {
     for (size_t i = 0; i < length; ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
+        if ((c & 0xF800) == 0xD800) {
+            if (c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+                ++i;
+            } else {
+                c = 0xFFFD;
+            }
         }
-        out[at++] = static_cast<wchar_t>(c);
+        *out++ = static_cast<wchar_t>(c);
     }
-    out.resize(at);
+    return out;
 }
 
 size_t lengthOf(const XML_Char* text) {
@@ -46,32 +47,39 @@ size_t lengthOf(const XML_Char* text) {
     return length;
 }
 
+// Replaces out by the text.
+void assignWide(std::wstring& out, const XML_Char* text, size_t length) {
+    out.resize(length);
+    out.resize(static_cast<size_t>(widen(&out[0], text, length) - out.data()));
+}
+
 std::wstring wide(const XML_Char* text, size_t length) {
     std::wstring out;
-    out.reserve(length);
-    appendWide(out, text, length);
+    assignWide(out, text, length);
     return out;
 }
 
 std::wstring wide(const XML_Char* text) { return wide(text, lengthOf(text)); }
 
-// scratch holds each pair while it is converted, so a list costs no
-// allocation but its own.
-xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table, std::wstring& scratch) {
+// scratch holds the converted names and values (it only grows), so a list
+// costs no allocation but its own.
+xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table,
+                               std::vector<wchar_t>& scratch) {
     xmlAttributeList list(table);
     int pairs = 0;
     size_t characters = 0;
     for (const XML_Char** at = attributes; at[0] && at[1]; at += 2, ++pairs) {
         characters += lengthOf(at[0]) + lengthOf(at[1]);
     }
+    if (scratch.size() < characters) scratch.resize(characters);
     list.reserve(pairs, characters);
+    wchar_t* out = scratch.data();
     for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
-        scratch.clear();
-        appendWide(scratch, at[0], lengthOf(at[0]));
-        size_t nameLength = scratch.size();
-        appendWide(scratch, at[1], lengthOf(at[1]));
-        std::wstring_view both(scratch);
-        list.add(both.substr(0, nameLength), both.substr(nameLength));
+        wchar_t* name = out;
+        wchar_t* value = widen(name, at[0], lengthOf(at[0]));
+        out = widen(value, at[1], lengthOf(at[1]));
+        list.add(std::wstring_view(name, static_cast<size_t>(value - name)),
+                 std::wstring_view(value, static_cast<size_t>(out - value)));
     }
     return list;
 }
@@ -106,8 +114,7 @@ struct xmlParser::Handlers {
 
     // The name of the element being delivered, converted into one buffer.
     static const std::wstring& elementName(xmlParser& parser, const XML_Char* name) {
-        parser.name_.clear();
-        appendWide(parser.name_, name, lengthOf(name));
+        assignWide(parser.name_, name, lengthOf(name));
         return parser.name_;
     }
 
@@ -138,7 +145,7 @@ struct xmlParser::Handlers {
     static void XMLCALL text(void* data, const XML_Char* characters, int length) {
         xmlParser& parser = self(data);
         guarded(parser, [&] {
-            parser.text_ = wide(characters, static_cast<size_t>(length));
+            assignWide(parser.text_, characters, static_cast<size_t>(length));
             parser.characterData(parser.text_);
         });
     }

@@ -73,7 +73,7 @@ private:
     static std::string diskPath(const std::wstring& fileName);
 
     std::wstring text_;     // character data being delivered
-    std::wstring scratch_;  // an attribute's name and value being converted
+    std::vector<wchar_t> scratch_;  // the attributes being converted
     std::wstring name_;     // the element name being delivered
     const xmlStringTable* stringTable_ = nullptr;
     std::string lastError_;
