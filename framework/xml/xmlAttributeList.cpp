@@ -29,20 +29,24 @@ xmlAttributeList::xmlAttributeList(const std::vector<Pair>& pairs, const xmlStri
     for (const Pair& pair : pairs) add(pair.first, pair.second);
 }
 
-void xmlAttributeList::reserve(int pairs, size_t characters) {
-    chars_.reserve(characters + 4 * static_cast<size_t>(pairs));
+xmlAttributeList::Builder::Builder(xmlAttributeList& list, int pairs, size_t characters)
+    : list_(list), at_(list.chars_.size()) {
+    list_.chars_.resize(at_ + characters + 4 * static_cast<size_t>(pairs));
+}
+
+void xmlAttributeList::Builder::end(const wchar_t* last) {
+    wchar_t* first = next();
+    const size_t length = static_cast<size_t>(last - first);
+    list_.chars_[at_] = static_cast<wchar_t>(length);
+    first[length] = L'\0';
+    at_ += length + 2;
+    if (!name_) ++list_.count_;
+    name_ = !name_;
 }
 
 void xmlAttributeList::add(std::wstring_view name, std::wstring_view value) {
-    size_t at = chars_.size();
-    chars_.resize(at + name.size() + value.size() + 4);
-    wchar_t* out = &chars_[at];
-    for (std::wstring_view text : {name, value}) {
-        *out++ = static_cast<wchar_t>(text.size());
-        out = std::copy(text.begin(), text.end(), out);
-        *out++ = L'\0';
-    }
-    ++count_;
+    Builder builder(*this, 1, name.size() + value.size());
+    for (std::wstring_view text : {name, value}) builder.end(std::copy(text.begin(), text.end(), builder.next()));
 }
 
 size_t xmlAttributeList::pairAt(int index) const {

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -61,26 +62,20 @@ std::wstring wide(const XML_Char* text, size_t length) {
 
 std::wstring wide(const XML_Char* text) { return wide(text, lengthOf(text)); }
 
-// scratch holds the converted names and values (it only grows), so a list
-// costs no allocation but its own.
-xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table,
-                               std::vector<wchar_t>& scratch) {
+// Converted straight into the list, so a list costs one allocation.
+xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table) {
     xmlAttributeList list(table);
     int pairs = 0;
     size_t characters = 0;
     for (const XML_Char** at = attributes; at[0] && at[1]; at += 2, ++pairs) {
         characters += lengthOf(at[0]) + lengthOf(at[1]);
     }
-    if (scratch.size() < characters) scratch.resize(characters);
-    list.reserve(pairs, characters);
-    wchar_t* out = scratch.data();
-    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
-        wchar_t* name = out;
-        wchar_t* value = widen(name, at[0], lengthOf(at[0]));
-        out = widen(value, at[1], lengthOf(at[1]));
-        list.add(std::wstring_view(name, static_cast<size_t>(value - name)),
-                 std::wstring_view(value, static_cast<size_t>(out - value)));
-    }
+    {
+        xmlAttributeList::Builder builder(list, pairs, characters);
+        for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
+            for (const XML_Char* text : {at[0], at[1]}) builder.end(widen(builder.next(), text, lengthOf(text)));
+        }
+    }  // trimmed here, before the list is handed on
     return list;
 }
 
@@ -132,7 +127,7 @@ struct xmlParser::Handlers {
     static void XMLCALL start(void* data, const XML_Char* name, const XML_Char** attributes) {
         xmlParser& parser = self(data);
         guarded(parser, [&] {
-            xmlAttributeList list = attributeList(attributes, parser.stringTable_, parser.scratch_);
+            xmlAttributeList list = attributeList(attributes, parser.stringTable_);
             parser.startElementTaking(elementName(parser, name), std::move(list));
         });
     }
@@ -216,6 +211,7 @@ xmlParser::Source xmlParser::readFile(const std::wstring& fileName) {
     if (!stream) return source;
     source.bytes = vfsReadAll(stream.get());
     source.fromArchive = stream->kind == kVfsArchive;
+    source.folder = stream->error == EISDIR;
     return source;
 }
 
@@ -228,11 +224,13 @@ bool xmlParser::parse(const std::wstring& fileName, bool wantText) {
     }
     const std::string name = platform::toUtf8(fileName);
     std::error_code ignored;
-    if (isDiskName(fileName) && std::filesystem::is_directory(diskPath(fileName), ignored)) {
+    const bool diskFolder = isDiskName(fileName) && std::filesystem::is_directory(diskPath(fileName), ignored);
+    Source source;
+    if (!diskFolder) source = readFile(fileName);
+    if (diskFolder || source.folder) {
         lastError_ = name + ": a folder, not a document";
         return false;
     }
-    Source source = readFile(fileName);
     if (source.bytes.empty()) {
         lastError_ = name + ": can't read it, or it is empty";
         return false;

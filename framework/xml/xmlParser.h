@@ -67,13 +67,13 @@ private:
     struct Source {
         std::vector<unsigned char> bytes;
         bool fromArchive = false;
+        bool folder = false;  // a name of the file system's disk mount that is a folder
     };
 
     static Source readFile(const std::wstring& fileName);
     static std::string diskPath(const std::wstring& fileName);
 
     std::wstring text_;     // character data being delivered
-    std::vector<wchar_t> scratch_;  // the attributes being converted
     std::wstring name_;     // the element name being delivered
     const xmlStringTable* stringTable_ = nullptr;
     std::string lastError_;
