@@ -4,14 +4,19 @@
 namespace lum {
 
 enum GameNodeKind : int {
+    kKindClock = 102,
+    kKindDialogImage = 103,
     kKindEditBox = 104,
     kKindItemList = 109,
     kKindFinalPuzzleObject = 147,
     kKindFinalSilhouetteObject = 150,
+    kKindImageFader = 154,
     kKindJigSawPiece = 158,
     kKindInteractiveStartItem = 167,
     kKindMap = 175,
+    kKindPda = 178,
     kKindSceneButton = 183,
+    kKindGameImage = 191,
 };
 
 }  // namespace lum
