@@ -327,7 +327,8 @@ void kaEyeSpyArea::clearListSlots() {
 int kaEyeSpyArea::countRemainingSets() const {
     if (list_ == nullptr) return 0;
     const auto& slots = list_->getSlots();
-    const auto complete = std::count_if(slots.begin(), slots.end(), [](const kaEyeSpySet* s) { return s && isComplete(s); });
+    const auto complete = std::count_if(slots.begin(), slots.end(),
+                                        [](const kaEyeSpySet* s) { return s && isComplete(s); });
     return static_cast<int>(slots.size() - complete);
 }
 

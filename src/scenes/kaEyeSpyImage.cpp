@@ -45,10 +45,10 @@ void kaEyeSpyImage::update(float dt) {
     elapsed_ += dt;
     bool ended = false;
     switch (phase_) {
-        case kGrowing: stepGrowing(); break;
-        case kShrinking: stepShrinking(); break;
-        case kVanishing: ended = stepVanishing(); break;
-        default: return;
+    case kGrowing: stepGrowing(); break;
+    case kShrinking: stepShrinking(); break;
+    case kVanishing: ended = stepVanishing(); break;
+    default: return;
     }
     if (ended) {
         finish();

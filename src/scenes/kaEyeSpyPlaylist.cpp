@@ -123,8 +123,7 @@ void kaEyeSpyPlaylist::layoutSlots() {
         set->setFadeDuration(kLineFadeSeconds);
         set->setTime(0.0f);
         set->setStartDelay(static_cast<float>(gameRandom()) / 32767.0f * kDelaySpread + kShortestDelay);
-        auto* strike =
-            dynamic_cast<kaImage*>(findNode(L"scroll_line" + std::to_wstring(i), kKindGameImage, area_));
+        auto* strike = dynamic_cast<kaImage*>(findNode(L"scroll_line" + std::to_wstring(i), kKindGameImage, area_));
         if (strike != nullptr) {
             strike->hide();
             set->setStrikeImage(strike);

@@ -43,7 +43,8 @@ bool kaEyeSpySet::allPiecesDone() const {
 }
 
 int kaEyeSpySet::countPiecesFound() const {
-    return static_cast<int>(std::count_if(pieces_.begin(), pieces_.end(), [](const kaEyeSpyImage* p) { return p->isFound(); }));
+    return static_cast<int>(
+        std::count_if(pieces_.begin(), pieces_.end(), [](const kaEyeSpyImage* p) { return p->isFound(); }));
 }
 
 void kaEyeSpySet::onPieceDone() {
@@ -124,20 +125,20 @@ void kaEyeSpySet::update(float dt) {
     time_ += dt;
     const int mode = area_->getMode();
     switch (state_) {
-        case 0:
-            if (mode == kaEyeSpyArea::kModeListFading && time_ >= startDelay_) fadeIn(time_ - startDelay_, 1.0f);
-            break;
-        case 1: fadeIn(time_, cleared_ ? kClearedAlpha : 1.0f); break;
-        case 2:
-            if (mode == kaEyeSpyArea::kModePlaying) stepDimming();
-            break;
-        case 3:
-            if (mode == kaEyeSpyArea::kModePlaying) stepStrike();
-            break;
-        case 4: stepCleared(); break;
-        case 5: stepStrikeFade(); break;
-        case 6: stepFadeOut(); break;
-        default: break;
+    case 0:
+        if (mode == kaEyeSpyArea::kModeListFading && time_ >= startDelay_) fadeIn(time_ - startDelay_, 1.0f);
+        break;
+    case 1: fadeIn(time_, cleared_ ? kClearedAlpha : 1.0f); break;
+    case 2:
+        if (mode == kaEyeSpyArea::kModePlaying) stepDimming();
+        break;
+    case 3:
+        if (mode == kaEyeSpyArea::kModePlaying) stepStrike();
+        break;
+    case 4: stepCleared(); break;
+    case 5: stepStrikeFade(); break;
+    case 6: stepFadeOut(); break;
+    default: break;
     }
 }
 
