@@ -68,6 +68,13 @@ xuiTexture* EyeSpyScene::keep(std::unique_ptr<xuiTexture> texture) {
 }
 
 void EyeSpyScene::buildArea(int setCount) {
+    // The scene's picture behind everything.
+    xuiTexture* backdrop = keep(canvas::makePicture(800, 600));
+    canvas::paint(*backdrop, Rect{0, 0, 800, 600}, 0xFF204020);
+    auto picture = std::make_unique<xuiImage>();
+    picture->setTexture(backdrop);
+    picture->setRect(0, 0, 800, 600, false);
+    document_->addChild(std::move(picture));
     auto areaNode = std::make_unique<kaEyeSpyArea>();
     areaNode->setAutoGeometry(false, false, false, false);
     areaNode->setRect(0, 0, 800, 600, false);
@@ -80,12 +87,12 @@ void EyeSpyScene::buildArea(int setCount) {
     list->setArea(area);
 
     // The pieces: opaque in the middle, see-through around.
-    xuiTexture* picture = keep(canvas::makePicture(kPieceSize, kPieceSize));
-    canvas::paint(*picture,
+    xuiTexture* pieceTexture = keep(canvas::makePicture(kPieceSize, kPieceSize));
+    canvas::paint(*pieceTexture,
                   Rect{kOpaqueInset, kOpaqueInset, kPieceSize - 2 * kOpaqueInset, kPieceSize - 2 * kOpaqueInset}, kInk);
     for (int i = 0; i < setCount; ++i) {
         auto piece = std::make_unique<kaEyeSpyImage>();
-        piece->setTexture(picture);
+        piece->setTexture(pieceTexture);
         piece->setName(L"piece" + std::to_wstring(i));
         kaEyeSpyImage* p = placed(*objects, std::move(piece), Rect{40 + i % 8 * 90, 60 + i / 8 * 90, 40, 40});
         p->freeze();
