@@ -9,14 +9,13 @@
 // picture is opaque, so every node is tried.
 #include <benchmark/benchmark.h>
 
-#include <SDL/SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include "controls/xuiImage.h"
 #include "driver/DisplayDriver.h"
+#include "full_screen_blit.h"
 #include "game_harness.h"
 #include "render/xuiTexture.h"
 #include "tree/xuiContainer.h"
@@ -29,27 +28,6 @@ using namespace lum;
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A full-screen picture in the screen's own format, copied whole and presented.
-class FullScreenBlit {
-public:
-    explicit FullScreenBlit(SDL_Surface* video) : video_(video) {
-        picture_ = SDL_CreateRGBSurface(0, 800, 600, video->format->BitsPerPixel, video->format->Rmask,
-                                        video->format->Gmask, video->format->Bmask, 0);
-    }
-    ~FullScreenBlit() { SDL_FreeSurface(picture_); }
-    bool ready() const { return picture_ != nullptr; }
-    void run() {
-        SDL_SetClipRect(video_, nullptr);
-        SDL_Rect to = {0, 0, 0, 0};
-        SDL_BlitSurface(picture_, nullptr, video_, &to);
-        SDL_UpdateRect(video_, 0, 0, 0, 0);
-    }
-
-private:
-    SDL_Surface* video_;
-    SDL_Surface* picture_ = nullptr;
-};
-
 void BM_ApplicationFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -61,7 +39,7 @@ void BM_ApplicationFrame(benchmark::State& state) {
     }
     game.app().setMainDocument(std::move(gallery));
     game.step(40);  // the whole screen once, then past the lantern's single shot
-    FullScreenBlit blit(game.app().screen->sdlSurface);
+    testing_support::FullScreenBlit blit(game.app().screen->sdlSurface);
     double blitTime = 0, frameTime = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
