@@ -26,8 +26,6 @@ namespace {
 
 using namespace lum;
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void BM_ApplicationFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -40,19 +38,8 @@ void BM_ApplicationFrame(benchmark::State& state) {
     game.app().setMainDocument(std::move(gallery));
     game.step(40);  // the whole screen once, then past the lantern's single shot
     testing_support::FullScreenBlit blit(game.app().screen->sdlSurface);
-    double blitTime = 0, frameTime = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        blit.run();
-        auto t1 = std::chrono::steady_clock::now();
-        game.step();
-        auto t2 = std::chrono::steady_clock::now();
-        blitTime += seconds(t1 - t0);
-        frameTime += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
-    }
-    // The blit is repainted over by the next frame's dirty rectangles only, as in the game.
-    if (blitTime > 0) state.counters["vs_blit"] = frameTime / blitTime;
+    testing_support::timeAgainstBlit(
+        state, blit, [&] { game.step(); }, [] {});
 }
 BENCHMARK(BM_ApplicationFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -24,8 +24,6 @@ namespace {
 
 using namespace lum;
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void runScene(benchmark::State& state, bool animate) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -44,22 +42,14 @@ void runScene(benchmark::State& state, bool animate) {
         game.step(10);
         kaEyeSpyImage* piece = scene.list->getSlot(0)->getPiece(0);
         testing_support::FullScreenBlit blit(game.app().screen->sdlSurface);
-        double blitTime = 0, frameTime = 0;
-        for (auto _ : state) {
-            if (animate && (!piece->isFound() || piece->isDone())) {
-                piece->resetFound();
-                piece->onFound(scene.area);
-            }
-            auto t0 = std::chrono::steady_clock::now();
-            blit.run();
-            auto t1 = std::chrono::steady_clock::now();
-            game.step();
-            auto t2 = std::chrono::steady_clock::now();
-            blitTime += seconds(t1 - t0);
-            frameTime += seconds(t2 - t1);
-            state.SetIterationTime(seconds(t2 - t1));
-        }
-        if (blitTime > 0) state.counters["vs_blit"] = frameTime / blitTime;
+        testing_support::timeAgainstBlit(
+            state, blit, [&] { game.step(); },
+            [&] {
+                if (animate && (!piece->isFound() || piece->isDone())) {
+                    piece->resetFound();
+                    piece->onFound(scene.area);
+                }
+            });
         game.app().unbindMainDocument();
     }
 }

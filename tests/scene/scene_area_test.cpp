@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "../controls/control_stage.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "eyespy_host.h"
@@ -23,14 +24,7 @@ namespace {
 using namespace lum;
 using testing_support::EyeSpyScene;
 
-InputEvent press(int x, int y, int button = 1) {
-    InputEvent event;
-    event.type = kInputButtonDown;
-    event.button.button = static_cast<uint8_t>(button);
-    event.button.x = static_cast<int16_t>(x);
-    event.button.y = static_cast<int16_t>(y);
-    return event;
-}
+InputEvent press(int x, int y, int button = 1) { return controls_test::buttonEvent(kInputButtonDown, x, y, button); }
 
 class Area : public ::testing::Test {
 protected:
