@@ -20,10 +20,10 @@ struct Warning {
 };
 constexpr Warning kWarnings[] = {{180, 3, true}, {120, 2, false}, {60, 1, false}, {10, 4, false}};
 
-// Truncated towards zero, kept inside int for any float.
+// Truncated towards zero and kept inside int; NaN counts as 0.
 int wholeSeconds(float seconds) {
-    if (!(seconds > -2.0e9f)) return seconds < 0.0f ? -2000000000 : 0;  // also NaN
-    return static_cast<int>(std::min(seconds, 2.0e9f));
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int>(std::clamp(seconds, -2.0e9f, 2.0e9f));
 }
 
 }  // namespace
