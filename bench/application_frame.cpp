@@ -9,14 +9,13 @@
 // picture is opaque, so every node is tried.
 #include <benchmark/benchmark.h>
 
-#include <SDL/SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include "controls/xuiImage.h"
 #include "driver/DisplayDriver.h"
+#include "full_screen_blit.h"
 #include "game_harness.h"
 #include "render/xuiTexture.h"
 #include "tree/xuiContainer.h"
@@ -26,29 +25,6 @@
 namespace {
 
 using namespace lum;
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// A full-screen picture in the screen's own format, copied whole and presented.
-class FullScreenBlit {
-public:
-    explicit FullScreenBlit(SDL_Surface* video) : video_(video) {
-        picture_ = SDL_CreateRGBSurface(0, 800, 600, video->format->BitsPerPixel, video->format->Rmask,
-                                        video->format->Gmask, video->format->Bmask, 0);
-    }
-    ~FullScreenBlit() { SDL_FreeSurface(picture_); }
-    bool ready() const { return picture_ != nullptr; }
-    void run() {
-        SDL_SetClipRect(video_, nullptr);
-        SDL_Rect to = {0, 0, 0, 0};
-        SDL_BlitSurface(picture_, nullptr, video_, &to);
-        SDL_UpdateRect(video_, 0, 0, 0, 0);
-    }
-
-private:
-    SDL_Surface* video_;
-    SDL_Surface* picture_ = nullptr;
-};
 
 void BM_ApplicationFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -61,20 +37,9 @@ void BM_ApplicationFrame(benchmark::State& state) {
     }
     game.app().setMainDocument(std::move(gallery));
     game.step(40);  // the whole screen once, then past the lantern's single shot
-    FullScreenBlit blit(game.app().screen->sdlSurface);
-    double blitTime = 0, frameTime = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        blit.run();
-        auto t1 = std::chrono::steady_clock::now();
-        game.step();
-        auto t2 = std::chrono::steady_clock::now();
-        blitTime += seconds(t1 - t0);
-        frameTime += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
-    }
-    // The blit is repainted over by the next frame's dirty rectangles only, as in the game.
-    if (blitTime > 0) state.counters["vs_blit"] = frameTime / blitTime;
+    testing_support::FullScreenBlit blit(game.app().screen->sdlSurface);
+    testing_support::timeAgainstBlit(
+        state, blit, [&] { game.step(); }, [] {});
 }
 BENCHMARK(BM_ApplicationFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

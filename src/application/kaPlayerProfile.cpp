@@ -4,6 +4,7 @@
 
 #include "base/Exception.h"
 #include "controls/xuiLabel.h"
+#include "factory/kaCommaList.h"
 #include "tree/xuiContainer.h"
 
 namespace lum {
@@ -11,19 +12,6 @@ namespace lum {
 namespace {
 constexpr int kSceneItemsUnknown = 10;
 const std::wstring kUnlimitedPrefix = L"unlimited_";
-
-// The non-empty pieces of text between the commas.
-std::vector<std::wstring> splitEntries(const std::wstring& text) {
-    std::vector<std::wstring> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(L',', start);
-        if (comma == std::wstring::npos) comma = text.size();
-        if (comma > start) pieces.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return pieces;
-}
 
 // The decimal integer at the start of text, 0 when there is none.
 int leadingInteger(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
@@ -108,7 +96,7 @@ void kaPlayerProfile::initSetsInLocations(const std::vector<LocationSets>& level
 
 void kaPlayerProfile::parseSetsInLocations(const std::wstring& text, int unlimitedIndex) {
     auto& sets = setsInLocations[unlimitedSlot(unlimitedIndex)];
-    for (const std::wstring& piece : splitEntries(text)) {
+    for (const std::wstring& piece : splitCommaList(text)) {
         const size_t first = piece.find(L':');
         const size_t last = piece.rfind(L':');
         std::wstring location = piece.substr(0, first);
@@ -188,7 +176,7 @@ std::wstring kaPlayerProfile::formatPickedLocks(int slot) const {
 void kaPlayerProfile::parsePickedLocks(const std::wstring& text, int slot) {
     auto& locks = lockSlots[slotIndex(slot)];
     locks.clear();
-    for (const std::wstring& piece : splitEntries(text)) {
+    for (const std::wstring& piece : splitCommaList(text)) {
         const size_t first = piece.find(L':');
         const size_t last = piece.rfind(L':');
         std::wstring lockId = last == std::wstring::npos ? std::wstring() : piece.substr(last + 1);

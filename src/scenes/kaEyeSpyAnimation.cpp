@@ -1,0 +1,10 @@
+#include "scenes/kaEyeSpyAnimation.h"
+
+namespace lum {
+
+void kaEyeSpyAnimation::onAnimationEnd() {
+    hide();
+    finished_ = true;
+}
+
+}  // namespace lum
