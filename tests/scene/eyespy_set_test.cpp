@@ -76,7 +76,9 @@ TEST_F(SceneParts, AFoundPiecePulsesTwiceShrinksAwayAndGoesHomeHidden) {
         largest = std::max(largest, piece->getScale());
         // Centred on its home while it grows and shrinks.
         const Rect r = piece->getRect(false);
-        if (!piece->isDone()) EXPECT_NEAR(r.x + r.w / 2.0, home.x + home.w / 2.0, 1.0) << "frame " << frames;
+        if (!piece->isDone()) {
+            EXPECT_NEAR(r.x + r.w / 2.0, home.x + home.w / 2.0, 1.0) << "frame " << frames;
+        }
     }
     EXPECT_EQ(phases, (std::vector<int>{1, 2, 1, 2, 4}));
     EXPECT_NEAR(largest, 1.4f, 0.01f);
