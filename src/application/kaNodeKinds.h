@@ -6,6 +6,9 @@ namespace lum {
 enum GameNodeKind : int {
     kKindEditBox = 104,
     kKindItemList = 109,
+    kKindMatchThreeTile = 139,
+    kKindMatchThreeItem = 140,
+    kKindMatchThreeItemType = 141,
     kKindFinalPuzzleObject = 147,
     kKindFinalSilhouetteObject = 150,
     kKindJigSawPiece = 158,
