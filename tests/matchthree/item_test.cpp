@@ -195,7 +195,10 @@ TEST_P(ItemVanish, ShrinksAboutItsCentreToATenthAndHides) {
     EXPECT_EQ(canvas_.inkBox(), Rect{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ItemVanish, testing::Values(VanishCase{false, 10}, VanishCase{true, 9}));
+INSTANTIATE_TEST_SUITE_P(Steps, ItemVanish, testing::Values(VanishCase{false, 10}, VanishCase{true, 9}),
+                         [](const testing::TestParamInfo<VanishCase>& info) {
+                             return info.param.fast ? "fast" : "slow";
+                         });
 
 TEST_F(ItemTest, AHoveredItemVanishesAsItsStillPictureNotAsTheWholeStrip) {
     Item* item = addItem(addTile(2, 3));
@@ -287,6 +290,8 @@ TEST_F(ItemTest, CopiesOutliveTheirSourceAndEveryMadeSurfaceIsFreed) {
         animated.reset();
         bomb.reset();
         clearedOver.reset();
+        EXPECT_TRUE(item->hitTest(130, 130, false));  // reads the shared pixels
+        EXPECT_EQ(tile->getClearedFace()->getPixelAlpha(1, 1), 255);
         draw();
         EXPECT_EQ(canvas_.rgb(130, 130), 0x00FFFFu);
         item->startVanish(true);
