@@ -40,8 +40,10 @@ kaMatchThreeGameBoard::kaMatchThreeGameBoard() : xuiContainer(kKindMatchThreeBoa
 kaMatchThreeGameBoard::~kaMatchThreeGameBoard() {
     // Items left in "items" go with the container; the tiles must not point
     // at them afterwards.
-    for (kaMatchThreeGameItem* item : items_)
+    for (kaMatchThreeGameItem* item : items_) {
         if (item->getTile() && item->getTile()->getItem() == item) item->getTile()->setItem(nullptr);
+        item->setTile(nullptr);
+    }
 }
 
 bool kaMatchThreeGameBoard::isKindOf(int kind) const {
