@@ -101,7 +101,7 @@ public:
 
 private:
     // Where an item sits in a tile's cell.
-    void aimAt(const kaMatchThreeGameTile* tile);
+    void aimAt(kaMatchThreeGameTile* tile);
     void link(kaMatchThreeGameTile* tile);
     void restartAnimation();
     bool mouseOver();
