@@ -66,6 +66,15 @@ struct BoardSpec {
     int blastFrames = kBlastFrames;
 };
 
+inline BoardSpec boardSpec(int rows, int cols, int itemTypes, unsigned seed) {
+    BoardSpec spec;
+    spec.rows = rows;
+    spec.cols = cols;
+    spec.itemTypes = itemTypes;
+    spec.seed = seed;
+    return spec;
+}
+
 class BoardScene {
 public:
     explicit BoardScene(const BoardSpec& spec = BoardSpec()) : spec_(spec) {
@@ -197,9 +206,7 @@ public:
     xuiContainer& background() { return *background_; }
     xuiDocument& doc() { return doc_; }
     void setScorekeeper(kaScore* score) { score_ = score; }
-    int typeKey(int index) const {
-        return static_cast<kaMatchThreeGameItemType*>(types_->getChild(index))->getKey();
-    }
+    int typeKey(int index) const { return static_cast<kaMatchThreeGameItemType*>(types_->getChild(index))->getKey(); }
 
 private:
     xuiContainer* addContainer(const wchar_t* id) {

@@ -152,9 +152,12 @@ kaMatchThreeGameItemType* kaMatchThreeGameBoard::randomItemType() const {
     return dynamic_cast<kaMatchThreeGameItemType*>(itemTypes_->getChild(index));
 }
 
-kaMatchThreeGameItemType* kaMatchThreeGameBoard::fittingItemType(int col, int row) const {
+kaMatchThreeGameItemType* kaMatchThreeGameBoard::fittingItemType(int col, int row, int avoidKey) const {
     if (!itemTypes_ || itemTypes_->getChildCount() == 0) return nullptr;
-    auto fits = [&](kaMatchThreeGameItemType* type) { return type->getKey() == 0 || !makesRun(type->getKey(), row, col); };
+    auto fits = [&](kaMatchThreeGameItemType* type) {
+        if (avoidKey != 0 && type->getKey() == avoidKey) return false;
+        return type->getKey() == 0 || !makesRun(type->getKey(), row, col);
+    };
     for (int draw = 0; draw < kMaxItemDraws; ++draw) {
         kaMatchThreeGameItemType* type = randomItemType();
         if (type && fits(type)) return type;
@@ -201,8 +204,10 @@ kaMatchThreeGameItem* kaMatchThreeGameBoard::createItem(kaMatchThreeGameItemType
 }
 
 void kaMatchThreeGameBoard::firstFill() {
+    int tutorialKey = 0;
     if (tutorialPatternFits()) {
         auto* first = static_cast<kaMatchThreeGameItemType*>(itemTypes_->getChild(3));
+        tutorialKey = first->getKey();
         auto* second = static_cast<kaMatchThreeGameItemType*>(itemTypes_->getChild(2));
         createItem(first, tileAt(3, 1));
         createItem(first, tileAt(3, 2));
@@ -213,7 +218,9 @@ void kaMatchThreeGameBoard::firstFill() {
     for (int row = 0; row < rows_; ++row)
         for (int col = 0; col < cols_; ++col) {
             kaMatchThreeGameTile* tile = tileAt(col, row);
-            if (tile && !tile->getItem()) createItem(fittingItemType(col, row), tile);
+            // The tutorial swap must give a run of exactly four in column 3.
+            bool besideTutorial = col == 3 && (row == 0 || row == 5);
+            if (tile && !tile->getItem()) createItem(fittingItemType(col, row, besideTutorial ? tutorialKey : 0), tile);
         }
 }
 
@@ -225,7 +232,10 @@ void kaMatchThreeGameBoard::refillAll() {
 
 void kaMatchThreeGameBoard::restackItems() {
     std::unordered_map<xuiControl*, std::unique_ptr<xuiControl>> owned;
-    for (auto& item : unplaced_) owned.emplace(item.get(), std::unique_ptr<xuiControl>(item.release()));
+    for (auto& item : unplaced_) {
+        xuiControl* raw = item.get();
+        owned.emplace(raw, std::unique_ptr<xuiControl>(item.release()));
+    }
     unplaced_.clear();
     std::stable_sort(items_.begin(), items_.end(), [](kaMatchThreeGameItem* a, kaMatchThreeGameItem* b) {
         return a->getRect(false).y < b->getRect(false).y;
@@ -672,9 +682,8 @@ bool kaMatchThreeGameBoard::removeFinishedClones() {
 
 void kaMatchThreeGameBoard::clear() {
     deleteAllItems();
-    // The tiles own their power-up images: the container only lets go.
-    if (powerUps_)
-        for (auto& child : powerUps_->removeAllChildren()) child.release();
+    // Each power-up image tells its tile when it goes.
+    if (powerUps_) powerUps_->removeAllChildren();
     itemsContainer_ = nullptr;
     powerUps_ = nullptr;
     if (itemTypes_)
@@ -695,7 +704,8 @@ void kaMatchThreeGameBoard::clear() {
 // --- States ---
 
 bool kaMatchThreeGameBoard::clearSetReady() const {
-    return std::all_of(clearSet_.begin(), clearSet_.end(), [](auto& entry) { return entry.second->isReadyForRemoval(); });
+    return std::all_of(clearSet_.begin(), clearSet_.end(),
+                       [](auto& entry) { return entry.second->isReadyForRemoval(); });
 }
 
 void kaMatchThreeGameBoard::removeClearedItems() {
@@ -739,8 +749,9 @@ void kaMatchThreeGameBoard::startFinalClearing() {
 }
 
 bool kaMatchThreeGameBoard::allItemsGone() const {
-    return std::all_of(cells_.begin(), cells_.end(),
-                       [](kaMatchThreeGameTile* tile) { return !tile || !tile->getItem() || tile->getItem()->hasVanished(); });
+    return std::all_of(cells_.begin(), cells_.end(), [](kaMatchThreeGameTile* tile) {
+        return !tile || !tile->getItem() || tile->getItem()->hasVanished();
+    });
 }
 
 void kaMatchThreeGameBoard::fadeBackgroundTiles() {

@@ -165,7 +165,9 @@ private:
 
     // Items.
     kaMatchThreeGameItemType* randomItemType() const;
-    kaMatchThreeGameItemType* fittingItemType(int col, int row) const;
+    // A random type that makes no run at the cell (nor has avoidKey, when
+    // not 0); after a bounded number of draws the best there is.
+    kaMatchThreeGameItemType* fittingItemType(int col, int row, int avoidKey = 0) const;
     kaMatchThreeGameItem* createItem(kaMatchThreeGameItemType* type, kaMatchThreeGameTile* tile);
     void firstFill();
     void refillAll();
