@@ -62,19 +62,31 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A settled 8 x 8 board, made while the clock is paused.
+std::unique_ptr<BoardScene> settledBoard() {
+    auto scene = std::make_unique<BoardScene>(boardSpec(8, 8, 6, 5));
+    scene->start();
+    scene->settle();
+    return scene;
+}
+
+// Times one piece of work inside a paused iteration.
+double timed(benchmark::State& state, const std::function<void()>& work) {
+    state.ResumeTiming();
+    double seconds = secondsOf(work);
+    state.PauseTiming();
+    return seconds;
+}
+
 // The first frame of the final vanish: every one of the 64 items shrinks.
 void BM_FinalClearingStep(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<BoardScene>(boardSpec(8, 8, 6, 5));
-        scene->start();
-        scene->settle();
+        auto scene = settledBoard();
         scene->board().setState(kaMatchThreeGameBoard::kFinalClearing);
         scene->step(2);  // the items start vanishing, then wait one frame
-        state.ResumeTiming();
-        total += secondsOf([&] { scene->step(); });
-        state.PauseTiming();
+        total += timed(state, [&] { scene->step(); });
         scene.reset();
         state.ResumeTiming();
     }
@@ -86,23 +98,17 @@ void BM_CascadeStep(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<BoardScene>(boardSpec(8, 8, 6, 5));
-        scene->start();
-        scene->settle();
+        auto scene = settledBoard();
         scene->setCheckerKeys();
         scene->setKeys({"111", "222", "333", "444", "111", "222", "333", "444"});
         kaMatchThreeGameBoard& board = scene->board();
-        state.ResumeTiming();
-        total += secondsOf([&] { board.findMatches(); });
-        state.PauseTiming();
+        total += timed(state, [&] { board.findMatches(); });
         scene->runUntil([&] {
             for (auto& entry : board.getClearSet())
                 if (!entry.second->isReadyForRemoval()) return false;
             return true;
         });
-        state.ResumeTiming();
-        total += secondsOf([&] { scene->step(); });
-        state.PauseTiming();
+        total += timed(state, [&] { scene->step(); });
         scene.reset();
         state.ResumeTiming();
     }
