@@ -139,7 +139,9 @@ void kaMatchThreeGameItem::showStaticTexture() {
 }
 
 void kaMatchThreeGameItem::showAnimatedTexture() {
-    if (armed_ || getTexture() == bomb_.texture()) return;
+    // Called every frame while hovered: restarting a running animation would
+    // hold it on its first frame.
+    if (armed_ || getTexture() == bomb_.texture() || getTexture() == animated_.texture()) return;
     setTexture(animated_.texture());
     restartAnimation();
 }

@@ -59,8 +59,8 @@ public:
     // Nothing while armed; otherwise back from the animated or bomb picture
     // to the still one, from frame 0.
     void showStaticTexture();
-    // Nothing while armed or showing the bomb; otherwise the animated
-    // picture, from its start.
+    // Nothing while armed or showing the bomb or the animation already;
+    // otherwise the animated picture, from its start.
     void showAnimatedTexture();
     // Arming shows the bomb picture from its start; disarming only clears
     // the flag (the picture stays until the next change).

@@ -35,6 +35,7 @@ bool stillHolds(const xuiNode* parent, const xuiNode* child) {
 class kaMatchThreeGameTile::PowerUpImage : public xuiImage {
 public:
     explicit PowerUpImage(kaMatchThreeGameTile* tile) : tile_(tile) {}
+    PowerUpImage(const PowerUpImage&) = delete;
     ~PowerUpImage() override {
         if (tile_ != nullptr) tile_->forgetPowerUpImage();
     }
