@@ -33,6 +33,7 @@ double fullScreenBlitSeconds() {
         p.kind = kPrimitiveRectangle;
         p.v[1].x = p.v[1].u = 800;
         p.v[1].y = p.v[1].v = 600;
+        for (int i = 0; i < 10; ++i) driverCall(&DisplayDriver::drawPrimitive, &p);  // warm caches
         std::vector<double> times;
         for (int i = 0; i < 31; ++i) {
             auto start = std::chrono::steady_clock::now();
@@ -64,7 +65,7 @@ double secondsOf(const std::function<void()>& work) {
 
 // A settled 8 x 8 board, made while the clock is paused.
 std::unique_ptr<BoardScene> settledBoard() {
-    auto scene = std::make_unique<BoardScene>(boardSpec(8, 8, 6, 5));
+    auto scene = std::make_unique<BoardScene>(boardLayout(8, 8, 6, 5));
     scene->start();
     scene->settle();
     return scene;

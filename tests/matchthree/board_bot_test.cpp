@@ -112,8 +112,8 @@ Move bestMove(BoardScene& scene, int rows, int cols) {
 TEST(BoardBot, PlaysToEveryCellClearedAndClearFreesEverySurface) {
     Watchdog watchdog(std::chrono::seconds(120), "match-three bot");
     {
-        BoardSpec spec = boardSpec(6, 6, 5, 17);
-        BoardScene scene(spec);
+        BoardLayout layout = boardLayout(6, 6, 5, 17);
+        BoardScene scene(layout);
         SurfaceCounter counter;  // the scene's own pictures are made
         const int beforeInit = SurfaceCounter::live();
         scene.start();
@@ -121,7 +121,7 @@ TEST(BoardBot, PlaysToEveryCellClearedAndClearFreesEverySurface) {
         ASSERT_TRUE(scene.settle());
         int swaps = 0, shuffles = 0;
         while (!scene.board().allTilesCleared(scene.tileCount()) && swaps < 400) {
-            Move move = bestMove(scene, spec.rows, spec.cols);
+            Move move = bestMove(scene, layout.rows, layout.cols);
             if (move.value < 0) {
                 scene.board().reshuffle();
                 ++shuffles;

@@ -21,7 +21,7 @@ TEST(BoardFill, FirstFillHasNoRunButTheTutorialMoveWhichLeavesAColumnPowerUp) {
     Watchdog watchdog(std::chrono::seconds(60), "first fill");
     for (unsigned seed : {1u, 7u, 42u, 1234u}) {
         SCOPED_TRACE(seed);
-        BoardScene scene(boardSpec(8, 8, 6, seed));
+        BoardScene scene(boardLayout(8, 8, 6, seed));
         scene.start();
         EXPECT_EQ(scene.board().getState(), kaMatchThreeGameBoard::kDroppingIn);
         EXPECT_FALSE(scene.anyRun());
@@ -59,7 +59,7 @@ TEST(BoardFill, FirstFillHasNoRunButTheTutorialMoveWhichLeavesAColumnPowerUp) {
 }
 
 TEST(BoardFill, EachTileFindsTheShadowAtItsPositionAndThePowerUpContainer) {
-    BoardScene scene(boardSpec(6, 5, 6, 3));
+    BoardScene scene(boardLayout(6, 5, 6, 3));
     scene.start();
     kaMatchThreeGameTile* tile = scene.tile(4, 5);
     ASSERT_NE(tile->getShadow(), nullptr);
@@ -70,7 +70,7 @@ TEST(BoardFill, EachTileFindsTheShadowAtItsPositionAndThePowerUpContainer) {
 
 TEST(BoardFill, ReshuffleAndRefillNeverLeaveARun) {
     Watchdog watchdog(std::chrono::seconds(60), "reshuffle");
-    BoardScene scene(boardSpec(8, 8, 5, 11));
+    BoardScene scene(boardLayout(8, 8, 5, 11));
     scene.start();
     ASSERT_TRUE(scene.settle());
     for (int i = 0; i < 10; ++i) {
@@ -89,7 +89,7 @@ TEST(BoardFill, FewItemTypesEndTheFillAndTheRefill) {
     Watchdog watchdog(std::chrono::seconds(60), "few item types");
     for (int types : {1, 2, 3, 4}) {
         SCOPED_TRACE(types);
-        BoardScene scene(boardSpec(8, 8, types, 5));
+        BoardScene scene(boardLayout(8, 8, types, 5));
         scene.start();
         EXPECT_EQ(static_cast<int>(scene.board().getItems().size()), 64);
         scene.board().reshuffle();
@@ -103,14 +103,14 @@ TEST(BoardFill, FewItemTypesEndTheFillAndTheRefill) {
 }
 
 TEST(BoardFill, WithoutItemTypesTheCellsStayEmpty) {
-    BoardScene scene(boardSpec(5, 4, 0, 1));
+    BoardScene scene(boardLayout(5, 4, 0, 1));
     scene.start();
     EXPECT_TRUE(scene.board().getItems().empty());
     EXPECT_TRUE(scene.settle(5));
 }
 
 TEST(BoardCells, AccessOutsideTheBoardOrBeforeInitRaises) {
-    BoardScene scene(boardSpec(5, 4, 6, 1));
+    BoardScene scene(boardLayout(5, 4, 6, 1));
     try {
         scene.board().cellAt(0, 0);
         FAIL() << "no exception before init";
@@ -132,14 +132,14 @@ TEST(BoardCells, AccessOutsideTheBoardOrBeforeInitRaises) {
 
 TEST(BoardCells, SidesAreClampedAndTheTutorialMoveAlwaysFits) {
     {
-        BoardScene scene(boardSpec(3, 2, 6, 1));
+        BoardScene scene(boardLayout(3, 2, 6, 1));
         scene.start();
         EXPECT_EQ(scene.board().getRows(), kaMatchThreeGameBoard::kTutorialRows);
         EXPECT_EQ(scene.board().getCols(), kaMatchThreeGameBoard::kTutorialCols);
         EXPECT_TRUE(scene.settle());
     }
     {
-        BoardScene scene(boardSpec(3, 2, 3, 1));  // no tutorial move without four types
+        BoardScene scene(boardLayout(3, 2, 3, 1));  // no tutorial move without four types
         scene.start();
         EXPECT_EQ(scene.board().getRows(), 3);
         EXPECT_EQ(scene.board().getCols(), 2);
@@ -154,7 +154,7 @@ TEST(BoardCells, SidesAreClampedAndTheTutorialMoveAlwaysFits) {
 
 TEST(BoardReshuffle, AskedDuringRemovalItWaitsForRest) {
     Watchdog watchdog(std::chrono::seconds(60), "shuffle during removal");
-    BoardScene scene(boardSpec(8, 8, 6, 9));
+    BoardScene scene(boardLayout(8, 8, 6, 9));
     scene.start();
     ASSERT_TRUE(scene.settle());
     scene.setCheckerKeys();
@@ -174,7 +174,7 @@ TEST(BoardReshuffle, AskedDuringRemovalItWaitsForRest) {
 }
 
 TEST(BoardReshuffle, DuringASwapMoveItWaitsForTheSwapToEnd) {
-    BoardScene scene(boardSpec(6, 6, 6, 2));
+    BoardScene scene(boardLayout(6, 6, 6, 2));
     scene.start();
     ASSERT_TRUE(scene.settle());
     kaMatchThreeGameItem* moving = scene.tile(0, 0)->getItem();

@@ -56,7 +56,7 @@ inline std::unique_ptr<xuiTexture> makeTexture(int w, int h) {
     return texture;
 }
 
-struct BoardSpec {
+struct BoardLayout {
     int rows = 8;
     int cols = 8;
     int itemTypes = 6;
@@ -66,27 +66,27 @@ struct BoardSpec {
     int blastFrames = kBlastFrames;
 };
 
-inline BoardSpec boardSpec(int rows, int cols, int itemTypes, unsigned seed) {
-    BoardSpec spec;
-    spec.rows = rows;
-    spec.cols = cols;
-    spec.itemTypes = itemTypes;
-    spec.seed = seed;
-    return spec;
+inline BoardLayout boardLayout(int rows, int cols, int itemTypes, unsigned seed) {
+    BoardLayout layout;
+    layout.rows = rows;
+    layout.cols = cols;
+    layout.itemTypes = itemTypes;
+    layout.seed = seed;
+    return layout;
 }
 
 class BoardScene {
 public:
-    explicit BoardScene(const BoardSpec& spec = BoardSpec()) : spec_(spec) {
+    explicit BoardScene(const BoardLayout& layout = BoardLayout()) : layout_(layout) {
         selectDisplayDriverTable("tzSDL");
         normal_ = makeTexture(kCell, kCell);
         clearedOver_ = makeTexture(kCell, kCell);
         powerUp_ = makeTexture(86, 86);
-        blast_ = makeTexture(20 * spec.blastFrames, 20);
+        blast_ = makeTexture(20 * layout.blastFrames, 20);
         auto board = std::make_unique<kaMatchThreeGameBoard>();
         board_ = doc_.addChild(std::move(board));
-        board_->setRows(spec.rows);
-        board_->setCols(spec.cols);
+        board_->setRows(layout.rows);
+        board_->setCols(layout.cols);
         board_->setNormalTexture(normal_.get());
         board_->setClearedOverTexture(clearedOver_.get());
         board_->setPowerUpVTexture(powerUp_.get());
@@ -108,11 +108,11 @@ public:
             board_->addChild(std::move(image));
         }
         auto overlay = std::make_unique<xuiImage>();
-        overlay->setRect(kLeft - 10, kTop - 10, spec.cols * kCell + 20, spec.rows * kCell + 20, false);
+        overlay->setRect(kLeft - 10, kTop - 10, layout.cols * kCell + 20, layout.rows * kCell + 20, false);
         host_.overlay = doc_.addChild(std::move(overlay));
-        for (int i = 0; i < spec.itemTypes; ++i) addItemType(i);
-        for (int row = 0; row < spec.rows; ++row)
-            for (int col = 0; col < spec.cols; ++col) addTile(col, row);
+        for (int i = 0; i < layout.itemTypes; ++i) addItemType(i);
+        for (int row = 0; row < layout.rows; ++row)
+            for (int col = 0; col < layout.cols; ++col) addTile(col, row);
     }
 
     // As the game starts the board.
@@ -125,7 +125,7 @@ public:
             auto* tile = static_cast<kaMatchThreeGameTile*>(tiles_->getChild(i));
             board_->cellRef(tile->getColumn(), tile->getRow()) = tile;
         }
-        seedGameRandom(spec_.seed);
+        seedGameRandom(layout_.seed);
         board_->fill();
     }
 
@@ -161,15 +161,15 @@ public:
     }
     // Keys that make no run anywhere, for the cells a test does not write.
     void setCheckerKeys() {
-        for (int row = 0; row < spec_.rows; ++row)
-            for (int col = 0; col < spec_.cols; ++col)
+        for (int row = 0; row < layout_.rows; ++row)
+            for (int col = 0; col < layout_.cols; ++col)
                 if (kaMatchThreeGameTile* t = tile(col, row))
                     if (t->getItem()) t->getItem()->setKey(5 + ((col + 2 * row) % 3));
     }
     // True when some cell's item makes a run of three.
     bool anyRun() const {
-        for (int row = 0; row < spec_.rows; ++row)
-            for (int col = 0; col < spec_.cols; ++col)
+        for (int row = 0; row < layout_.rows; ++row)
+            for (int col = 0; col < layout_.cols; ++col)
                 if (board_->makesRun(key(col, row), row, col)) return true;
         return false;
     }
@@ -232,7 +232,7 @@ private:
     }
 
     void addTile(int col, int row) {
-        for (auto hole : spec_.holes)
+        for (auto hole : layout_.holes)
             if (hole.first == col && hole.second == row) return;
         int x = kLeft + col * kCell;
         int y = kTop + row * kCell;
@@ -251,7 +251,7 @@ private:
         background_->addChild(std::move(back));
     }
 
-    BoardSpec spec_;
+    BoardLayout layout_;
     std::unique_ptr<xuiTexture> normal_;
     std::unique_ptr<xuiTexture> clearedOver_;
     std::unique_ptr<xuiTexture> powerUp_;

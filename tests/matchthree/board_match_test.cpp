@@ -19,7 +19,7 @@ using testing_support::Watchdog;
 // diagonal pattern), for a test to write its own keys over.
 class Board : public testing::Test {
 protected:
-    explicit Board(BoardSpec spec = boardSpec(8, 8, 6, 3)) : scene_(spec) {
+    explicit Board(BoardLayout layout = boardLayout(8, 8, 6, 3)) : scene_(layout) {
         scene_.start();
         EXPECT_TRUE(scene_.settle());
         scene_.setCheckerKeys();
@@ -149,9 +149,9 @@ TEST_F(Board, APowerUpInABlastPathIsClearedAndTheBoardComesToRest) {
 // the cells it never reaches still clear.
 TEST(BoardBlast, AShortBlastAnimationDoesNotHoldTheBoard) {
     Watchdog watchdog(std::chrono::seconds(60), "short blast");
-    BoardSpec spec = boardSpec(8, 8, 6, 3);
-    spec.blastFrames = 4;
-    BoardScene scene(spec);
+    BoardLayout layout = boardLayout(8, 8, 6, 3);
+    layout.blastFrames = 4;
+    BoardScene scene(layout);
     scene.start();
     ASSERT_TRUE(scene.settle());
     scene.setCheckerKeys();
@@ -200,9 +200,9 @@ TEST_F(ScoredBoard, ACascadeIsCountedAndScored) {
 
 TEST(BoardHoles, ARunEndingAtAHoleIsScoredFromItsGridPosition) {
     Watchdog watchdog(std::chrono::seconds(60), "hole");
-    BoardSpec spec = boardSpec(8, 8, 6, 3);
-    spec.holes = {{3, 7}, {7, 2}};
-    BoardScene scene(spec);
+    BoardLayout layout = boardLayout(8, 8, 6, 3);
+    layout.holes = {{3, 7}, {7, 2}};
+    BoardScene scene(layout);
     kaScore score;
     score.setConstant(ScoreConstant::MatchThree, 50);
     auto points = std::make_unique<kaFloatingPoints>();
