@@ -38,7 +38,10 @@ void xuiControl::invalidateRect(const Rect& r) {
     if (!autoInvalidate_) return;
     Rect part = r.intersection(rect_);
     if (part.isEmpty()) return;
-    if (xuiDocument* document = findDocument()) document->invalidateRect(toAbsolute(part));
+    // A wholly dirty document (a new one while it loads) gains nothing, and
+    // finding where the area lies would lay out every container above it.
+    xuiDocument* document = findDocument();
+    if (document && !document->isWhollyDirty()) document->invalidateRect(toAbsolute(part));
 }
 
 Point xuiControl::containerOffset() {

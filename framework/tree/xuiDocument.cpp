@@ -10,6 +10,10 @@ xuiDocument::~xuiDocument() { removeAllChildren(); }
 
 void xuiDocument::invalidateAll() { dirty_.addRect(kScreen); }
 
+bool xuiDocument::isWhollyDirty() const {
+    return dirty_.rects().size() == 1 && dirty_.rects().front().contains(kScreen);
+}
+
 void xuiDocument::invalidateRect(const Rect& rect) {
     dirty_.addRect(rect.intersection(kScreen));
     dirty_.clampToScreen();

@@ -21,6 +21,8 @@ public:
     void invalidateRect(const Rect& rect);
     void invalidateRegion(const Region& region);
     void clearDirty() { dirty_.clear(); }
+    // True when the dirty region is the whole screen in one piece, as after invalidateAll.
+    bool isWhollyDirty() const;
     // The dirty members, each cut to rect.
     Region getDirtyPart(const Rect& rect) const;
     const Region& getDirtyRegion() const { return dirty_; }

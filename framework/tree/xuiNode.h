@@ -27,6 +27,7 @@
 // invalidate walk gathers from rendered nodes alone.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace lum {
 
@@ -103,7 +104,7 @@ public:
     void unfreeze() { setFlagBits(kNodeFrozenBits, true); }
 
     const std::wstring& getName() const { return name_; }
-    void setName(const std::wstring& name) { name_ = name; }
+    void setName(std::wstring_view name) { name_.assign(name); }
 
     // True when this node is `node` or lies under it.
     bool isInside(const xuiNode* node) const;

@@ -67,6 +67,26 @@ FilePtr openPairFile(const char* what, const std::wstring& path, uint64_t& size)
     return file;
 }
 
+// A loose file of a disk mount. A folder would open too, but reads as
+// nothing sensible: it is refused like a file that isn't there.
+FILE* openLooseFile(const std::string& path, int& error) {
+    FilePtr file(fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = errno;
+        return nullptr;
+    }
+    struct stat info;
+    if (fstat(fileno(file.get()), &info) != 0) {
+        error = errno;
+        return nullptr;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+        return nullptr;
+    }
+    return file.release();
+}
+
 void resizeBytes(std::vector<unsigned char>& bytes, size_t size, int line) {
     try {
         bytes.reserve(size);
@@ -232,7 +252,7 @@ VfsStream* vfsOpen(const std::wstring& path) {
     auto stream = std::make_unique<VfsStream>();
     stream->kind = mount->kind;
     switch (mount->kind) {
-    case kVfsDisk: stream->file = fopen(diskPath(rest).c_str(), "rb"); break;
+    case kVfsDisk: stream->file = openLooseFile(diskPath(rest), stream->error); break;
     case kVfsArchive: openArchiveEntry(*mount, rest, *stream); break;
     default: break;  // no module resources here; a reserved mount gives an empty stream
     }

@@ -42,6 +42,7 @@ struct VfsMount {
 struct VfsStream {
     int kind = kVfsReserved;
     FILE* file = nullptr;              // disk streams; null when the file didn't open
+    int error = 0;                     // why it didn't: the errno (EISDIR for a folder)
     std::vector<unsigned char> bytes;  // archive streams own their bytes
     int size = 0;
     int position = 0;
@@ -73,8 +74,9 @@ std::wstring vfsLowerCase(const std::wstring& name);
 
 // Null for an empty path or when there's no mount. A missing archive entry, or
 // one whose record or bytes are damaged, throws IOException before anything
-// the record claims is allocated; a missing loose file gives a stream that
-// reads nothing.
+// the record claims is allocated; a loose file that is missing, can't be
+// opened or is a folder gives a stream that reads nothing, with the reason
+// in its error.
 VfsStream* vfsOpen(const std::wstring& path);
 size_t vfsRead(VfsStream* stream, void* buffer, size_t elementSize, size_t count);
 // whence 0 set, 1 current, 2 end; 0 on success, 1 on failure.

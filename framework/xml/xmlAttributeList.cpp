@@ -12,21 +12,41 @@
 
 namespace lum {
 
+namespace {
+
+// Names are short: compared in place rather than through the library.
+bool sameText(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 xmlAttributeList::xmlAttributeList(const std::vector<Pair>& pairs, const xmlStringTable* table) : table_(table) {
     for (const Pair& pair : pairs) add(pair.first, pair.second);
 }
 
-void xmlAttributeList::reserve(int pairs, size_t characters) {
-    chars_.reserve(characters + 4 * static_cast<size_t>(pairs));
+xmlAttributeList::Builder::Builder(xmlAttributeList& list, int pairs, size_t characters)
+    : list_(list), at_(list.chars_.size()) {
+    list_.chars_.resize(at_ + characters + 4 * static_cast<size_t>(pairs));
+}
+
+void xmlAttributeList::Builder::end(const wchar_t* last) {
+    wchar_t* first = next();
+    const size_t length = static_cast<size_t>(last - first);
+    list_.chars_[at_] = static_cast<wchar_t>(length);
+    first[length] = L'\0';
+    at_ += length + 2;
+    if (!name_) ++list_.count_;
+    name_ = !name_;
 }
 
 void xmlAttributeList::add(std::wstring_view name, std::wstring_view value) {
-    for (std::wstring_view text : {name, value}) {
-        chars_.push_back(static_cast<wchar_t>(text.size()));
-        chars_.append(text);
-        chars_.push_back(L'\0');
-    }
-    ++count_;
+    Builder builder(*this, 1, name.size() + value.size());
+    for (std::wstring_view text : {name, value}) builder.end(std::copy(text.begin(), text.end(), builder.next()));
 }
 
 size_t xmlAttributeList::pairAt(int index) const {
@@ -38,7 +58,7 @@ size_t xmlAttributeList::pairAt(int index) const {
 size_t xmlAttributeList::find(std::wstring_view name) const {
     size_t at = 0;
     for (int i = 0; i < count_; ++i, at = next(next(at))) {
-        if (pieceAt(at) == name) return next(at);
+        if (sameText(pieceAt(at), name)) return next(at);
     }
     return kNone;
 }
@@ -64,7 +84,28 @@ std::wstring xmlAttributeList::getRaw(std::wstring_view name, const std::wstring
     return at != kNone ? std::wstring(pieceAt(at)) : defaultValue;
 }
 
+namespace {
+
+bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The common case read without the library's scan: an optional minus and up
+// to nine digits, ended by an ASCII character that is no digit. False for
+// anything else (blanks first, more digits, other characters after them).
+bool readPlainInt(const wchar_t* text, int& out) {
+    const bool negative = *text == L'-';
+    const wchar_t* at = negative ? text + 1 : text;
+    int value = 0, digits = 0;
+    for (; isDigit(*at) && digits < 9; ++at, ++digits) value = value * 10 + (*at - L'0');
+    if (digits == 0 || isDigit(*at) || static_cast<unsigned long>(*at) >= 0x80) return false;
+    out = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
 int xmlAttributeList::readDecimalInt(const wchar_t* text) {
+    int plain = 0;
+    if (readPlainInt(text, plain)) return plain;
     long value = std::wcstol(text, nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
@@ -85,8 +126,6 @@ float xmlAttributeList::getFloat(std::wstring_view name, float defaultValue) con
 }
 
 namespace {
-
-bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // The decimal prefix of a text as plain ASCII for from_chars.
 struct DecimalPrefix {

@@ -28,10 +28,28 @@ public:
     explicit xmlAttributeList(const xmlStringTable* table) : table_(table) {}
     xmlAttributeList(const std::vector<Pair>& pairs, const xmlStringTable* table);
 
-    // Appends one pair; the parser builds each list this way, after
-    // reserving room for all of them (characters without the nulls).
-    void reserve(int pairs, size_t characters);
+    // Appends one pair.
     void add(std::wstring_view name, std::wstring_view value);
+
+    // Fills a list in place, for a parser converting text straight into it:
+    // made with room for the pairs to come (their characters, without the
+    // nulls), it takes each name and then its value written from next() on
+    // and ended by end(). The list keeps what was written when it goes.
+    class Builder {
+    public:
+        Builder(xmlAttributeList& list, int pairs, size_t characters);
+        ~Builder() { list_.chars_.resize(at_); }
+        Builder(const Builder&) = delete;
+        Builder& operator=(const Builder&) = delete;
+
+        wchar_t* next() { return &list_.chars_[at_ + 1]; }
+        void end(const wchar_t* last);
+
+    private:
+        xmlAttributeList& list_;
+        size_t at_;  // where the next piece's length goes
+        bool name_ = true;
+    };
 
     int count() const { return count_; }
     std::wstring_view name(int index) const { return pieceAt(pairAt(index)); }

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -22,22 +23,23 @@ struct ExpatFree {
 };
 using ExpatPtr = std::unique_ptr<XML_ParserStruct, ExpatFree>;
 
-// Expat's UTF-16 to wide characters, appended to out; a lone surrogate
-// becomes the replacement character.
-void appendWide(std::wstring& out, const XML_Char* text, size_t length) {
-    size_t at = out.size();
-    out.resize(at + length);  // a surrogate pair makes one character: it may end shorter
+// Expat's UTF-16 to wide characters, written from out on; a lone surrogate
+// becomes the replacement character. Returns the end of what it wrote, which
+// is at most length characters (a surrogate pair makes one).
+wchar_t* widen(wchar_t* out, const XML_Char* text, size_t length) {
     for (size_t i = 0; i < length; ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
+        if ((c & 0xF800) == 0xD800) {
+            if (c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+                ++i;
+            } else {
+                c = 0xFFFD;
+            }
         }
-        out[at++] = static_cast<wchar_t>(c);
+        *out++ = static_cast<wchar_t>(c);
     }
-    out.resize(at);
+    return out;
 }
 
 size_t lengthOf(const XML_Char* text) {
@@ -46,33 +48,34 @@ size_t lengthOf(const XML_Char* text) {
     return length;
 }
 
+// Replaces out by the text.
+void assignWide(std::wstring& out, const XML_Char* text, size_t length) {
+    out.resize(length);
+    out.resize(static_cast<size_t>(widen(&out[0], text, length) - out.data()));
+}
+
 std::wstring wide(const XML_Char* text, size_t length) {
     std::wstring out;
-    out.reserve(length);
-    appendWide(out, text, length);
+    assignWide(out, text, length);
     return out;
 }
 
 std::wstring wide(const XML_Char* text) { return wide(text, lengthOf(text)); }
 
-// scratch holds each pair while it is converted, so a list costs no
-// allocation but its own.
-xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table, std::wstring& scratch) {
+// Converted straight into the list, so a list costs one allocation.
+xmlAttributeList attributeList(const XML_Char** attributes, const xmlStringTable* table) {
     xmlAttributeList list(table);
     int pairs = 0;
     size_t characters = 0;
     for (const XML_Char** at = attributes; at[0] && at[1]; at += 2, ++pairs) {
         characters += lengthOf(at[0]) + lengthOf(at[1]);
     }
-    list.reserve(pairs, characters);
-    for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
-        scratch.clear();
-        appendWide(scratch, at[0], lengthOf(at[0]));
-        size_t nameLength = scratch.size();
-        appendWide(scratch, at[1], lengthOf(at[1]));
-        std::wstring_view both(scratch);
-        list.add(both.substr(0, nameLength), both.substr(nameLength));
-    }
+    {
+        xmlAttributeList::Builder builder(list, pairs, characters);
+        for (const XML_Char** at = attributes; at[0] && at[1]; at += 2) {
+            for (const XML_Char* text : {at[0], at[1]}) builder.end(widen(builder.next(), text, lengthOf(text)));
+        }
+    }  // trimmed here, before the list is handed on
     return list;
 }
 
@@ -106,8 +109,7 @@ struct xmlParser::Handlers {
 
     // The name of the element being delivered, converted into one buffer.
     static const std::wstring& elementName(xmlParser& parser, const XML_Char* name) {
-        parser.name_.clear();
-        appendWide(parser.name_, name, lengthOf(name));
+        assignWide(parser.name_, name, lengthOf(name));
         return parser.name_;
     }
 
@@ -125,7 +127,7 @@ struct xmlParser::Handlers {
     static void XMLCALL start(void* data, const XML_Char* name, const XML_Char** attributes) {
         xmlParser& parser = self(data);
         guarded(parser, [&] {
-            xmlAttributeList list = attributeList(attributes, parser.stringTable_, parser.scratch_);
+            xmlAttributeList list = attributeList(attributes, parser.stringTable_);
             parser.startElementTaking(elementName(parser, name), std::move(list));
         });
     }
@@ -138,7 +140,7 @@ struct xmlParser::Handlers {
     static void XMLCALL text(void* data, const XML_Char* characters, int length) {
         xmlParser& parser = self(data);
         guarded(parser, [&] {
-            parser.text_ = wide(characters, static_cast<size_t>(length));
+            assignWide(parser.text_, characters, static_cast<size_t>(length));
             parser.characterData(parser.text_);
         });
     }
@@ -209,6 +211,7 @@ xmlParser::Source xmlParser::readFile(const std::wstring& fileName) {
     if (!stream) return source;
     source.bytes = vfsReadAll(stream.get());
     source.fromArchive = stream->kind == kVfsArchive;
+    source.folder = stream->error == EISDIR;
     return source;
 }
 
@@ -221,11 +224,13 @@ bool xmlParser::parse(const std::wstring& fileName, bool wantText) {
     }
     const std::string name = platform::toUtf8(fileName);
     std::error_code ignored;
-    if (isDiskName(fileName) && std::filesystem::is_directory(diskPath(fileName), ignored)) {
+    const bool diskFolder = isDiskName(fileName) && std::filesystem::is_directory(diskPath(fileName), ignored);
+    Source source;
+    if (!diskFolder) source = readFile(fileName);
+    if (diskFolder || source.folder) {
         lastError_ = name + ": a folder, not a document";
         return false;
     }
-    Source source = readFile(fileName);
     if (source.bytes.empty()) {
         lastError_ = name + ": can't read it, or it is empty";
         return false;

@@ -67,14 +67,14 @@ private:
     struct Source {
         std::vector<unsigned char> bytes;
         bool fromArchive = false;
+        bool folder = false;  // a name of the file system's disk mount that is a folder
     };
 
     static Source readFile(const std::wstring& fileName);
     static std::string diskPath(const std::wstring& fileName);
 
-    std::wstring text_;     // character data being delivered
-    std::wstring scratch_;  // an attribute's name and value being converted
-    std::wstring name_;     // the element name being delivered
+    std::wstring text_;  // character data being delivered
+    std::wstring name_;  // the element name being delivered
     const xmlStringTable* stringTable_ = nullptr;
     std::string lastError_;
 

@@ -170,25 +170,27 @@ void xuiXMLParser::link(xuiNode* parent, std::unique_ptr<xuiNode> node) {
 }
 
 void xuiXMLParser::readSharedAttributes(xuiNode* node, const xmlAttributeList& attributes) {
-    if (const wchar_t* id = attributes.resolved(L"id")) {
+    using namespace std::string_view_literals;  // names of known length: no measuring at each read
+    if (const wchar_t* id = attributes.resolved(L"id"sv)) {
         node->setName(id);
         if (*id) cache_.add(node->getName(), node);
     }
-    if (const wchar_t* flags = attributes.resolved(L"flags")) node->setFlags(parseNodeFlags(flags));
+    if (const wchar_t* flags = attributes.resolved(L"flags"sv)) node->setFlags(parseNodeFlags(flags));
 
     if (node->isKindOf(kNodeContainer)) {
         // A missing or empty position or size follows the children.
-        auto missing = [&](const wchar_t* name) {
+        auto missing = [&](std::wstring_view name) {
             const wchar_t* value = attributes.resolved(name);
             return !value || !*value;
         };
-        static_cast<xuiContainer*>(node)->setAutoGeometry(missing(L"x"), missing(L"y"), missing(L"w"), missing(L"h"));
+        static_cast<xuiContainer*>(node)->setAutoGeometry(missing(L"x"sv), missing(L"y"sv), missing(L"w"sv),
+                                                          missing(L"h"sv));
     }
     if (node->isKindOf(kNodeControl)) {
         auto* control = static_cast<xuiControl*>(node);
-        control->setRect(attributes.getPosition(L"x"), attributes.getPosition(L"y"), attributes.getSize(L"w"),
-                         attributes.getSize(L"h"), true);
-        if (const wchar_t* clip = attributes.resolved(L"clip")) control->setClip(std::wcscmp(clip, L"true") == 0);
+        control->setRect(attributes.getPosition(L"x"sv), attributes.getPosition(L"y"sv), attributes.getSize(L"w"sv),
+                         attributes.getSize(L"h"sv), true);
+        if (const wchar_t* clip = attributes.resolved(L"clip"sv)) control->setClip(std::wcscmp(clip, L"true") == 0);
     }
 }
 
@@ -214,12 +216,17 @@ void xuiXMLParser::endElement(const std::wstring&) {
     if (finishing) result_ = parents_.front();
     parents_.pop_back();
     if (finishing) {
+        byNode_.clear();
+        byNode_.reserve(recorded_.size());
+        for (size_t i = 0; i < recorded_.size(); ++i) byNode_.emplace_back(recorded_[i].node, i);
         // A node freed in pass 0 may share its address with a later one: the
-        // stable sort keeps the later record last.
-        std::stable_sort(recorded_.begin(), recorded_.end(),
-                         [](const Recorded& a, const Recorded& b) { return std::less<>()(a.node, b.node); });
+        // later record sorts last.
+        std::sort(byNode_.begin(), byNode_.end(), [](const auto& a, const auto& b) {
+            return std::less<>()(a.first, b.first) || (a.first == b.first && a.second < b.second);
+        });
         runPassOne(result_);
         recorded_.clear();
+        byNode_.clear();
     }
 }
 
@@ -243,10 +250,10 @@ void xuiXMLParser::runPassOne(xuiNode* node) {
 }
 
 const xuiXMLParser::Recorded* xuiXMLParser::recordOf(const xuiNode* node) const {
-    auto after = std::upper_bound(recorded_.begin(), recorded_.end(), node,
-                                  [](const xuiNode* n, const Recorded& r) { return std::less<>()(n, r.node); });
-    if (after == recorded_.begin() || std::prev(after)->node != node) return nullptr;
-    return &*std::prev(after);
+    auto after = std::upper_bound(byNode_.begin(), byNode_.end(), node,
+                                  [](const xuiNode* n, const auto& entry) { return std::less<>()(n, entry.first); });
+    if (after == byNode_.begin() || std::prev(after)->first != node) return nullptr;
+    return &recorded_[std::prev(after)->second];
 }
 
 std::unique_ptr<xuiDocument> xuiXMLParser::takeDocument() {
@@ -266,6 +273,7 @@ void xuiXMLParser::endLoad() {
     parents_.clear();
     openElements_.clear();
     recorded_.clear();
+    byNode_.clear();
     // Newest first: a node goes before the nodes it was built inside.
     while (!unlinked_.empty()) unlinked_.pop_back();
 }

@@ -119,8 +119,10 @@ private:
     xuiNode* result_ = nullptr;
     std::vector<xuiNode*> parents_;        // open containers and groups
     std::vector<EndAction> openElements_;  // what each open element does at its end tag
-    // For pass 1: in creation order while parsing, then sorted by node.
+    // For pass 1, in creation order.
     std::vector<Recorded> recorded_;
+    // Each record's node and index, sorted for pass 1 to find a node's record.
+    std::vector<std::pair<const xuiNode*, size_t>> byNode_;
     std::vector<std::unique_ptr<xuiNode>> unlinked_;  // built, nobody's child, in creation order
     std::wstring prefix_, localName_;                 // of the element being started
 };

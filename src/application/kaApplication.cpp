@@ -314,19 +314,34 @@ void kaApplication::tick() {
     xuiUpdateTraversal(frameTime_).traverse(&root_);
     if (frameCallback_ != nullptr) frameCallback_(this, frameData_, frameTime_);
     xuiInvalidateTraversal().traverse(&root_);
-    // 6-7. An effect may take the drawing over; otherwise the dirty rectangles are redrawn.
+    // 6-7. An effect may take the drawing over; otherwise the dirty rectangles
+    // are redrawn. The version text goes over a freshly drawn background each
+    // frame, so its soft edges never build up over the last frame's text.
+    Region drawn;
     if (screenTexture) {
+        const bool versionText = showVersionText_ && versionFont_ != nullptr;
+        if (versionText) root_.invalidateRect(kVersionTextClip);
         RenderContext ctx(screenTexture.get());
         const bool drawScene = effectCallback_ == nullptr || effectCallback_(ctx, this, effectData_, frameTime_);
         if (drawScene && !root_.getDirtyRegion().isEmpty()) {
-            xuiRenderingTraversal(ctx).traverse(&root_);
-            root_.clearDirty();
+            xuiRenderingTraversal rendering(ctx);
+            rendering.traverse(&root_);
+            drawn = rendering.getDrawnRegion();
         }
         // 8. The version text.
-        if (showVersionText_) drawVersionText(ctx);
+        if (versionText) {
+            drawVersionText(ctx);
+            drawn.addRect(kVersionTextClip);
+        }
     }
-    // 9. Every frame is presented.
-    driverCall(&DisplayDriver::flip, screen);
+    // 9. What changed is presented: all of it while an effect draws where it
+    // likes, else the rectangles drawn this frame, and nothing when none were.
+    if (effectCallback_ != nullptr) {
+        driverCall(&DisplayDriver::flip, screen);
+    } else if (!drawn.isEmpty()) {
+        drawn.clampToScreen();
+        driverCall(&DisplayDriver::updateRects, screen, drawn.rects().data(), static_cast<int>(drawn.rects().size()));
+    }
     // 10. A pause asked for while an effect ran.
     if (pausePending_) {
         pausePending_ = false;

@@ -4,6 +4,8 @@
 namespace lum {
 
 enum GameNodeKind : int {
+    kKindClock = 102,
+    kKindDialogImage = 103,
     kKindEditBox = 104,
     kKindItemList = 109,
     kKindMatchThreeTile = 139,
@@ -12,10 +14,13 @@ enum GameNodeKind : int {
     kKindMatchThreeBoard = 142,
     kKindFinalPuzzleObject = 147,
     kKindFinalSilhouetteObject = 150,
+    kKindImageFader = 154,
     kKindJigSawPiece = 158,
     kKindInteractiveStartItem = 167,
     kKindMap = 175,
+    kKindPda = 178,
     kKindSceneButton = 183,
+    kKindGameImage = 191,
 };
 
 }  // namespace lum

@@ -4,6 +4,8 @@
 // blocked by an effect, and the display-mode switch with its rules.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -136,12 +138,25 @@ TEST_F(AppFrame, AQuietFrameDrawsOnlyTheVersionTextAndIsStillPresented) {
         }
     }
     EXPECT_GT(versionPixels, 0);
-    // Hidden, the version text leaves the screen alone.
+    // Drawn again over its freshly drawn background, the text's soft edges
+    // stay as they are instead of darkening frame after frame.
+    std::vector<uint32_t> before;
+    for (int y = 580; y < 600; ++y)
+        for (int x = 720; x < 800; ++x) before.push_back(game.pixel(x, y));
+    game.step(3);
+    std::vector<uint32_t> after;
+    for (int y = 580; y < 600; ++y)
+        for (int x = 720; x < 800; ++x) after.push_back(game.pixel(x, y));
+    EXPECT_EQ(before, after);
+    // Hidden, the version text leaves the screen alone, and a frame that
+    // draws nothing presents nothing.
     app().setShowVersionText(false);
+    game.step();
     fillScreen(kMarker);
+    const int quiet = game.presents();
     game.step();
     EXPECT_EQ(game.pixel(722, 584), kMarker);
-    EXPECT_EQ(game.presents(), presents + 2);
+    EXPECT_EQ(game.presents(), quiet);
 }
 
 TEST_F(AppFrame, TheCursorIsAHandOnlyOverOpaquePixelsOfAClickableImage) {

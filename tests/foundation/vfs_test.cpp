@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -360,6 +361,34 @@ TEST(DiskMount, OpensLooseFilesAndGivesEmptyStreamsForMissingOnes) {
     EXPECT_EQ(vfsSeek(missing.get(), 0, 0), 1);
     vfsUnmount(L"std");
     ASSERT_EQ(chdir(previous), 0);
+}
+
+// A folder opens on disk, but a disk mount hands it out as nothing, like a
+// missing file, and says why.
+TEST(DiskMount, GivesFoldersAsEmptyStreamsThatSayTheyAreFolders) {
+    TempDir dir;
+    writeFile(dir.file("Scenes/Harbour.xui"), "<xui/>");
+    testing_support::InFolder inside(dir.path());
+    vfsAddMount(vfsCreateDiskMount(L"std"));
+    vfsSetDefaultMount(L"std");
+    const struct {
+        const wchar_t* path;
+        int error;
+    } cases[] = {{L"std:Scenes", EISDIR},
+                 {L"Scenes", EISDIR},
+                 {L"std:Scenes\\", EISDIR},
+                 {L"std:absent", ENOENT},
+                 {L"std:Scenes\\Harbour.xui", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::toUtf8(c.path));
+        VfsStreamPtr stream(vfsOpen(c.path));
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(stream->error, c.error);
+        if (c.error == 0) continue;
+        EXPECT_TRUE(vfsReadAll(stream.get()).empty());
+        EXPECT_EQ(vfsSeek(stream.get(), 0, 2), 1);
+    }
+    vfsUnmount(L"std");
 }
 
 // The packer and the reader agree on the format.

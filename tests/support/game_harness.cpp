@@ -56,13 +56,19 @@ Watchdog::~Watchdog() {
 
 namespace {
 
-GameHarness* active = nullptr;  // the driver's flip hook counts for it
-int flipCount = 0;
+GameHarness* active = nullptr;  // the driver's present hooks count for it
+int presentCount = 0;
 void (*realFlip)(DriverScreen*) = nullptr;
+void (*realUpdateRects)(DriverScreen*, const Rect*, int) = nullptr;
 
 void countingFlip(DriverScreen* screen) {
-    ++flipCount;
+    ++presentCount;
     if (realFlip) realFlip(screen);
+}
+
+void countingUpdateRects(DriverScreen* screen, const Rect* rects, int count) {
+    ++presentCount;
+    if (realUpdateRects) realUpdateRects(screen, rects, count);
 }
 
 std::string testName() {
@@ -108,8 +114,10 @@ GameHarness::GameHarness(std::chrono::seconds watchdog)
     EXPECT_TRUE(selectDisplayDriverTable("tzSDL"));
     savedDriver_ = displayDriver();
     realFlip = savedDriver_.flip;
+    realUpdateRects = savedDriver_.updateRects;
     displayDriver().flip = countingFlip;
-    flipCount = 0;
+    displayDriver().updateRects = countingUpdateRects;
+    presentCount = 0;
 
     app_.loadConfig();
     app_.loadOptions();
@@ -133,7 +141,7 @@ GameHarness::~GameHarness() {
     active = nullptr;
 }
 
-int GameHarness::presents() const { return flipCount; }
+int GameHarness::presents() const { return presentCount; }
 
 void GameHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {

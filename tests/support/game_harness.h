@@ -78,7 +78,7 @@ public:
     // --- Drawing ---
     // 0xRRGGBB of the screen surface.
     uint32_t pixel(int x, int y);
-    // How many times the screen was presented (flip) since start-up.
+    // How many times the screen was presented (whole or in rectangles) since start-up.
     int presents() const;
 
     // A document of the archive, loaded as the application loads its documents.

@@ -35,6 +35,15 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ignored);
 }
 
+InFolder::InFolder(const std::string& path) : previous_(std::filesystem::current_path().string()) {
+    std::filesystem::current_path(path);
+}
+
+InFolder::~InFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+}
+
 void writeFile(const std::string& path, const std::string& bytes) {
     fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path());

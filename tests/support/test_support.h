@@ -26,6 +26,18 @@ private:
     std::string path_;
 };
 
+// Makes a folder the current one, and the one before it current again when destroyed.
+class InFolder {
+public:
+    explicit InFolder(const std::string& path);
+    ~InFolder();
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+
 // Writes bytes to path, creating the folders on the way.
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);

@@ -3,6 +3,7 @@
 
 #include "base/Exception.h"
 #include "Text.h"
+#include "vfs/tzvfs.h"
 
 using namespace lum;
 using namespace loader_test;
@@ -66,6 +67,24 @@ TEST_F(LoaderTest, NamesThatLeadNowhere) {
     TempDir disk;
     EXPECT_EQ(parser_->load(platform::fromUtf8(disk.file("missing.xui"))), nullptr);
     EXPECT_THROW(parser_->load(L"missing.xui"), IOException);
+}
+
+// By its absolute name or through the disk mount (a name without a colon,
+// the disk mount the default), a folder is named as what it is.
+TEST_F(LoaderTest, AFolderIsNoDocumentByEitherName) {
+    TempDir disk;
+    writeFile(disk.file("Scenes/Harbour.xui"), "<xui/>");
+    EXPECT_EQ(parser_->load(platform::fromUtf8(disk.file("Scenes"))), nullptr);
+    EXPECT_EQ(parser_->lastError(), disk.file("Scenes") + ": a folder, not a document");
+
+    testing_support::InFolder inside(disk.path());
+    vfsAddMount(vfsCreateDiskMount(L"std"));
+    vfsSetDefaultMount(L"std");
+    EXPECT_EQ(parser_->load(L"Scenes"), nullptr);
+    EXPECT_EQ(parser_->lastError(), "Scenes: a folder, not a document");
+    auto harbour = parser_->load(L"Scenes/Harbour.xui");
+    EXPECT_TRUE(harbour) << parser_->lastError();
+    vfsUnmount(L"std");
 }
 
 TEST_F(LoaderTest, AReaderThatThrowsInEitherPassLeavesNothingBehind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/xuiImage.h"
+#include "driver/DisplayDriver.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "render/RenderContext.h"
 #include "tree/xuiContainer.h"
@@ -16,8 +17,6 @@ constexpr int kPowerUpFrameSize = 86;
 constexpr float kPowerUpFrameSeconds = 0.07f;
 // The power-up picture is larger than the cell and centred over it.
 constexpr int kPowerUpOverhang = 15;
-
-DriverSurface* surfaceOf(const xuiTexture* texture) { return texture != nullptr ? texture->getSurface() : nullptr; }
 
 // Whether a node is still a child of the container or group it was in.
 bool stillHolds(const xuiNode* parent, const xuiNode* child) {
@@ -77,8 +76,9 @@ xuiTexture* kaMatchThreeGameTile::currentFace() const { return state_ == kNormal
 
 void kaMatchThreeGameTile::setAlpha(float alpha) {
     alpha_ = alpha;
-    if (DriverSurface* face = surfaceOf(currentFace())) {
-        face->alpha = static_cast<uint8_t>(std::clamp(static_cast<int>(alpha * 255.0f), 0, 255));
+    xuiTexture* face = currentFace();
+    if (face != nullptr && face->getSurface() != nullptr) {
+        face->getSurface()->alpha = static_cast<uint8_t>(std::clamp(static_cast<int>(alpha * 255.0f), 0, 255));
     }
     invalidateRect(getRect(false));
 }
@@ -167,12 +167,7 @@ void kaMatchThreeGameTile::clearByBlast() {
     if (shadow_ != nullptr) shadow_->hide();
     blast_ = nullptr;
     blastParent_ = nullptr;
-    state_ = kCleared;
-    setAlpha(1.0f);
-    clearedFadeTime_ = kClearedFadeSeconds;
-    mode_ = kModeClearedFade;
-    targetAlpha_ = 0.0f;
-    fadeTimer_ = 0.0f;
+    startClearedFade(kClearedFadeSeconds);
     if (item_ != nullptr) {
         item_->disarm();
         item_->startVanish(false);
@@ -202,7 +197,7 @@ void kaMatchThreeGameTile::update(float dt) {
 void kaMatchThreeGameTile::render(RenderContext& ctx) {
     if (state_ == kGone) return;
     xuiTexture* face = currentFace();
-    if (surfaceOf(face) == nullptr) return;
+    if (face == nullptr || face->getSurface() == nullptr) return;
     Rect r = getRect(false);
     Rect source{0, 0, std::min(r.w, face->getWidth()), std::min(r.h, face->getHeight())};
     ctx.drawTexture(source, face, r.x, r.y);
