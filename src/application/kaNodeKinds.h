@@ -16,6 +16,7 @@ enum GameNodeKind : int {
     kKindMatchThreeTile = 139,
     kKindMatchThreeItem = 140,
     kKindMatchThreeItemType = 141,
+    kKindMatchThreeBoard = 142,
     kKindFinalPuzzleObject = 147,
     kKindFinalSilhouetteObject = 150,
     kKindImageFader = 154,

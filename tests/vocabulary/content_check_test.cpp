@@ -52,6 +52,17 @@ TEST_F(ContentCheck, TheStagedContentPasses) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(ContentCheck, AMatchThreeBoardWithFiveTypesAndLongBlastsPasses) {
+    std::string types;
+    for (int i = 0; i < 5; ++i) types += "<ka:matchthreegameitemtype id=\"item" + std::to_string(i) + "\"/>";
+    writeFile(tree() + "/case.xui",
+              document("<ka:matchthreegameboard rows=\"8\" cols=\"8\"><container id=\"itemtypes\">" + types +
+                       "</container><image id=\"bombanim_down\" tex=\"t\" w=\"1\" h=\"13\" framew=\"1\" "
+                       "frameh=\"13\"/></ka:matchthreegameboard>"));
+    CommandResult r = check();
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 struct Fault {
     const char* name;
     std::string file;  // relative to the tree, or "loose/..." for the loose files
@@ -137,6 +148,16 @@ const Fault kFaults[] = {
     {"ScoringKeyWithoutItsEquals", "scoring.txt", "kStdObjectFound 100\n", "write key=INTEGER alone"},
     {"ScoringKeyTwice", "scoring.txt", "kLockFound=250\nkLockFound=300\n", "key \"kLockFound\" given twice"},
     {"ScoringKeyUnknown", "scoring.txt", "kLockFind=250\n", "no scoring key \"kLockFind\""},
+    {"MatchThreeBoardWithFourItemTypes", "case.xui",
+     document("<ka:matchthreegameboard rows=\"8\" cols=\"8\"><container id=\"itemtypes\">"
+              "<ka:matchthreegameitemtype id=\"item0\"/><ka:matchthreegameitemtype id=\"item1\"/>"
+              "<ka:matchthreegameitemtype id=\"item2\"/><ka:matchthreegameitemtype id=\"item3\"/>"
+              "</container></ka:matchthreegameboard>"),
+     "needs at least five item types (it has 4)"},
+    {"MatchThreeBlastTooShort", "case.xui",
+     document("<ka:matchthreegameboard rows=\"8\" cols=\"9\"><image id=\"bombanim_up\" tex=\"t\" w=\"13\" "
+              "h=\"13\" framew=\"13\" frameh=\"13\"/></ka:matchthreegameboard>"),
+     "needs more than 15 frames (it has 4)"},
     {"MusicTableWithSpaces", "loose/music.txt", "harbour = eyespy1\n", "no spaces"},
 };
 

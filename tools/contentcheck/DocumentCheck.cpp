@@ -94,6 +94,7 @@ void DocumentCheck::run() {
         checkCaptions(*e);
         checkAnimation(*e);
         checkStringReferences(*e);
+        checkMatchThreeBoard(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -459,6 +460,53 @@ void DocumentCheck::checkAnimation(const Element& e) {
     if (e.has("frame")) {
         int frame = toInt(e.get("frame"));
         if (frame < -1 || frame >= frames) problem(e, "frame", "out of the " + std::to_string(frames) + " frames");
+    }
+}
+
+// Match-three boards --------------------------------------------------------------------------
+
+std::optional<int> DocumentCheck::imageFrames(const Element& image) const {
+    auto picture = texturePicture(image.get("tex"), image);
+    if (!picture) return std::nullopt;
+    int frameW = image.has("framew") ? toInt(image.get("framew")) : picture->width;
+    int frameH = image.has("frameh") ? toInt(image.get("frameh")) : picture->height;
+    if (frameW <= 0 || frameH <= 0) return 0;
+    return (picture->width / frameW) * (picture->height / frameH);
+}
+
+void DocumentCheck::checkMatchThreeBoard(const Element& e) {
+    if (e.name != "ka:matchthreegameboard") return;
+    constexpr int kMinItemTypes = 5;
+    constexpr int kLargestSide = 16;
+    int types = -1;
+    std::vector<const Element*> blasts;
+    std::vector<const Element*> pending = {&e};
+    while (!pending.empty()) {
+        const Element* node = pending.back();
+        pending.pop_back();
+        for (const auto& child : node->children) pending.push_back(child.get());
+        std::string id = node->get("id");
+        if (id == "itemtypes") {
+            types = 0;
+            for (const auto& child : node->children) types += child->name == "ka:matchthreegameitemtype";
+        }
+        if (node->name == "image" && id.rfind("bombanim_", 0) == 0) blasts.push_back(node);
+    }
+    if (types >= 0 && types < kMinItemTypes) {
+        problem(e, "",
+                "a match-three board needs at least five item types (it has " + std::to_string(types) +
+                    "): with fewer, no item may fit a cell without making a run");
+    }
+    int side = std::max(std::clamp(toInt(e.get("rows")), 0, kLargestSide),
+                        std::clamp(toInt(e.get("cols")), 0, kLargestSide));
+    int farthest = 6 + side;
+    for (const Element* blast : blasts) {
+        std::optional<int> frames = imageFrames(*blast);
+        if (frames && *frames <= farthest) {
+            problem(*blast, "framew",
+                    "a blast animation needs more than " + std::to_string(farthest) + " frames (it has " +
+                        std::to_string(*frames) + "): the farthest cell clears at frame " + std::to_string(farthest));
+        }
     }
 }
 

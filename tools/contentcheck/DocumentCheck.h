@@ -18,6 +18,8 @@
 //                time and their size; faded images own their texture
 //   strings      "@id" values resolve in the section the document is loaded with
 //   lookups      the nodes the code finds by id exist with their element
+//   match-three  a board has enough item types for its fill to end, and blast
+//                animations long enough to reach its farthest cell
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
 #include <map>
@@ -49,6 +51,9 @@ private:
     void checkOwnTextures();
     void checkStringReferences(const Element& e);
     void checkLookups();
+    void checkMatchThreeBoard(const Element& e);
+    // Frames of an image's grid, when its texture's picture is known.
+    std::optional<int> imageFrames(const Element& image) const;
 
     void findLinks();
     // True when an element of this name comes before e.
