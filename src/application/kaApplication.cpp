@@ -9,7 +9,7 @@
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiUse.h"
-#include "elements/xuicmnXMLExtension.h"
+#include "factory/kaXMLExtension.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "traversal/xuiEventTraversal.h"
@@ -131,7 +131,7 @@ void kaApplication::loadResources() {
 
 std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name) {
     xuiXMLParser parser;
-    registerEngineVocabulary(parser);
+    registerGameVocabulary(parser);
     parser.setStringTable(&strings_);
     return parser.load(name);
 }

@@ -1,0 +1,229 @@
+#include "factory/kaXMLExtension.h"
+
+#include "application/kaNodeKinds.h"
+#include "application/kaScore.h"
+#include "elements/xuicmnXMLExtension.h"
+#include "factory/kaClockReader.h"
+#include "factory/kaDialogImageReader.h"
+#include "factory/kaEyeSpyAreaReader.h"
+#include "factory/kaEyeSpySetReader.h"
+#include "factory/kaFloatingPointsReader.h"
+#include "factory/kaImageFaderReader.h"
+#include "factory/kaImageReader.h"
+#include "factory/kaMatchThreeGameBoardReader.h"
+#include "factory/kaMatchThreeGameItemTypeReader.h"
+#include "factory/kaPdaReader.h"
+#include "factory/kaScoreReader.h"
+#include "minigames/matchthree/kaMatchThreeGameBoard.h"
+#include "minigames/matchthree/kaMatchThreeGameItem.h"
+#include "minigames/matchthree/kaMatchThreeGameItemType.h"
+#include "minigames/matchthree/kaMatchThreeGameTile.h"
+#include "scenes/kaEyeSpyAnimation.h"
+#include "scenes/kaEyeSpyArea.h"
+#include "scenes/kaEyeSpyImage.h"
+#include "scenes/kaEyeSpyObjects.h"
+#include "scenes/kaEyeSpyPlaylist.h"
+#include "scenes/kaEyeSpySet.h"
+#include "tree/xuiContainer.h"
+#include "widgets/kaClock.h"
+#include "widgets/kaDialogImage.h"
+#include "widgets/kaFloatingPoints.h"
+#include "widgets/kaImage.h"
+#include "widgets/kaImageFader.h"
+#include "widgets/kaPda.h"
+#include "xml/xmlAttributeList.h"
+#include "xml/xuiXMLParser.h"
+
+namespace lum {
+namespace {
+
+using Create = std::unique_ptr<xuiNode> (*)();
+
+template <class T>
+std::unique_ptr<xuiNode> make() {
+    return std::make_unique<T>();
+}
+
+std::unique_ptr<xuiNode> makeMatchThreeItem() {
+    return std::make_unique<kaMatchThreeGameItem>(nullptr, nullptr, nullptr);
+}
+
+struct Creation {
+    const wchar_t* name;
+    Create create;
+};
+
+// The elements whose classes exist; each later game class adds its row here.
+const Creation kCreations[] = {
+    {L"clock", make<kaClock>},
+    {L"container", make<xuiContainer>},
+    {L"dialogimg", make<kaDialogImage>},
+    {L"eyespyanimation", make<kaEyeSpyAnimation>},
+    {L"eyespyarea", make<kaEyeSpyArea>},
+    {L"eyespyimage", make<kaEyeSpyImage>},
+    {L"eyespyset", make<kaEyeSpySet>},
+    {L"eyespyobjects", make<kaEyeSpyObjects>},
+    {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
+    {L"matchthreegametile", make<kaMatchThreeGameTile>},
+    {L"matchthreegameitem", makeMatchThreeItem},
+    {L"matchthreegameitemtype", make<kaMatchThreeGameItemType>},
+    {L"floatingpoints", make<kaFloatingPoints>},
+    {L"imagefader", make<kaImageFader>},
+    {L"pda", make<kaPda>},
+    {L"score", make<kaScore>},
+    {L"roimage", make<kaImage>},
+};
+
+// none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
+// only; every: its reader gets each pass and picks its own.
+enum class Passes { none, passOne, every };
+
+using Reader = void (*)(xuiNode& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache, int pass);
+
+template <class T, void (*Read)(T&, const xmlAttributeList&, xuiXMLNodeCache&, int)>
+void reader(xuiNode& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache, int pass) {
+    if (T* typed = dynamic_cast<T*>(&node)) Read(*typed, attributes, cache, pass);
+}
+
+struct Dispatch {
+    int kind;
+    Passes passes;
+    Reader read;  // null for the classes still to come: no node answers their kind yet
+};
+
+// Every game class answers its own kind and its engine bases' kinds only, so
+// each game node matches one row; the plain container (5) comes last. The
+// silhouette game's kinds (121-123) are deliberately absent: those elements
+// get the engine's attributes only.
+constexpr Passes kNone = Passes::none;
+constexpr Passes kOne = Passes::passOne;
+constexpr Passes kEvery = Passes::every;
+const Dispatch kDispatch[] = {
+    {101, kOne, nullptr},  // allbutton
+    {kKindClock, kOne, reader<kaClock, readClock>},
+    {kKindDialogImage, kOne, reader<kaDialogImage, readDialogImage>},
+    {kKindEditBox, kOne, nullptr},
+    {kKindEyeSpyAnimation, kNone, nullptr},
+    {kKindEyeSpyArea, kOne, reader<kaEyeSpyArea, readEyeSpyArea>},
+    {kKindEyeSpyImage, kNone, nullptr},
+    {kKindEyeSpySet, kEvery, reader<kaEyeSpySet, readEyeSpySet>},
+    {kKindInteractiveSet, kEvery, nullptr},
+    {kKindEyeSpyObjects, kNone, nullptr},
+    {kKindItemList, kNone, nullptr},
+    {155, kEvery, nullptr},  // finaljswgame
+    {146, kOne, nullptr},    // finalpuzzle
+    {kKindFinalPuzzleObject, kEvery, nullptr},
+    {148, kOne, nullptr},  // finalpuzzlescrollitembox
+    {149, kOne, nullptr},  // finalsilhouettepuzzle
+    {kKindFinalSilhouetteObject, kEvery, nullptr},
+    {kNodeFloatingPoints, kOne, reader<kaFloatingPoints, readFloatingPoints>},
+    {152, kOne, nullptr},  // hscorerow
+    {153, kOne, nullptr},  // hscoretable
+    {kKindImageFader, kEvery, reader<kaImageFader, readImageFader>},
+    {156, kOne, nullptr},  // jswgame
+    {kKindJigSawPiece, kOne, nullptr},
+    {159, kEvery, nullptr},  // jswgamepuzzle
+    {160, kEvery, nullptr},  // jswimageinfo
+    {kKindKey, kNone, nullptr},
+    {kKindLock, kNone, nullptr},
+    {kKindInteractiveStartItem, kEvery, nullptr},
+    {168, kNone, nullptr},   // interactiveend
+    {171, kEvery, nullptr},  // level
+    {172, kEvery, nullptr},  // levels
+    {173, kEvery, nullptr},  // listbox
+    {170, kEvery, nullptr},  // leavedialog
+    {174, kEvery, nullptr},  // mainmenu
+    {kKindMap, kEvery, nullptr},
+    {176, kEvery, nullptr},  // missiondialog
+    {177, kEvery, nullptr},  // pausebutton: also remembers the button for the overlay container
+    {kKindPda, kEvery, reader<kaPda, readPda>},
+    {180, kEvery, nullptr},  // playerprofile
+    {179, kEvery, nullptr},  // playeronlist
+    {181, kNone, nullptr},   // quitbutton
+    {182, kEvery, nullptr},  // radiobutton
+    {kNodeScore, kEvery, reader<kaScore, readScore>},
+    {186, kOne, nullptr},  // slider: its type value from "typevalue"
+    {kKindSceneButton, kEvery, nullptr},
+    {188, kEvery, nullptr},  // unpausehotspot
+    {kKindGameImage, kEvery, reader<kaImage, readImage>},
+    {111, kEvery, nullptr},  // rohint
+    {114, kEvery, nullptr},  // spotdiffgame
+    {113, kNone, nullptr},   // spotdiffobjects
+    {112, kEvery, nullptr},  // spotdiffobject
+    {115, kEvery, nullptr},  // tilegame
+    {117, kEvery, nullptr},  // tilegameobjects
+    {116, kOne, nullptr},    // tilegameobject: its home index from the id
+    {118, kEvery, nullptr},  // tilerotgame
+    {120, kEvery, nullptr},  // tilerotgameobjects
+    {119, kOne, nullptr},    // tilerotgameobject: its home index from the id
+    {128, kEvery, nullptr},  // wordsearchgame
+    {130, kEvery, nullptr},  // wordsearchgametiles
+    {129, kNone, nullptr},   // wordsearchgametile
+    {124, kEvery, nullptr},  // wordjumblegame
+    {126, kEvery, nullptr},  // wordjumblegametiles
+    {125, kNone, nullptr},   // wordjumblegametile
+    {127, kEvery, nullptr},  // wordjumblegamephrase
+    {131, kEvery, nullptr},  // matchonegame
+    {134, kEvery, nullptr},  // matchonegameboard
+    {132, kNone, nullptr},   // matchonegametile
+    {133, kEvery, nullptr},  // matchonegameitem
+    {135, kEvery, nullptr},  // matchtwogame
+    {137, kEvery, nullptr},  // matchtwogameboard
+    {136, kEvery, nullptr},  // matchtwogametile
+    {138, kEvery, nullptr},  // matchthreegame
+    {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
+    {kKindMatchThreeTile, kNone, nullptr},
+    {kKindMatchThreeItem, kNone, nullptr},
+    {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
+    {145, kEvery, nullptr},             // placegame
+    {144, kNone, nullptr},              // placegameobjects
+    {143, kEvery, nullptr},             // placegameobject
+    {189, kEvery, nullptr},             // wincontainer
+    {190, kEvery, nullptr},             // cluesfoundcontainer
+    {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
+};
+
+}  // namespace
+
+std::unique_ptr<xuiNode> kaXMLExtension::createNode(const std::wstring& localName) {
+    for (const Creation& creation : kCreations) {
+        if (localName == creation.name) return creation.create();
+    }
+    return nullptr;
+}
+
+int kaXMLExtension::getTypeId(const std::wstring&, const std::wstring& localName) {
+    return localName == L"imagefader" ? kKindImageFader : 0;
+}
+
+void kaXMLExtension::initNode(xuiNode*, xuiNode* node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache,
+                              int pass) {
+    // Every pass 0 of a load comes before its pass 1: a button of an earlier
+    // document (perhaps deleted by now) is no longer the one read last.
+    if (pass == 0) lastPauseButton_ = nullptr;
+    for (const Dispatch& entry : kDispatch) {
+        if (!node->isKindOf(entry.kind)) continue;
+        if (entry.passes == Passes::none || (entry.passes == Passes::passOne && pass != 1)) return;
+        if (entry.read) {
+            entry.read(*node, attributes, cache, pass);
+        } else if (entry.kind == kNodeContainer) {
+            if (auto* container = dynamic_cast<xuiContainer*>(node)) readOverlayContainer(*container, attributes, pass);
+        }
+        return;
+    }
+}
+
+void kaXMLExtension::readOverlayContainer(xuiContainer&, const xmlAttributeList& attributes, int pass) {
+    if (pass != 1 || lastPauseButton_ == nullptr) return;
+    const std::wstring id = attributes.get(L"id");
+    if (id != L"pauseoverlay" && id != L"eyespypauseoverlay") return;
+    // The pause button's class takes the container as its overlay here.
+}
+
+void registerGameVocabulary(xuiXMLParser& parser) {
+    registerEngineVocabulary(parser);
+    parser.registerExtension(std::make_unique<kaXMLExtension>());
+}
+
+}  // namespace lum
