@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "elements/xuicmnXMLExtension.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
+#include "factory/kaXMLExtension.h"
 #include "matchthree_stage.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "test_pictures.h"
 #include "test_support.h"
 #include "xml/xmlAttributeList.h"
-#include "xml/xuiXMLExtension.h"
 #include "xml/xuiXMLNodeCache.h"
 #include "xml/xuiXMLParser.h"
 
@@ -103,21 +102,6 @@ TEST_F(ReaderTest, MissingMalformedAndWrongKindGiveDefaults) {
     EXPECT_EQ(type_.getKey(), 0);
 }
 
-// The game's "ka" elements this test needs, read as the factory will.
-class MatchThreeElements : public xuiXMLExtension {
-public:
-    MatchThreeElements() : xuiXMLExtension(L"ka") {}
-    std::unique_ptr<xuiNode> createNode(const std::wstring& name) override {
-        if (name == L"matchthreegameitemtype") return std::make_unique<ItemType>();
-        return nullptr;
-    }
-    void initNode(xuiNode*, xuiNode* node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache,
-                  int pass) override {
-        if (node->isKindOf(kKindMatchThreeItemType))
-            readMatchThreeGameItemType(*static_cast<ItemType*>(node), attributes, cache, pass);
-    }
-};
-
 class LoadedItemTypes : public Stage {
 protected:
     std::unique_ptr<xuiDocument> load(const std::string& xml) {
@@ -126,8 +110,7 @@ protected:
         testing_support::writeFile(source_.file("gfx/bomb.png"), testing_support::solidPng(64, 64, 0xFF2030C0));
         testing_support::writeFile(source_.file("doc.xui"), xml);
         archive_ = std::make_unique<testing_support::MountedArchive>(source_.path());
-        registerEngineVocabulary(parser_);
-        parser_.registerExtension(std::make_unique<MatchThreeElements>());
+        registerGameVocabulary(parser_);
         return parser_.load(L"doc.xui");
     }
     ItemType* type(const wchar_t* id) {
