@@ -29,11 +29,12 @@ protected:
                                      "HOME=" + dir_.path(), "ASAN_OPTIONS=detect_leaks=0"},  // Xlib's own leaks
             dir_.file("game.err"));
         if (!game_->started()) return std::string();
-        // The window, once it is mapped.
+        // The window, once it is mapped and sized: SDL maps a small window
+        // first and gives it the mode's size a moment later.
         testing_support::CommandResult info;
         for (int i = 0; i < 200; ++i) {
             info = server().run({"xwininfo", "-name", "Brindlemoor"});
-            if (info.status == 0) break;
+            if (info.status == 0 && info.out.find("Width: 800\n") != std::string::npos) break;
             std::this_thread::sleep_for(50ms);
         }
         info_ = info.out;
