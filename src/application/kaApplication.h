@@ -158,6 +158,11 @@ public:
     static bool dialogEffectStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
     void captureDialog(xuiNode* overlay);
     void restoreDialog();
+    // Ends the running screen fade or dialog effect as its last frame would:
+    // the captured node back in place, then its follow-up or completion (and
+    // any effect that one starts). Starting an effect calls it first, so no
+    // node is left in a finished effect's document.
+    void finishRunningEffect();
     // A bound dialog by its id; null when the main document lacks it.
     kaLeaveDialog* getDialog(const std::wstring& id) const;
     // The bound dialogs in binding order.
@@ -175,6 +180,9 @@ public:
     void setFloatingPointsPaused(bool paused, bool freezeOnly);
     void setPageAnimationsPaused(bool paused);
     bool isPausePending() const { return pausePending_; }
+    // The profile saves page switches asked for, and the flag of the last.
+    int getPageProfileSaves() const { return pageProfileSaves_; }
+    bool getLastPageProfileSaveFlag() const { return lastPageProfileSaveFlag_; }
 
     // --- Filled in by the parts that build them; here they do what the
     // screens and pages need of them, which is nothing yet ---
@@ -299,6 +307,29 @@ private:
     bool levelRestarted_ = false;
     bool gameCompleted_ = false;
     int dialogEffectState_ = 0;  // 0 idle, 1 showing, 2 shown, 3 hiding
+
+    // Dialogs and pages.
+    void finishDialogEffect();
+    void finishScreenFade();
+    // True while the dialog effect holds this overlay in its document.
+    bool isCapturedOverlay(const xuiNode* overlay) const;
+    void renderDialogBackground();
+    void runCompletion(Completion completion);
+    void leavePage(int page, int next);
+    void enterPage(int page, int previous);
+    void enterMapPage(int previous);
+    void storeSceneProgress();
+    void requestPageProfileSave(bool unlimited);
+    void setPageFrozen(bool frozen);
+    // Hooks of mini-games whose classes are still to come.
+    void resetSpotDiffGame();
+    void setMatchOneGamePaused(bool paused);
+    void setMatchThreeGamePaused(bool paused);
+    int pageProfileSaves_ = 0;
+    bool lastPageProfileSaveFlag_ = false;
+    // The music was paused with the game; resuming brings it back even where
+    // the page itself never paused (the main menu, a dialog up).
+    bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
 
