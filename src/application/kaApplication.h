@@ -163,6 +163,8 @@ public:
     // any effect that one starts). Starting an effect calls it first, so no
     // node is left in a finished effect's document.
     void finishRunningEffect();
+    // How many dialog completions have run.
+    int getCompletionsRun() const { return completionsRun_; }
     // A bound dialog by its id; null when the main document lacks it.
     kaLeaveDialog* getDialog(const std::wstring& id) const;
     // The bound dialogs in binding order.
@@ -325,6 +327,7 @@ private:
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
     void setMatchThreeGamePaused(bool paused);
+    int completionsRun_ = 0;
     int pageProfileSaves_ = 0;
     bool lastPageProfileSaveFlag_ = false;
     // The music was paused with the game; resuming brings it back even where

@@ -112,7 +112,9 @@ void kaApplication::hideDialog(kaLeaveDialog* dialog, float seconds, Completion 
 }
 
 void kaApplication::runCompletion(Completion completion) {
-    if (completion != nullptr) (this->*completion)();
+    if (completion == nullptr) return;
+    ++completionsRun_;
+    (this->*completion)();
 }
 
 // --- The effects ---

@@ -161,7 +161,7 @@ void kaApplication::enterPage(int page, int previous) {
     if (page == kFinalPuzzlePage && previous == kMainMenuPage && profile_ != nullptr && pda_ != nullptr &&
         pda_->getClock() != nullptr)
         pda_->getClock()->setLimit(kFinalPuzzleSeconds);
-    runCompletion(entry.start);
+    if (entry.start != nullptr) (this->*entry.start)();
 }
 
 void kaApplication::enterMapPage(int previous) {
