@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -93,7 +94,19 @@ InputEvent buttonEvent(int type, int x, int y, int button) {
 
 }  // namespace
 
+std::string sampleContentFolder() { return std::string(BRINDLEMOOR_BUILD_DIR) + "/content/stage"; }
+
+SampleArchiveCopy::SampleArchiveCopy(const std::function<void(const TempDir& content)>& edit) {
+    TempDir content;
+    std::filesystem::copy(sampleContentFolder(), content.path(), std::filesystem::copy_options::recursive);
+    edit(content);
+    packArchive(content.path(), pair_.path());
+}
+
 GameHarness::GameHarness(std::chrono::seconds watchdog)
+    : GameHarness(std::string(BRINDLEMOOR_BUILD_DIR) + "/game", watchdog) {}
+
+GameHarness::GameHarness(const std::string& pairDir, std::chrono::seconds watchdog)
     : watchdog_(watchdog, testName()),
       environment_({{"XDG_DATA_HOME", data_.path()}}),
       previousFolder_(currentFolder()) {
@@ -106,8 +119,8 @@ GameHarness::GameHarness(std::chrono::seconds watchdog)
     app_.versionText = platform::versionText();
     app_.optionsVersionComment = app_.versionText;
     vfsAddMount(vfsCreateDiskMount(L"std"));
-    vfsMountArchive(L"archive", platform::fromUtf8(game + "/Brindlemoor.z"),
-                    platform::fromUtf8(game + "/Brindlemoor.o"));
+    vfsMountArchive(L"archive", platform::fromUtf8(pairDir + "/Brindlemoor.z"),
+                    platform::fromUtf8(pairDir + "/Brindlemoor.o"));
     vfsSetDefaultMount(L"archive");
     app_.setClock([this] { return now_; });
 
