@@ -13,6 +13,7 @@
 #include "Audio.h"
 #include "Text.h"
 #include "Win32.h"
+#include "base/Exception.h"
 #include "base/GlobalCriticalSection.h"
 #include "controls/xuiControl.h"
 #include "run/Main.h"
@@ -136,7 +137,12 @@ GameHarness::GameHarness(const std::string& pairDir, std::chrono::seconds watchd
     app_.loadOptions();
     initDisplay(app_);
     initAudio(app_);
-    started_ = app_.startUp();
+    // A start-up that throws fails the test; the harness still shuts down.
+    try {
+        started_ = app_.startUp();
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "start-up: " << e.getDescription();
+    }
 }
 
 GameHarness::~GameHarness() {
