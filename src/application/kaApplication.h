@@ -184,6 +184,7 @@ public:
     void openDistributorLink();
     void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
     bool isScreenFadeRunning() const;
+    bool isCrossFadeRunning() const { return effectCallback_ == &fadeInStep; }
     // Puts a captured node back and drops the running effect without its
     // follow-up (shut-down).
     void abandonRunningEffect();

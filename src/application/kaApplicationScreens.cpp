@@ -251,12 +251,14 @@ bool kaApplication::fadeOutStep(RenderContext& ctx, kaApplication* app, void* da
     app->transitionDelay_ = 0.0f;
     fade.elapsed += seconds;
     const float p = fadeProgress(fade);
+    const Rect whole{0, 0, app->windowWidth, app->windowHeight};
+    ctx.pushClip(whole);
     if (fade.document) {
         fade.document->invalidateAll();
         xuiRenderingTraversal(ctx).traverse(fade.document.get());
     }
     ctx.setFillColor(0, 0, 0, static_cast<int>((1.0f - p) * 255.0f));
-    ctx.fillRect(Rect{0, 0, app->windowWidth, app->windowHeight});
+    ctx.fillRect(whole);
     if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;
 }
@@ -268,8 +270,10 @@ bool kaApplication::fadeInStep(RenderContext& ctx, kaApplication* app, void* dat
     fade.elapsed += seconds;
     const float p = fadeProgress(fade);
     if (DriverSurface* surface = fade.picture ? fade.picture->getSurface() : nullptr) {
+        const Rect whole{0, 0, app->windowWidth, app->windowHeight};
         surface->alpha = static_cast<uint8_t>(std::clamp(static_cast<int>(p * 255.0f), 0, 255));
-        ctx.drawTexture(Rect{0, 0, app->windowWidth, app->windowHeight}, fade.picture.get(), 0, 0);
+        ctx.pushClip(whole);
+        ctx.drawTexture(whole, fade.picture.get(), 0, 0);
     }
     if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;

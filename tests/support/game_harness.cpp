@@ -230,12 +230,15 @@ bool GameHarness::click(const std::wstring& id) {
 
 uint32_t GameHarness::pixel(int x, int y) {
     DriverScreen* screen = app_.screen;
-    if (screen == nullptr || screen->surface == nullptr) return 0;
-    DriverSurface* s = screen->surface;
+    return screen == nullptr ? 0 : pixelOf(screen->surface, x, y);
+}
+
+uint32_t GameHarness::pixelOf(DriverSurface* s, int x, int y) {
+    if (s == nullptr) return 0;
     driverCall(&DisplayDriver::lockSurface, s);
-    const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
     uint32_t value = 0;
-    if (s->bitsPerPixel == 32) value = reinterpret_cast<const uint32_t*>(row)[x];
+    if (s->pixels != nullptr && s->bitsPerPixel == 32)
+        value = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch)[x];
     driverCall(&DisplayDriver::unlockSurface, s);
     auto channel = [value](uint32_t mask, uint8_t shift, uint8_t loss) { return (value & mask) >> shift << loss; };
     return channel(s->rMask, s->rShift, s->rLoss) << 16 | channel(s->gMask, s->gShift, s->gLoss) << 8 |

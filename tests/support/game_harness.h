@@ -100,6 +100,8 @@ public:
     // --- Drawing ---
     // 0xRRGGBB of the screen surface.
     uint32_t pixel(int x, int y);
+    // 0xRRGGBB of any 32-bit surface of the driver (a texture's), 0 for none.
+    static uint32_t pixelOf(lum::DriverSurface* surface, int x, int y);
     // How many times the screen was presented (whole or in rectangles) since start-up.
     int presents() const;
 
