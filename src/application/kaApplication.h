@@ -364,6 +364,8 @@ private:
     bool resourcesLoaded_ = false;
 
     // Dialogs and pages.
+    // The steps both directions share; direction 1 shows, 2 hides.
+    void runDialogEffect(xuiNode* overlay, int direction, float seconds, Completion completion);
     void finishDialogEffect();
     // True while the dialog effect holds this overlay in its document.
     bool isCapturedOverlay(const xuiNode* overlay) const;
