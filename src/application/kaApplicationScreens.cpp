@@ -4,6 +4,7 @@
 
 #include "Win32.h"
 #include "application/kaApplication.h"
+#include "application/kaNodePlace.h"
 #include "application/kaPlayerProfile.h"
 #include "audio/xuiMusicPlayer.h"
 #include "controls/xuiImage.h"
@@ -50,24 +51,6 @@ bool fadeReachedEnd(const kaApplication::ScreenFade& fade, float progress) {
 }
 
 int pageOf(int screen) { return screen - kFirstPageScreen + 1; }
-
-int childIndex(xuiNode* parent, const xuiNode* child) {
-    if (auto* container = dynamic_cast<xuiContainer*>(parent)) return container->indexOf(child);
-    if (auto* group = dynamic_cast<xuiGroup*>(parent)) return group->indexOf(child);
-    return -1;
-}
-
-// Back at its place, or at the end when its siblings changed meanwhile.
-void insertAt(xuiNode* parent, std::unique_ptr<xuiNode> node, int index) {
-    if (auto* container = dynamic_cast<xuiContainer*>(parent)) {
-        std::unique_ptr<xuiControl> control(static_cast<xuiControl*>(node.release()));
-        control = container->insertChild(std::move(control), std::min(index, container->getChildCount()));
-        if (control) container->addChild(std::move(control));
-    } else if (auto* group = dynamic_cast<xuiGroup*>(parent)) {
-        node = group->insertChild(std::move(node), std::min(index, group->getChildCount()));
-        if (node) group->addChild(std::move(node));
-    }
-}
 
 void setLabelShown(xuiNode* root, const wchar_t* id, bool shown) {
     if (xuiNode* label = findNode(id, kNodeLabel, root)) label->setFlagBits(kNodeShownBits, shown);
