@@ -13,6 +13,7 @@
 #include "audio/xuiMusicPlayer.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
+#include "render/xuiTexture.h"
 #include "game_harness.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -179,6 +180,15 @@ TEST(BindingOddDocuments, MissingNodesStayNullAndOddOverlaysAreLeftAlone) {
     EXPECT_EQ(dialogs[1].first, L"helpDlg2");
     EXPECT_EQ(dialogs[2].first, L"selectPlayerDlg");
     EXPECT_EQ(app.getDialog(L"mainOverlayDlg1"), nullptr);
+    auto* texture = static_cast<xuiTexture*>(findNode(L"t_link", kNodeTexture, app.getMainDocument()));
+    ASSERT_NE(texture, nullptr);
+    std::unique_ptr<xuiDocument> unbound = app.loadDocument(L"odd.xui");
+    ASSERT_TRUE(unbound);
+    const auto* original = static_cast<xuiTexture*>(findNode(L"t_link", kNodeTexture, unbound.get()));
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(texture->getWidth(), original->getWidth());
+    EXPECT_EQ(texture->getHeight(), original->getHeight());
+    EXPECT_EQ(texture->getName(), L"t_link");
     const Rect centred =
         static_cast<xuiControl*>(findNode(L"ov2", kNodeContainer, app.getMainDocument()))->getRect(false);
     EXPECT_EQ(centred.x, 400 - 201 / 2);  // halves truncated
