@@ -184,11 +184,7 @@ public:
     void openDistributorLink();
     void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
     bool isScreenFadeRunning() const;
-    // Ends the running screen fade or dialog effect at once, as its last frame
-    // would: the captured node goes back in place and its follow-up runs.
-    // Whatever starts a screen fade or dialog effect calls it first, so no
-    // effect is cut off with its node still captured.
-    void finishRunningEffect();
+    bool isCrossFadeRunning() const { return effectCallback_ == &fadeInStep; }
     // Puts a captured node back and drops the running effect without its
     // follow-up (shut-down).
     void abandonRunningEffect();
@@ -322,7 +318,6 @@ private:
     void centreSplashPicture(xuiImage* image) const;
     // The steps of the screens.
     void crossFadeToPage(int screen, int page);
-    void endScreenFade();
     void loadResourcesOnce();
     // A screen without a node is passed over: its follow-up runs at once.
     void skipScreen(int screen, bool fadedIn);

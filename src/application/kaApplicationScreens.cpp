@@ -36,11 +36,6 @@ constexpr float kSceneFade = 0.5f;
 constexpr float kEndTolerance = 0.002f;
 constexpr float kMusicFadeInterval = 0.25f;
 constexpr float kSlideBarSeconds = 0.25f;
-// A frame time past the end of any effect.
-constexpr float kPastAnyEnd = 1.0e6f;
-// Effects whose follow-ups start further effects are finished one after the
-// other; a chain never runs longer than this.
-constexpr int kLongestEffectChain = 32;
 constexpr int kCapturedFlags = kNodeTraverse | kNodeRender;
 
 bool hasPicture(const xuiImage* image) {
@@ -239,13 +234,15 @@ bool kaApplication::fadeOutStep(RenderContext& ctx, kaApplication* app, void* da
     app->transitionDelay_ = 0.0f;
     fade.elapsed += seconds;
     const float p = fadeProgress(fade);
+    const Rect whole{0, 0, app->windowWidth, app->windowHeight};
+    ctx.pushClip(whole);
     if (fade.document) {
         fade.document->invalidateAll();
         xuiRenderingTraversal(ctx).traverse(fade.document.get());
     }
     ctx.setFillColor(0, 0, 0, static_cast<int>((1.0f - p) * 255.0f));
-    ctx.fillRect(Rect{0, 0, app->windowWidth, app->windowHeight});
-    if (fadeReachedEnd(fade, p)) app->endScreenFade();
+    ctx.fillRect(whole);
+    if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;
 }
 
@@ -256,39 +253,17 @@ bool kaApplication::fadeInStep(RenderContext& ctx, kaApplication* app, void* dat
     fade.elapsed += seconds;
     const float p = fadeProgress(fade);
     if (DriverSurface* surface = fade.picture ? fade.picture->getSurface() : nullptr) {
+        const Rect whole{0, 0, app->windowWidth, app->windowHeight};
         surface->alpha = static_cast<uint8_t>(std::clamp(static_cast<int>(p * 255.0f), 0, 255));
-        ctx.drawTexture(Rect{0, 0, app->windowWidth, app->windowHeight}, fade.picture.get(), 0, 0);
+        ctx.pushClip(whole);
+        ctx.drawTexture(whole, fade.picture.get(), 0, 0);
     }
-    if (fadeReachedEnd(fade, p)) app->endScreenFade();
+    if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;
-}
-
-void kaApplication::endScreenFade() {
-    const bool fadedIn = screenFade_.mode == 1;
-    releaseScreenNode();
-    inputBlocked_ = false;
-    setEffectCallback(nullptr, nullptr);
-    onTransitionFinished(fadedIn);
 }
 
 bool kaApplication::isScreenFadeRunning() const {
     return effectCallback_ == &fadeInStep || effectCallback_ == &fadeOutStep;
-}
-
-// A dialog effect is finished by one step past its end, with no delay left
-// to wait: the step puts the overlay back and runs the completion.
-void kaApplication::finishRunningEffect() {
-    for (int i = 0; i < kLongestEffectChain && effectCallback_ != nullptr; ++i) {
-        if (isScreenFadeRunning()) {
-            endScreenFade();
-        } else if (effectCallback_ == &dialogEffectStep) {
-            transitionDelay_ = 0.0f;
-            RenderContext ctx(screenTexture.get());
-            dialogEffectStep(ctx, this, effectData_, kPastAnyEnd);
-        } else {
-            return;  // someone else's effect: it is simply replaced
-        }
-    }
 }
 
 void kaApplication::abandonRunningEffect() {
