@@ -25,14 +25,8 @@ void put(T* (&slots)[N], int i, T* node) {
     if (i >= 0 && i < N) slots[i] = node;
 }
 
-// The image's own update runs the fade. A fade of no time would never run
-// there, so the image takes its target at once.
+// The image's own update runs the fade.
 void fadeImage(xuiImage& image, float target, float seconds, float delay = 0.0f) {
-    if (seconds <= 0.0f) {
-        image.setAlpha(target);
-        image.setFadeDuration(0.0f);
-        return;
-    }
     image.setFadeTarget(target);
     image.setFadeDuration(seconds);
     image.setFadeElapsed(0.0f);
