@@ -169,6 +169,7 @@ void Checker::copyLooseFiles(const std::string& folder, const std::string& to) c
 void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& bytes) {
     static const char* keys[] = {"distributorlink", "distributorname", "fullscreen",
                                  "numberseparator", "musicvol",        "sfxvol"};
+    std::set<std::string> given;
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
@@ -195,6 +196,10 @@ void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& b
             content_.report.problem(where, "the value begins with a letter of its key, which the reader skips");
         }
         std::string k = key;
+        if (!given.insert(k).second) content_.report.problem(where, k + " given twice: the later line wins");
+        if (k == "distributorname" && (value.find('/') != std::string::npos || value == "." || value == "..")) {
+            content_.report.problem(where, "the company name is a folder of the data folder's path: no \"/\"");
+        }
         if ((k == "musicvol" || k == "sfxvol") && !isVolume(value)) {
             content_.report.problem(where, "a volume is a number from 0 to 100");
         }
@@ -276,12 +281,15 @@ void Checker::checkHighScores(const std::string& name, const std::vector<uint8_t
 void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes) {
     static const std::regex entry("([a-z]+)=([A-Za-z0-9_]+)");
     const std::optional<std::set<std::string>>& tracks = content_.mainDocumentTracks;
+    std::set<std::string> scenes;
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
         std::smatch m;
         if (!std::regex_match(line, m, entry)) {
             content_.report.problem(where, "write scene=track with no spaces (nothing is trimmed)");
+        } else if (!scenes.insert(m[1].str()).second) {
+            content_.report.problem(where, "scene \"" + m[1].str() + "\" given twice: the later line wins");
         } else if (!gameTracks().count(m[2].str())) {
             content_.report.problem(where, "\"" + m[2].str() +
                                                "\" is none of the game's themes (mainmenu, eyespy1, eyespy2, "

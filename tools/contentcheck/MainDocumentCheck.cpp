@@ -327,6 +327,9 @@ bool hasWord(const std::string& text, const std::string& word) {
     return false;
 }
 
+// The element that makes a node of the kind, for messages.
+std::string kindElement(int kind) { return (kind > 100 ? "ka:" : "") + std::string(kindName(kind)); }
+
 }  // namespace
 
 const std::set<std::string>& gameTracks() {
@@ -387,7 +390,7 @@ void MainDocumentCheck::checkUniqueKinds() {
             auto [first, isFirst] = firstOfKind_.emplace(kind, e);
             if (isFirst || !kUniqueKinds.count(kind)) continue;
             problem(*e, "",
-                    std::string("the game binds only the first ") + kindName(kind) + " (<" + first->second->name +
+                    "the game binds only the first <" + kindElement(kind) + "> (<" + first->second->name +
                         "> at line " + std::to_string(first->second->line) + "): this one is never bound");
         }
     }
@@ -399,11 +402,11 @@ void MainDocumentCheck::checkLookups() {
     auto lookUp = [&](const std::string& id, int kind) {
         if (byId(id, kind)) return;
         const Element* named = firstById(id);
-        std::string wanted = std::string("the code looks up \"") + id + "\" as a " + kindName(kind);
+        std::string wanted = "<" + kindElement(kind) + " id=\"" + id + "\">";
         if (named) {
-            problem(*named, "id", wanted + ": a <" + named->name + "> is not one");
+            problem(*named, "id", "the code looks this id up as " + wanted);
         } else {
-            problem(wanted + ": missing");
+            problem("the code looks up " + wanted + ": missing");
         }
     };
     for (const Lookup& lookup : kLookups) lookUp(lookup.id, lookup.kind);
@@ -498,8 +501,9 @@ void MainDocumentCheck::checkNewPlayerDialog() {
     for (size_t i : {6, 7}) {
         if (i >= children.size() || children[i]->name != "label") {
             problem(*overlay, "",
-                    "the new-player dialog's overlay child " + std::to_string(i) +
-                        " is a label (the name warnings are shown by index)");
+                    "child " + std::to_string(i) +
+                        " of the new-player dialog's overlay must be a label: the dialog shows its name warnings "
+                        "by index");
         }
     }
 }
