@@ -429,7 +429,7 @@ void MainDocumentCheck::checkDialogs() {
 void MainDocumentCheck::checkPages() {
     auto hidden = [&](const Element& page) {
         if (!page.has("flags") || hasWord(page.get("flags"), "render")) {
-            problem(page, "flags",
+            problem(page, page.has("flags") ? "flags" : "",
                     "a page starts hidden (flags=\"traverse\"): only switching pages shows it, and a visible page "
                     "paints over the title");
         }
