@@ -120,10 +120,37 @@ void checkDocument(benchmark::State& state, bool deep) {
     state.SetComplexityN(state.range(0));
 }
 
+// The main document's rules on n dialogs in the main document's pattern, each
+// with a command button. The few nodes this document lacks are reported the
+// same way at every size.
+void BM_CheckMainDocument(benchmark::State& state) {
+    MemorySource source;
+    std::string xml = "<xui>\n";
+    for (int i = 0; i < state.range(0); ++i) {
+        std::string d = "d" + std::to_string(i);
+        xml += "<frame id=\"" + d + "_frame\" flags=\"traverse\"/><container id=\"" + d +
+               "_ov\" flags=\"traverse\"><button/><ka:allbutton value=\"helpDoneBtn1\"/></container>"
+               "<ka:leavedialog id=\"" +
+               d + "\" frame=\"" + d + "_frame\" overlay=\"" + d + "_ov\"/>\n";
+    }
+    xml += "</xui>\n";
+    std::vector<uint8_t> bytes(xml.begin(), xml.end());
+    for (auto _ : state) {
+        contentcheck::Report report;
+        contentcheck::Content content(source, report);
+        contentcheck::XmlDocument parsed = contentcheck::parseXml(bytes);
+        contentcheck::DocumentCheck(content, "envs.mse", parsed).run();
+        benchmark::DoNotOptimize(report.problems());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.SetComplexityN(state.range(0));
+}
+
 void BM_CheckFlatDocument(benchmark::State& state) { checkDocument(state, false); }
 void BM_CheckDeepDocument(benchmark::State& state) { checkDocument(state, true); }
 
 BENCHMARK(BM_CheckFlatDocument)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_CheckDeepDocument)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_CheckMainDocument)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
