@@ -1,5 +1,6 @@
 #include "MainDocumentCheck.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -16,47 +17,15 @@ constexpr int kLeaveDialog = 170;
 
 // The binding takes the first node of each of these kinds in pre-order.
 const std::set<int> kUniqueKinds = {
-    lum::kNodeCursor,
-    lum::kNodeMusicPlayer,
-    174,
-    175,
-    178,
-    185,
-    102,
-    173,
-    104,
-    181,
-    153,
-    177,
-    188,  // front end
-    106,
-    108,
-    109,  // hidden-object scene
-    113,
-    114,
-    117,
-    115,
-    120,
-    118,
-    130,
-    128,
-    126,
-    124,
-    134,
-    131,
-    137,
-    135,
-    142,
-    138,
-    144,
-    145,
-    123,
-    121,  // mini-games
-    156,
-    155,
-    149,
-    146,  // finals
-};
+    // engine
+    lum::kNodeCursor, lum::kNodeMusicPlayer,
+    // front end
+    174, 175, 178, 185, 102, 173, 104, 181, 153, 177, 188,
+    // hidden-object scene
+    106, 108, 109,
+    // mini-games and finals
+    113, 114, 117, 115, 120, 118, 130, 128, 126, 124, 134, 131, 137, 135, 142, 138, 144, 145, 123, 121, 156, 155, 149,
+    146};
 
 struct Lookup {
     const char* id;
@@ -80,251 +49,62 @@ const Lookup kLookups[] = {
 };
 
 // Every dialog the binding looks up, all leave dialogs.
-const char* const kDialogs[] = {
-    "mainOverlayDlg1",
-    "mainOverlayDlg2",
-    "mainOverlayDlg3",
-    "mainOverlayDlg4",
-    "helpDlg1",
-    "helpDlg2",
-    "helpDlg4",
-    "helpDlg5",
-    "helpDlg6",
-    "helpDlg6a",
-    "helpDlg7",
-    "helpDlg8",
-    "helpDlg9",
-    "helpDlg10",
-    "helpDlg10a",
-    "helpDlg11",
-    "helpDlg13",
-    "helpDlg14",
-    "helpDlg15",
-    "helpDlg16",
-    "helpDlg17",
-    "howToPlayGameDlg",
-    "continueMissionDlg",
-    "beginLevelDlg",
-    "howToPlayISpyDlg",
-    "howToPlayTileGameDlg",
-    "howToPlayTileRotGameDlg",
-    "howToPlaySTDGameDlg",
-    "howToPlayPlaceGameDlg",
-    "howToPlayFinalSTDGameDlg",
-    "howToPlayJigSawDlg",
-    "howToPlayMatchOneGameDlg",
-    "howToPlayMatchTwoGameDlg",
-    "howToPlayWordSearchGameDlg",
-    "howToPlayFinalPuzzleDlg1",
-    "howToPlayFinalPuzzleDlg2",
-    "howToPlayFinalPuzzleDlg3",
-    "mainOptionsDlg",
-    "inGameOptionsDlg",
-    "newPlayerDlg",
-    "selectPlayerDlg",
-    "deleteDlg",
-    "spotDiffGameDoneDlg",
-    "tileGameWonDlg",
-    "leaveGameDlg",
-    "firstTimeRestartGameDlg",
-    "restartGameDlg",
-    "restartUnlimitedDlg",
-    "restartUnlimitedBonusGameDlg",
-    "eyeSpyHintDlg",
-    "allObjectsPickedDlg",
-    "allObjectsPickedUnlimitedDlg",
-    "allObjectsFoundUnlimitedDlg",
-    "findHiddenLocksDlg",
-    "unlockedBonusGameDlg",
-    "lockFoundDlg",
-    "nextBonusGameLevelDlg",
-    "allLocksFoundDlg",
-    "iSpyCompleteDlg",
-    "randomClickingDlg",
-    "gameLostDlg",
-    "finalPuzzleLostDlg",
-    "timeWarningDlg",
-    "menuDialog",
-    "nextLocationDlg",
-    "perfectSearchBonusDlg",
-    "finalJigSawGameCompleteDlg",
-    "finalPuzzleCompleteStage1Dlg",
-    "finalPuzzleCompleteStage2Dlg",
-    "finalPuzzleCompleteStage3Dlg",
-    "finalPuzzleTryAgainDlg",
-    "finalPuzzleOutOfTimeTryAgainDlg",
-    "finalPuzzleCorrectDlg",
-    "rankUpDlg",
-    "finishUnlimitedDlg",
-    "finishBonusGameDlg",
-    "levelSummaryDlg",
-    "clueFoundDlg",
-    "highScoreDlg",
-    "startMissionDlg",
-    "endMissionDlg",
-};
+const char* const kDialogs =
+    "mainOverlayDlg1 mainOverlayDlg2 mainOverlayDlg3 mainOverlayDlg4 helpDlg1 helpDlg2 helpDlg4 helpDlg5 helpDlg6 "
+    "helpDlg6a helpDlg7 helpDlg8 helpDlg9 helpDlg10 helpDlg10a helpDlg11 helpDlg13 helpDlg14 helpDlg15 helpDlg16 "
+    "helpDlg17 howToPlayGameDlg continueMissionDlg beginLevelDlg howToPlayISpyDlg howToPlayTileGameDlg "
+    "howToPlayTileRotGameDlg howToPlaySTDGameDlg howToPlayPlaceGameDlg howToPlayFinalSTDGameDlg howToPlayJigSawDlg "
+    "howToPlayMatchOneGameDlg howToPlayMatchTwoGameDlg howToPlayWordSearchGameDlg howToPlayFinalPuzzleDlg1 "
+    "howToPlayFinalPuzzleDlg2 howToPlayFinalPuzzleDlg3 mainOptionsDlg inGameOptionsDlg newPlayerDlg selectPlayerDlg "
+    "deleteDlg spotDiffGameDoneDlg tileGameWonDlg leaveGameDlg firstTimeRestartGameDlg restartGameDlg "
+    "restartUnlimitedDlg restartUnlimitedBonusGameDlg eyeSpyHintDlg allObjectsPickedDlg allObjectsPickedUnlimitedDlg "
+    "allObjectsFoundUnlimitedDlg findHiddenLocksDlg unlockedBonusGameDlg lockFoundDlg nextBonusGameLevelDlg "
+    "allLocksFoundDlg iSpyCompleteDlg randomClickingDlg gameLostDlg finalPuzzleLostDlg timeWarningDlg menuDialog "
+    "nextLocationDlg perfectSearchBonusDlg finalJigSawGameCompleteDlg finalPuzzleCompleteStage1Dlg "
+    "finalPuzzleCompleteStage2Dlg finalPuzzleCompleteStage3Dlg finalPuzzleTryAgainDlg finalPuzzleOutOfTimeTryAgainDlg "
+    "finalPuzzleCorrectDlg rankUpDlg finishUnlimitedDlg finishBonusGameDlg levelSummaryDlg clueFoundDlg highScoreDlg "
+    "startMissionDlg endMissionDlg";
 
 // The dispatcher's commands 1 to 87, then the names of the instruction and help pages.
-const char* const kCommands[] = {
-    "newPlayerOkBtn",
-    "selectPlayerDeleteBtn",
-    "selectPlayerOkBtn",
-    "selectPlayerCancelBtn",
-    "deletePlayerYesBtn",
-    "selectPlayerBtn",
-    "deletePlayerNoBtn",
-    "newPlayerCancelBtn",
-    "adventureBtn",
-    "unlimitedBtn",
-    "unlimitedBonusBtn",
-    "viewHighScoresBtn",
-    "firstTimeRestartGameOkBtn",
-    "restartGameYesBtn",
-    "restartGameNoBtn",
-    "restartUnlimitedYesBtn",
-    "restartUnlimitedNoBtn",
-    "restartBonusGameYesBtn",
-    "restartBonusGameNoBtn",
-    "nextBonusGameYesBtn",
-    "nextBonusGameNoBtn",
-    "pdaMenuBtn",
-    "optionsBtn",
-    "optionsOkBtn",
-    "optionsCancelBtn",
-    "pdaMapBtn",
-    "pdaShuffleBtn",
-    "spotDiffGameDoneOkBtn",
-    "gameLostOkBtn",
-    "finalPuzzleLostOkBtn",
-    "timeWarningOkBtn",
-    "tileGameWonOkBtn",
-    "nextLocationOkBtn",
-    "jigSawGameWonOkBtn",
-    "eyeSpyHintOkBtn",
-    "findHiddenLocksOkBtn",
-    "foundLockOkBtn",
-    "unlockedBonusGameOkBtn",
-    "allLocksFoundOkBtn",
-    "randomClickingOkBtn",
-    "allObjectsPickedOkBtn",
-    "iSpyCompleteBtn",
-    "allObjectsPickedUnlimitedOkBtn",
-    "pdaSolveBtn",
-    "placeObjectsFoundOkBtn",
-    "leaveGameYesBtn",
-    "leaveGameNoBtn",
-    "menuMainMenuBtn",
-    "menuOptionsBtn",
-    "inGameOptionsOkBtn",
-    "inGameOptionsCancelBtn",
-    "menuIntructionsBtn",
-    "menuNormalModeBtn",
-    "menuPlaceModeBtn",
-    "menuSpotDifferenceModeBtn",
-    "menuResumeGameBtn",
-    "howToPlayMapOkBtn",
-    "howToPlayISpyOkBtn",
-    "howToPlayTileGameOkBtn",
-    "howToPlayTileRotGameOkBtn",
-    "howToPlaySTDGameOkBtn",
-    "howToPlayPogGameOkBtn",
-    "howToPlayJigSawGameOkBtn",
-    "howToPlayMatchOneGameOkBtn",
-    "howToPlayMatchTwoGameOkBtn",
-    "howToPlayWordSearchGameOkBtn",
-    "howToPlayFinalPuzzle1OkBtn",
-    "howToPlayFinalPuzzle2OkBtn",
-    "howToPlayFinalPuzzle3OkBtn",
-    "listBoxUpArrow",
-    "listBoxDownArrow",
-    "levelSummaryBtnOk",
-    "clueFoundBtnOk",
-    "endMissionMainMenuBtn",
-    "beginLevelOkBtn",
-    "highScoreCloseBtn",
-    "highScoreArrowUpBtn",
-    "highScoreArrowDownBtn",
-    "finishUnlimitedMainMenuBtn",
-    "finishBonusGameMainMenuBtn",
-    "unlimitedMapArrowLeft",
-    "unlimitedMapArrowRight",
-    "finalPuzzleCompleteStage1Btn",
-    "finalPuzzleCompleteStage2Btn",
-    "match3Help2OkBtn",
-    "finalSilhouettePuzzleArrowLeft",
-    "finalSilhouettePuzzleArrowRight",
-    // instructions
-    "instructionsBtn1",
-    "nextInstructionsBtn1",
-    "nextInstructionsBtn2",
-    "nextInstructionsBtn3",
-    "prevInstructionsBtn1",
-    "prevInstructionsBtn2",
-    "prevInstructionsBtn3",
-    "mainOverlayDoneBtn1",
-    "mainOverlayDoneBtn2",
-    "mainOverlayDoneBtn3",
-    "mainOverlayDoneBtn4",
-    // help
-    "helpDoneBtn1",
-    "helpDoneBtn2",
-    "helpDoneBtn4",
-    "helpDoneBtn5",
-    "helpDoneBtn6",
-    "helpDoneBtn6a",
-    "helpDoneBtn7",
-    "helpDoneBtn8",
-    "helpDoneBtn9",
-    "helpDoneBtn10",
-    "helpDoneBtn10a",
-    "helpDoneBtn11",
-    "helpDoneBtn13",
-    "helpDoneBtn14",
-    "helpDoneBtn15",
-    "helpDoneBtn16",
-    "helpDoneBtn17",
-    "nextHelpBtn1",
-    "nextHelpBtn2",
-    "nextHelpBtn4",
-    "nextHelpBtn6",
-    "nextHelpBtn6a",
-    "prevHelpBtn2",
-    "prevHelpBtn4",
-    "prevHelpBtn6a",
-    "prevHelpBtn11",
-};
+const char* const kCommands =
+    "newPlayerOkBtn selectPlayerDeleteBtn selectPlayerOkBtn selectPlayerCancelBtn deletePlayerYesBtn selectPlayerBtn "
+    "deletePlayerNoBtn newPlayerCancelBtn adventureBtn unlimitedBtn unlimitedBonusBtn viewHighScoresBtn "
+    "firstTimeRestartGameOkBtn restartGameYesBtn restartGameNoBtn restartUnlimitedYesBtn restartUnlimitedNoBtn "
+    "restartBonusGameYesBtn restartBonusGameNoBtn nextBonusGameYesBtn nextBonusGameNoBtn pdaMenuBtn optionsBtn "
+    "optionsOkBtn optionsCancelBtn pdaMapBtn pdaShuffleBtn spotDiffGameDoneOkBtn gameLostOkBtn finalPuzzleLostOkBtn "
+    "timeWarningOkBtn tileGameWonOkBtn nextLocationOkBtn jigSawGameWonOkBtn eyeSpyHintOkBtn findHiddenLocksOkBtn "
+    "foundLockOkBtn unlockedBonusGameOkBtn allLocksFoundOkBtn randomClickingOkBtn allObjectsPickedOkBtn "
+    "iSpyCompleteBtn allObjectsPickedUnlimitedOkBtn pdaSolveBtn placeObjectsFoundOkBtn leaveGameYesBtn leaveGameNoBtn "
+    "menuMainMenuBtn menuOptionsBtn inGameOptionsOkBtn inGameOptionsCancelBtn menuIntructionsBtn menuNormalModeBtn "
+    "menuPlaceModeBtn menuSpotDifferenceModeBtn menuResumeGameBtn howToPlayMapOkBtn howToPlayISpyOkBtn "
+    "howToPlayTileGameOkBtn howToPlayTileRotGameOkBtn howToPlaySTDGameOkBtn howToPlayPogGameOkBtn "
+    "howToPlayJigSawGameOkBtn howToPlayMatchOneGameOkBtn howToPlayMatchTwoGameOkBtn howToPlayWordSearchGameOkBtn "
+    "howToPlayFinalPuzzle1OkBtn howToPlayFinalPuzzle2OkBtn howToPlayFinalPuzzle3OkBtn listBoxUpArrow listBoxDownArrow "
+    "levelSummaryBtnOk clueFoundBtnOk endMissionMainMenuBtn beginLevelOkBtn highScoreCloseBtn highScoreArrowUpBtn "
+    "highScoreArrowDownBtn finishUnlimitedMainMenuBtn finishBonusGameMainMenuBtn unlimitedMapArrowLeft "
+    "unlimitedMapArrowRight finalPuzzleCompleteStage1Btn finalPuzzleCompleteStage2Btn match3Help2OkBtn "
+    "finalSilhouettePuzzleArrowLeft finalSilhouettePuzzleArrowRight instructionsBtn1 nextInstructionsBtn1 "
+    "nextInstructionsBtn2 nextInstructionsBtn3 prevInstructionsBtn1 prevInstructionsBtn2 prevInstructionsBtn3 "
+    "mainOverlayDoneBtn1 mainOverlayDoneBtn2 mainOverlayDoneBtn3 mainOverlayDoneBtn4 helpDoneBtn1 helpDoneBtn2 "
+    "helpDoneBtn4 helpDoneBtn5 helpDoneBtn6 helpDoneBtn6a helpDoneBtn7 helpDoneBtn8 helpDoneBtn9 helpDoneBtn10 "
+    "helpDoneBtn10a helpDoneBtn11 helpDoneBtn13 helpDoneBtn14 helpDoneBtn15 helpDoneBtn16 helpDoneBtn17 nextHelpBtn1 "
+    "nextHelpBtn2 nextHelpBtn4 nextHelpBtn6 nextHelpBtn6a prevHelpBtn2 prevHelpBtn4 prevHelpBtn6a prevHelpBtn11";
 
 // The page controllers, in their order in the document, as the pages switch them.
-const char* const kPages[] = {
-    "ka:map",
-    "ka:eyespyarea",
-    "ka:spotdiffgame",
-    "ka:tilegame",
-    "ka:tilerotgame",
-    "ka:placegame",
-    "ka:silhouettegame",
-    "ka:jswgame",
-    "ka:wordsearchgame",
-    "ka:wordjumblegame",
-    "ka:matchonegame",
-    "ka:matchtwogame",
-    "ka:matchthreegame",
-    "ka:finaljswgame",
-    "ka:finalpuzzle",
-    "ka:finalsilhouettepuzzle",
-    "ka:mainmenu",
-};
+const char* const kPages =
+    "ka:map ka:eyespyarea ka:spotdiffgame ka:tilegame ka:tilerotgame ka:placegame ka:silhouettegame ka:jswgame "
+    "ka:wordsearchgame ka:wordjumblegame ka:matchonegame ka:matchtwogame ka:matchthreegame ka:finaljswgame "
+    "ka:finalpuzzle ka:finalsilhouettepuzzle ka:mainmenu";
 
 // Containers the final puzzles fill with a level's content.
 const char* const kEmptyContainers[] = {"finalpuzzlestages", "finalsilhouettepuzzlelevel"};
 
-bool hasWord(const std::string& text, const std::string& word) {
-    std::istringstream words(text);
-    std::string w;
-    while (words >> w) {
-        if (w == word) return true;
-    }
-    return false;
+// The words of a text, as blanks separate them.
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
 }
 
 // The element that makes a node of the kind, for messages.
@@ -410,7 +190,7 @@ void MainDocumentCheck::checkLookups() {
         }
     };
     for (const Lookup& lookup : kLookups) lookUp(lookup.id, lookup.kind);
-    for (const char* dialog : kDialogs) lookUp(dialog, kLeaveDialog);
+    for (const std::string& dialog : words(kDialogs)) lookUp(dialog, kLeaveDialog);
 }
 
 // Every leave dialog names its own frame and its overlay; what they name is
@@ -428,13 +208,14 @@ void MainDocumentCheck::checkDialogs() {
 
 void MainDocumentCheck::checkPages() {
     auto hidden = [&](const Element& page) {
-        if (!page.has("flags") || hasWord(page.get("flags"), "render")) {
+        std::vector<std::string> flags = words(page.get("flags"));
+        if (!page.has("flags") || std::find(flags.begin(), flags.end(), "render") != flags.end()) {
             problem(page, page.has("flags") ? "flags" : "",
                     "a page starts hidden (flags=\"traverse\"): only switching pages shows it, and a visible page "
                     "paints over the title");
         }
     };
-    for (const char* name : kPages) {
+    for (const std::string& name : words(kPages)) {
         const GameElement* page = gameElement(name);
         const Element* e = firstOfKind(page->answers.back());
         if (!e) {
@@ -469,7 +250,8 @@ void MainDocumentCheck::checkPauseOverlay() {
 // Commands ---------------------------------------------------------------------------------------
 
 void MainDocumentCheck::checkCommands() {
-    std::set<std::string> known(std::begin(kCommands), std::end(kCommands));
+    std::vector<std::string> commands = words(kCommands);
+    std::set<std::string> known(commands.begin(), commands.end());
     std::set<std::string> given;
     for (const Element* e : document_.elements) {
         if (e->name != "ka:allbutton" || !e->has("value") || e->get("value").empty()) continue;
@@ -479,7 +261,7 @@ void MainDocumentCheck::checkCommands() {
         }
         given.insert(value);
     }
-    for (const char* command : kCommands) {
+    for (const std::string& command : commands) {
         if (!given.count(command)) {
             problem(std::string("no <ka:allbutton value=\"") + command + "\">: the command can never be given");
         }
