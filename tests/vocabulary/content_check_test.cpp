@@ -283,6 +283,7 @@ const Fault kFaults[] = {
      document("<container id=\"c\"/><ka:leavedialog frame=\"c\" overlay=\"c\"/>"), "names a <container>, not a frame"},
     {"DialogOverlayUnknown", "case.xui", document("<frame id=\"fr\"/><ka:leavedialog frame=\"fr\" overlay=\"none\"/>"),
      "no element of this document has this id"},
+    {"ScoreFontOfTheWrongKind", "case.xui", document("<ka:score scorefont=\"t\"/>"), "names a <texture>, not a font"},
     {"HighScoreTableWithChildren", "case.xui", document("<ka:hscoretable><ka:hscorerow/></ka:hscoretable>"),
      "write it empty"},
     {"KindBoundOnlyOnce", "envs.mse",

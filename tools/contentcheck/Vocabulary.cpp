@@ -132,6 +132,7 @@ const GameElement* gameElement(const std::string& qualifiedName) {
 
 const std::vector<AttributeRule>& gameReferences(const std::string& qualifiedName) {
     constexpr int kSound = lum::kNodeSFX;
+    constexpr int kFont = lum::kNodeFont;
     static const std::map<std::string, std::vector<AttributeRule>> rules = {
         {"ka:leavedialog", references({{"frame", lum::kNodeFrame},
                                        {"overlay", kControl},
@@ -143,6 +144,16 @@ const std::vector<AttributeRule>& gameReferences(const std::string& qualifiedNam
                                        {"specialsfx3", kSound},
                                        {"specialsfx4", kSound}})},
         {"ka:missiondialog", references({{"overlay", kAnyKind}, {"underlay", kAnyKind}})},
+        {"ka:allbutton", references({{"underlay", kAnyKind}, {"overlay", kAnyKind}, {"overlay2", kAnyKind}})},
+        {"ka:pausebutton", references({{"underlay", kAnyKind}, {"overlay", kAnyKind}})},
+        {"ka:unpausehotspot", references({{"underlay", kAnyKind}, {"overlay", kAnyKind}})},
+        {"ka:clock", references({{"font", kFont}})},
+        {"ka:floatingpoints", references({{"font", kFont}})},
+        {"ka:score", references({{"points", 151},
+                                 {"penaltysfx", kSound},
+                                 {"bonussfx", kSound},
+                                 {"scorefont", kFont},
+                                 {"scoredatafont", kFont}})},
     };
     static const std::vector<AttributeRule> none;
     auto found = rules.find(qualifiedName);

@@ -5,7 +5,8 @@
 // attribute must name. The engine's elements come from the engine itself
 // (elements/xuiVocabulary.h). The game's ("ka:") are kept here whole, since
 // the game builds its classes one at a time and the content is written for
-// all of them; of their attributes only the node references are described.
+// all of them; of their attributes only some node references are described
+// (dialogs, command and pause buttons, the scorekeeper, clock and pop-ups).
 #include <string>
 #include <vector>
 
