@@ -149,8 +149,9 @@ TEST_F(OptionsFile, AMissingOrBrokenFileChangesNothing) {
 // An archive is mounted, so the texture's missing entry would throw: a save
 // file is never an error, whatever it names.
 TEST_F(OptionsFile, AFileNamingWhatTheArchiveLacksChangesNothing) {
-    TempDir empty;
-    MountedArchive archive(empty.path());
+    TempDir source;
+    writeFile(source.file("other.txt"), "an entry, not the one named");
+    MountedArchive archive(source.path());
     writeFile(data_.file("options.mso"),
               optionsFile(label("soundmusic", "5") + "<texture id=\"t\" uri=\"nosuch.png\"/>\n"));
     kaOptions options;
