@@ -121,7 +121,7 @@ bool isDocument(const std::wstring& name) {
 class SampleDocuments : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.app().startUp());
+        ASSERT_TRUE(game_.started());
         game_.app().loadResources();
         main_ = game_.app().getMainDocument();
         ASSERT_NE(main_, nullptr) << "envs.mse did not load";
