@@ -1,10 +1,12 @@
 #include "application/kaApplication.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
 #include "base/Exception.h"
+#include "base/vynPath.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
@@ -38,23 +40,45 @@ std::unique_ptr<xuiTexture> blankScreenPicture(int w, int h) {
     return texture;
 }
 
-bool hasPicture(const xuiImage* image) {
-    return image != nullptr && image->getTexture() != nullptr && image->getTexture()->getSurface() != nullptr;
-}
-
 }  // namespace
 
 kaApplication::kaApplication() = default;
 
 kaApplication::~kaApplication() = default;
 
-void kaApplication::loadConfig() {}
+namespace {
 
-void kaApplication::loadOptions() {}
+// The run routine reads the options through the host's fields.
+void showOptionValues(const kaOptions& options, xuiApplicationHost& host) {
+    host.musicVolume = options.getMusicVolume();
+    host.soundVolume = options.getSoundVolume();
+    host.fullScreen = options.isFullScreen();
+}
 
-void kaApplication::loadMusicTable() {}
+}  // namespace
 
-void kaApplication::saveOptions() {}
+void kaApplication::loadConfig() {
+    options_.loadConfig(vynPath::combine(executableFolder, L"config.txt"), distributorLink_);
+    showOptionValues(options_, *this);
+}
+
+void kaApplication::loadOptions() {
+    options_.load(vynPath::combine(options_.userFolder(), L"options.mso"));
+    showOptionValues(options_, *this);
+}
+
+void kaApplication::loadMusicTable() {
+    kaOptions::loadMusicTable(vynPath::combine(executableFolder, L"music.txt"), musicTable_);
+}
+
+bool kaApplication::saveOptions() {
+    options_.setFullScreen(fullScreen);
+    options_.setVersionText(optionsVersionComment);
+    showOptionValues(options_, *this);
+    const FileWriteResult result = options_.save();
+    if (!result.ok()) std::fprintf(stderr, "options not saved: %s\n", result.message.c_str());
+    return result.ok();
+}
 
 int kaApplication::findHighestSaveNumber() const { return 0; }
 
@@ -116,7 +140,8 @@ bool kaApplication::startUp() {
     nextSaveNumber_ = findHighestSaveNumber() + 1;
     loadSplashScreens();
     screenFade_.picture = blankScreenPicture(windowWidth, windowHeight);
-    for (auto& picture : dialogEffect_.pictures) picture = blankScreenPicture(windowWidth, windowHeight);
+    dialogEffect_.picture = blankScreenPicture(windowWidth, windowHeight);
+    dialogEffect_.background = blankScreenPicture(windowWidth, windowHeight);
     changeScreen(nextSplashScreen());
     return true;
 }
@@ -128,105 +153,6 @@ void kaApplication::loadResources() {
     loadMusicTable();
     if (score_ != nullptr) score_->loadConstants(L"scoring.txt");
 }
-
-std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name) {
-    xuiXMLParser parser;
-    registerGameVocabulary(parser);
-    parser.setStringTable(&strings_);
-    return parser.load(name);
-}
-
-void kaApplication::loadSplashScreens() {
-    splashDocument_ = loadDocument(L"splashscreens.xui");
-    if (!splashDocument_) throw ArgumentNullException("missing or bad splash screens file!");
-    xuiDocument* splash = splashDocument_.get();
-    auto image = [splash](const wchar_t* id) { return static_cast<xuiImage*>(findNode(id, kNodeImage, splash)); };
-    distributorSplash_ = image(L"distributor");
-    publisherSplash_ = image(L"publisher");
-    velmoraSplash_ = image(L"velmorasplash");
-    titleBack_ = image(L"titleback");
-    title_ = static_cast<xuiContainer*>(findNode(L"title", kNodeContainer, splash));
-    titleAnimation_ = image(L"titleanim");
-    // The title animation stands still on the root document until the title shows.
-    if (titleAnimation_ != nullptr) {
-        titleAnimation_->setFlagBits(kNodeUpdate, false);
-        moveNode(titleAnimation_, &root_);
-    }
-    centreOnScreen(distributorSplash_);
-    centreOnScreen(publisherSplash_);
-}
-
-void kaApplication::centreOnScreen(xuiImage* image) const {
-    if (!hasPicture(image)) return;
-    const xuiTexture* texture = image->getTexture();
-    image->setPositionXY((windowWidth - texture->getWidth()) / 2, (windowHeight - texture->getHeight()) / 2);
-}
-
-void kaApplication::loadMainDocument() {
-    const std::wstring name = L"envs.mse";
-    std::unique_ptr<xuiDocument> document = loadDocument(name);
-    if (!document) return;
-    setMainDocument(std::move(document));
-    mainDocumentName_ = name;
-}
-
-void kaApplication::setMainDocument(std::unique_ptr<xuiDocument> document) {
-    if (mainDocument_ != nullptr) unbindMainDocument();
-    if (!document) return;
-    mainDocument_ = root_.addChild(std::move(document));
-    bindMainDocument();
-}
-
-void kaApplication::bindMainDocument() {
-    xuiDocument* main = mainDocument_;
-    if (auto* cursor = static_cast<xuiCursor*>(xuiNodeSearchTraversal().findFirst(main, kNodeCursor))) {
-        // Out of the tree: the hardware cursor is all the player sees of it.
-        if (std::unique_ptr<xuiCursor> taken = takeFromParent(cursor)) cursor_ = std::move(taken);
-    }
-    minimize_ = static_cast<xuiImage*>(findNode(L"minimize", kNodeImage, main));
-    versionFont_ = static_cast<xuiFont*>(findNode(L"fnt_debug", kNodeFont, main));
-    map_ = dynamic_cast<xuiContainer*>(xuiNodeSearchTraversal().findFirst(main, kKindMap));
-    score_ = dynamic_cast<kaScore*>(xuiNodeSearchTraversal().findFirst(main, kNodeScore));
-    if (minimize_ != nullptr) minimize_->setFlagBits(kNodeRender, isFullScreenOpen());
-}
-
-void kaApplication::unbindMainDocument() {
-    if (mainDocument_ != nullptr) root_.removeChild(mainDocument_);
-    mainDocument_ = nullptr;
-    cursor_.reset();
-    minimize_ = nullptr;
-    distributorLogo_ = nullptr;
-    versionFont_ = nullptr;
-    map_ = nullptr;
-    score_ = nullptr;
-    mainDocumentName_.clear();
-    root_.invalidateAll();
-}
-
-// --- Screens ---
-
-void kaApplication::changeScreen(int screen) { requestedScreen_ = screen; }
-
-int kaApplication::nextSplashScreen() const {
-    if (currentScreen_ == 0) {
-        if (hasPicture(distributorSplash_)) return 1;
-        if (hasPicture(publisherSplash_)) return 2;
-        if (hasPicture(velmoraSplash_)) return 3;
-    } else if (currentScreen_ == 1) {
-        if (publisherSplash_ != nullptr) return 2;
-        if (velmoraSplash_ != nullptr) return 3;
-    }
-    if (titleBack_ != nullptr) return 4;
-    if (title_ != nullptr) return 5;
-    return 0;
-}
-
-bool kaApplication::hitDistributorLogo(int x, int y) const {
-    if (page_ != 1 || distributorLogo_ == nullptr || distributorLink_.empty()) return false;
-    return distributorLogo_->getRect(true).contains(x, y);
-}
-
-void kaApplication::openDistributorLink() {}
 
 // --- Input ---
 
@@ -359,12 +285,6 @@ void kaApplication::drawVersionText(RenderContext& ctx) {
     ctx.popClip();
 }
 
-void kaApplication::pauseGame() { paused_ = true; }
-
-void kaApplication::resumeGame() { paused_ = false; }
-
-void kaApplication::saveProfile() {}
-
 // --- Shut-down ---
 
 void kaApplication::releaseLevels() {}
@@ -381,7 +301,8 @@ void kaApplication::release() {
     unbindMainDocument();
     // The effects' pictures go back to the driver before it quits.
     screenFade_.picture.reset();
-    for (auto& picture : dialogEffect_.pictures) picture.reset();
+    dialogEffect_.picture.reset();
+    dialogEffect_.background.reset();
 }
 
 }  // namespace lum

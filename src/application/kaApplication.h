@@ -8,7 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "application/kaOptions.h"
 #include "run/xuiApplicationHost.h"
 #include "tree/xuiDocument.h"
 #include "xml/xmlStringTable.h"
@@ -16,12 +19,21 @@
 namespace lum {
 
 class RenderContext;
+class kaEyeSpyArea;
+class kaEyeSpyPlaylist;
+class kaLeaveDialog;
+class kaMainMenu;
+class kaMatchThreeGameBoard;
+class kaPda;
 class kaPlayerProfile;
 class kaScore;
 class xuiContainer;
+class xuiControl;
 class xuiCursor;
 class xuiFont;
+class xuiFrame;
 class xuiImage;
+class xuiMusicPlayer;
 class xuiNode;
 
 class kaApplication : public xuiApplicationHost {
@@ -33,24 +45,45 @@ public:
     // Milliseconds since some fixed moment.
     using Clock = std::function<uint32_t()>;
 
-    // The animated dialog over a frozen picture of the screen.
-    struct DialogEffect {
-        float from = 0.0f;
-        float to = 1.0f;
-        uint32_t durationMs = 500;
-        int mode = 2;
-        void (*onDone)(kaApplication* app) = nullptr;
-        std::unique_ptr<xuiDocument> document;
-        std::unique_ptr<xuiTexture> pictures[2];
-    };
-    // The cross-fade between two screens.
+    // An operation run when a dialog effect ends.
+    using Completion = void (kaApplication::*)();
+
+    // A timed fade of one screen node, drawn through the effect callback.
     struct ScreenFade {
+        float from = 0.0f;  // progress: 0 black or absent, 1 fully shown
+        float to = 1.0f;
+        float speed = 1.0f;  // progress units per second
+        float elapsed = 0.0f;
+        int mode = 1;  // 1 fade in, 2 fade out
+        // The captured node, where it came from, and its flags before.
+        xuiNode* node = nullptr;
+        xuiNode* parent = nullptr;
+        int savedFlags = 0;
+        int index = -1;  // -1: nothing captured
         std::unique_ptr<xuiDocument> document;
         std::unique_ptr<xuiTexture> picture;
     };
+    // A dialog's overlay fading in or out over a frozen picture of the rest.
+    struct DialogEffect {
+        Completion completion = nullptr;
+        float from = 0.0f;
+        float to = 1.0f;
+        float speed = 2.0f;  // 500 ms
+        float elapsed = 0.0f;
+        int direction = 1;  // 1 showing, 2 hiding
+        int mode = 2;       // dimming mode 1..9; hiding keeps the last show's
+        xuiNode* node = nullptr;
+        xuiNode* parent = nullptr;
+        int savedFlags = 0;
+        int index = -1;
+        xuiFrame* frame = nullptr;
+        std::unique_ptr<xuiDocument> document;
+        std::unique_ptr<xuiTexture> picture;     // the overlay on transparency
+        std::unique_ptr<xuiTexture> background;  // everything else
+    };
     struct IntroTimer {
         float elapsed = 0.0f;
-        float delay = 1.0f;
+        float delay = 0.1f;
     };
 
     kaApplication();
@@ -80,51 +113,152 @@ public:
     uint32_t milliseconds() const;
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
-    // --- Documents ---
-    // A document of the archive with the engine's elements and the string table.
+    // --- Documents and binding ---
+    // A document of the archive read with both vocabularies and the "main"
+    // string table; null for an empty name or a failed parse.
     std::unique_ptr<xuiDocument> loadDocument(const std::wstring& name);
     void loadSplashScreens();
-    // Loads the main document (envs.mse) and binds it.
+    void releaseSplashScreens();
+    // Binds the main document by its name, "envs.mse" when none is set.
     void loadMainDocument();
-    // Hangs a main document under the root document and binds its nodes.
+    void bindMainDocument(const std::wstring& name);
+    // Hangs an already loaded main document under the root document and binds it.
     void setMainDocument(std::unique_ptr<xuiDocument> document);
     void unbindMainDocument();
+    void centerOnScreen(xuiControl* control) const;
+    // Depth-first, pre-order searches; a null root gives nothing.
+    static std::vector<xuiNode*> findAllByType(int kind, xuiNode* root);
+    static xuiNode* findFirstByType(int kind, xuiNode* root);
+    // The first node of the kind taken out of its parent (not deleted).
+    static xuiNode* detachFirstOfType(xuiNode* root, int kind);
+    static xuiNode* detachJigSawPuzzle(xuiNode* root);
 
-    // --- Screens ---
+    // --- Screens and fades ---
     void changeScreen(int screen);
+    void fadeInScreen(int screen, float seconds, bool picture);
+    void fadeOutScreen(int screen, float seconds);
+    void startScreenTransition(float from, float to, float durationMs, xuiNode* node, int mode, bool picture);
+    void captureScreenNode(xuiNode* node);
+    void releaseScreenNode();
+    static bool fadeOutStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
+    static bool fadeInStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
+    static void introTimerStep(kaApplication* app, void* data, float seconds);
+    void onTransitionFinished(bool fadedIn);
     int nextSplashScreen() const;
+    // The node a screen fades; null when it has none.
+    xuiNode* getScreenNode(int screen) const;
     bool hitDistributorLogo(int x, int y) const;
     void openDistributorLink();
+    void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
+
+    // --- Dialogs and their effects ---
+    void showDialog(kaLeaveDialog* dialog, int mode, float seconds, Completion completion = nullptr);
+    void hideDialog(kaLeaveDialog* dialog, float seconds, Completion completion = nullptr);
+    void startShowEffect(xuiNode* overlay, xuiFrame* frame, int mode, float seconds, Completion completion);
+    void startHideEffect(xuiNode* overlay, float seconds, Completion completion);
+    static bool dialogEffectStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
+    void captureDialog(xuiNode* overlay);
+    void restoreDialog();
+    // A bound dialog by its id; null when the main document lacks it.
+    kaLeaveDialog* getDialog(const std::wstring& id) const;
+    // The bound dialogs in binding order.
+    const std::vector<std::pair<std::wstring, kaLeaveDialog*>>& getDialogs() const { return dialogs_; }
+
+    // --- Pages, music and pausing ---
+    void switchPage(int page);
+    void setPageInteractive(bool on);
+    // The node shown for a page; null when it has none.
+    xuiNode* getPageNode(int page) const;
+    void playTheme(int theme);
+    void playTrack(const std::wstring& track);
+    void stopMusicTheme();
+    int getMusicTheme() const { return musicTheme_; }
+    void setFloatingPointsPaused(bool paused, bool freezeOnly);
+    void setPageAnimationsPaused(bool paused);
+    bool isPausePending() const { return pausePending_; }
+
+    // --- Filled in by the parts that build them; here they do what the
+    // screens and pages need of them, which is nothing yet ---
+    void saveProfile(bool unlimited);
+    void unloadOtherContent(int keep);
+    void setupMainMenu();
+    void setupMap();
+    void setupEyeSpyScene();
+    void loadEyeSpyScene(const std::wstring& scene);
+    void stopTickingSound();
+    void setPdaButtonsEnabled(bool enabled);
+    void startSpotDiffGame();
+    void startTileGame();
+    void startTileRotGame();
+    void startPlaceGame();
+    void startSilhouetteGame();
+    void startJigSawGame();
+    void startWordSearchGame();
+    void startWordJumbleGame();
+    void startMatchOneGame();
+    void startMatchTwoGame();
+    void startMatchThreeGame();
+    void showMissionSummary();
+    void startFinalJigSawGame();
+    void startFinalPuzzle();
+    void startFinalSilhouettePuzzle();
+    void showHowToPlaySpotDiffGame();
+    void showHowToPlayTileGame();
+    void showHowToPlayTileRotGame();
+    void showHowToPlayPlaceGame();
+    void showHowToPlayJigSaw();
+    void showHowToPlayWordSearchGame();
+    void showHowToPlayMatchOneGame();
+    void showHowToPlayMatchTwoGame();
+    void startMatchThreePage();
+    void showHowToPlayFinalPuzzle(bool stageThree);
+    void showHowToPlayFinalPuzzle1();
 
     // Reads music.txt into the music table.
     void loadMusicTable();
-    // Saves the options (the full-screen flag among them).
-    void saveOptions();
+    // Writes options.mso. The full-screen flag saved is the stored display
+    // mode (fullScreen, which setDisplayMode(..., true) sets) and the version
+    // comment the run routine's. A failure keeps the old file, is reported on
+    // stderr and gives false; the game goes on.
+    bool saveOptions();
     // The highest n of the save<n>.mse files in the data folder; 0 when none.
     int findHighestSaveNumber() const;
 
     // --- State read by game nodes and tests ---
     xuiDocument& getRootDocument() { return root_; }
     xuiDocument* getMainDocument() const { return mainDocument_; }
+    const std::wstring& getMainDocumentName() const { return mainDocumentName_; }
+    void setMainDocumentName(const std::wstring& name) { mainDocumentName_ = name; }
     xuiDocument* getSplashDocument() const { return splashDocument_.get(); }
     xuiCursor* getCursor() const { return cursor_.get(); }
     xuiImage* getMinimizeImage() const { return minimize_; }
     kaScore* getScore() const { return score_; }
+    kaPda* getPda() const { return pda_; }
+    kaMainMenu* getMainMenu() const { return mainMenu_; }
+    kaEyeSpyArea* getEyeSpyArea() const { return eyeSpyArea_; }
+    xuiMusicPlayer* getMusicPlayer() const { return musicPlayer_; }
     // Null while no player is chosen.
     kaPlayerProfile* getCurrentProfile() const { return profile_; }
     bool isPaused() const { return paused_; }
     // Seconds of the last frame, clamped to 0 .. 0.1.
     float getFrameTime() const { return frameTime_; }
     int getCurrentScreen() const { return currentScreen_; }
+    int getPreviousScreen() const { return previousScreen_; }
     int getRequestedScreen() const { return requestedScreen_; }
     int getPage() const { return page_; }
-    void setPage(int page) { page_ = page; }
     int getNextSaveNumber() const { return nextSaveNumber_; }
     float getTransitionDelay() const { return transitionDelay_; }
     int getDialogEffectState() const { return dialogEffectState_; }
     const DialogEffect& getDialogEffect() const { return dialogEffect_; }
     const ScreenFade& getScreenFade() const { return screenFade_; }
     const xmlStringTable& getStringTable() const { return strings_; }
+    kaOptions& getOptions() { return options_; }
+    const kaOptions& getOptions() const { return options_; }
+    // The data folder of every save file, built on first use.
+    const std::wstring& userFolder() { return options_.userFolder(); }
+    const std::wstring& getCompanyName() const { return options_.getCompanyName(); }
+    // Scene name -> music track, from music.txt.
+    const std::map<std::wstring, std::wstring>& getMusicTable() const { return musicTable_; }
     const std::wstring& getDistributorLink() const { return distributorLink_; }
     void setDistributorLink(const std::wstring& link) { distributorLink_ = link; }
     bool isShowingVersionText() const { return showVersionText_; }
@@ -140,8 +274,11 @@ public:
     bool isFullScreenOpen() const;
 
 private:
-    void bindMainDocument();
-    void centreOnScreen(xuiImage* image) const;
+    // The steps of bindMainDocument.
+    void bindFirstOfKinds();
+    void bindDialogs();
+    void bindHandOvers();
+    void centreSplashPicture(xuiImage* image) const;
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
@@ -152,6 +289,7 @@ private:
     std::map<std::wstring, std::wstring> musicTable_;
     std::wstring mainDocumentName_;
     std::wstring distributorLink_;
+    kaOptions options_;
     int nextSaveNumber_ = 0;
 
     // Screens and pages.
@@ -184,14 +322,55 @@ private:
     float frameTime_ = 0.0f;
 
     // Nodes of the main document (not owned), and the cursor, which binding
-    // takes out of the tree.
+    // takes out of the tree. Game classes still to be built are held as nodes.
     xuiDocument* mainDocument_ = nullptr;  // a child of the root document
     std::unique_ptr<xuiCursor> cursor_;
     xuiImage* minimize_ = nullptr;
+    xuiMusicPlayer* musicPlayer_ = nullptr;
+    kaMainMenu* mainMenu_ = nullptr;
     xuiImage* distributorLogo_ = nullptr;
-    xuiFont* versionFont_ = nullptr;
     xuiContainer* map_ = nullptr;
+    kaEyeSpyArea* eyeSpyArea_ = nullptr;
+    xuiNode* pauseButton_ = nullptr;
+    xuiNode* unpauseHotSpot_ = nullptr;
+    xuiNode* eyeSpyObjects_ = nullptr;
+    kaEyeSpyPlaylist* eyeSpyPlaylist_ = nullptr;
+    xuiNode* spotDiffObjects_ = nullptr;
+    xuiNode* spotDiffGame_ = nullptr;
+    xuiNode* tileGameObjects_ = nullptr;
+    xuiNode* tileGame_ = nullptr;
+    xuiNode* tileRotGameObjects_ = nullptr;
+    xuiNode* tileRotGame_ = nullptr;
+    xuiNode* wordSearchTiles_ = nullptr;
+    xuiNode* wordSearchGame_ = nullptr;
+    xuiNode* wordJumbleTiles_ = nullptr;
+    xuiNode* wordJumbleGame_ = nullptr;
+    xuiNode* matchOneBoard_ = nullptr;
+    xuiNode* matchOneGame_ = nullptr;
+    xuiNode* matchTwoBoard_ = nullptr;
+    xuiNode* matchTwoGame_ = nullptr;
+    kaMatchThreeGameBoard* matchThreeBoard_ = nullptr;
+    xuiNode* matchThreeGame_ = nullptr;
+    xuiNode* placeObjects_ = nullptr;
+    xuiNode* placeGame_ = nullptr;
+    xuiNode* silhouetteObjects_ = nullptr;
+    xuiNode* silhouetteGame_ = nullptr;
+    xuiNode* jigSawPuzzle_ = nullptr;
+    xuiNode* jigSawGame_ = nullptr;
+    xuiNode* finalJigSawPuzzle_ = nullptr;
+    xuiNode* finalJigSawGame_ = nullptr;
+    xuiNode* finalSilhouettePuzzle_ = nullptr;
+    xuiNode* finalPuzzle_ = nullptr;
+    xuiNode* hintButton_ = nullptr;
+    xuiNode* listBox_ = nullptr;
+    xuiNode* editBox_ = nullptr;
+    std::vector<std::pair<std::wstring, kaLeaveDialog*>> dialogs_;
+    kaPda* pda_ = nullptr;
     kaScore* score_ = nullptr;
+    xuiNode* winContainers_[2] = {};
+    xuiContainer* missionSummary_ = nullptr;
+    xuiNode* highScoreTable_ = nullptr;
+    xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
 
     // The splash document and its nodes.

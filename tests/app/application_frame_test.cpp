@@ -85,14 +85,14 @@ TEST_F(AppFrame, StartUpLoadsTheSplashScreensAndAsksForTheFirst) {
     ASSERT_NE(app().getSplashDocument(), nullptr);
     EXPECT_EQ(app().getRequestedScreen(), 1);  // the distributor's splash has a picture
     EXPECT_EQ(app().getNextSaveNumber(), 1);
-    for (const auto* picture : {app().getScreenFade().picture.get(), app().getDialogEffect().pictures[0].get(),
-                                app().getDialogEffect().pictures[1].get()}) {
+    for (const auto* picture : {app().getScreenFade().picture.get(), app().getDialogEffect().picture.get(),
+                                app().getDialogEffect().background.get()}) {
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->getWidth(), 800);
         EXPECT_EQ(picture->getHeight(), 600);
         EXPECT_EQ(picture->getSurface()->alpha, 255);
     }
-    EXPECT_EQ(app().getDialogEffect().durationMs, 500u);
+    EXPECT_EQ(app().getDialogEffect().speed, 2.0f);  // 500 ms
     EXPECT_EQ(app().getDialogEffect().mode, 2);
     // The title animation waits, standing still, on the root document.
     auto* titleAnimation = findNode(L"titleanim", kNodeImage, &app().getRootDocument());
