@@ -1,11 +1,11 @@
 #pragma once
 // A container that answers one game kind more: it stands in for a node of a
-// game class not built yet, so the application binds and fades it by kind.
+// game class not built yet (a page, a puzzle), so the binding finds it.
 #include "tree/xuiContainer.h"
 
-namespace testing_support {
+namespace lum::shell_test {
 
-class StandIn : public lum::xuiContainer {
+class StandIn : public xuiContainer {
 public:
     explicit StandIn(int kind) : kind_(kind) {}
     bool isKindOf(int kind) const override { return kind == kind_ || xuiContainer::isKindOf(kind); }
@@ -14,4 +14,4 @@ private:
     int kind_;
 };
 
-}  // namespace testing_support
+}  // namespace lum::shell_test
