@@ -26,42 +26,6 @@
 namespace lum {
 namespace {
 
-// Kinds of game classes the binding looks for before they are built here.
-enum BoundKind : int {
-    kKindNavigationButton = 101,
-    kKindHintButton = 111,
-    kKindSpotDiffObjects = 113,
-    kKindSpotDiffGame = 114,
-    kKindTileGame = 115,
-    kKindTileGameObjects = 117,
-    kKindTileRotGame = 118,
-    kKindTileRotGameObjects = 120,
-    kKindSilhouetteGame = 121,
-    kKindSilhouetteObjects = 123,
-    kKindWordJumbleGame = 124,
-    kKindWordJumbleTiles = 126,
-    kKindWordSearchGame = 128,
-    kKindWordSearchTiles = 130,
-    kKindMatchOneGame = 131,
-    kKindMatchOneBoard = 134,
-    kKindMatchTwoGame = 135,
-    kKindMatchTwoBoard = 137,
-    kKindMatchThreeGame = 138,
-    kKindPlaceObjects = 144,
-    kKindPlaceGame = 145,
-    kKindFinalPuzzle = 146,
-    kKindFinalSilhouettePuzzle = 149,
-    kKindHighScoreTable = 153,
-    kKindFinalJigSawGame = 155,
-    kKindJigSawGame = 156,
-    kKindJigSawPuzzle = 159,
-    kKindListBox = 173,
-    kKindPauseButton = 177,
-    kKindQuitButton = 181,
-    kKindUnpauseHotSpot = 188,
-    kKindWinContainer = 189,
-};
-
 // The dialogs in binding order; false: its overlay keeps its place.
 struct DialogEntry {
     const wchar_t* id;
