@@ -15,7 +15,7 @@
 #include "controls/xuiImage.h"
 #include "render/xuiTexture.h"
 #include "game_harness.h"
-#include "stand_in.h"
+#include "stand_in_node.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
@@ -30,6 +30,7 @@ namespace {
 
 using testing_support::GameHarness;
 using testing_support::SampleArchiveCopy;
+using testing_support::StandIn;
 using testing_support::TempDir;
 
 // The dialogs whose overlays keep the place the document gives them.

@@ -17,7 +17,7 @@
 #include "controls/xuiButton.h"
 #include "driver/DisplayDriver.h"
 #include "game_harness.h"
-#include "stand_in.h"
+#include "stand_in_node.h"
 #include "run/Main.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "tree/xuiContainer.h"
@@ -29,6 +29,7 @@ namespace lum::shell_test {
 namespace {
 
 using testing_support::GameHarness;
+using testing_support::StandIn;
 
 class SceneButton : public xuiButton {
 public:

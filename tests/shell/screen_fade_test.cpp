@@ -12,7 +12,7 @@
 #include "controls/xuiFrame.h"
 #include "controls/xuiImage.h"
 #include "game_harness.h"
-#include "stand_in.h"
+#include "stand_in_node.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
@@ -23,6 +23,7 @@ namespace lum::shell_test {
 namespace {
 
 using testing_support::GameHarness;
+using testing_support::StandIn;
 
 int channel(uint32_t rgb, int shift) { return static_cast<int>(rgb >> shift & 0xFF); }
 

@@ -1,11 +1,11 @@
 #pragma once
 // A container that answers one game kind more: it stands in for a node of a
-// game class not built yet (a page, a puzzle), so the binding finds it.
+// game class not built yet, so the application binds and fades it by kind.
 #include "tree/xuiContainer.h"
 
-namespace lum::shell_test {
+namespace testing_support {
 
-class StandIn : public xuiContainer {
+class StandIn : public lum::xuiContainer {
 public:
     explicit StandIn(int kind) : kind_(kind) {}
     bool isKindOf(int kind) const override { return kind == kind_ || xuiContainer::isKindOf(kind); }
@@ -14,4 +14,4 @@ private:
     int kind_;
 };
 
-}  // namespace lum::shell_test
+}  // namespace testing_support
