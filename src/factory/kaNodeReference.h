@@ -19,4 +19,11 @@ T* findReference(const xmlAttributeList& attributes, const xuiXMLNodeCache& cach
     return dynamic_cast<T*>(node);
 }
 
+// The node an attribute names, whatever its kind; null without the attribute
+// or for an unknown id.
+inline xuiNode* findAnyReference(const xmlAttributeList& attributes, const xuiXMLNodeCache& cache,
+                                 std::wstring_view name) {
+    return attributes.has(name) ? cache.find(attributes.get(name)) : nullptr;
+}
+
 }  // namespace lum

@@ -10,8 +10,11 @@
 #include "factory/kaFloatingPointsReader.h"
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
+#include "factory/kaLeaveDialogReader.h"
+#include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
+#include "factory/kaMissionDialogReader.h"
 #include "factory/kaPdaReader.h"
 #include "factory/kaScoreReader.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
@@ -30,6 +33,9 @@
 #include "widgets/kaFloatingPoints.h"
 #include "widgets/kaImage.h"
 #include "widgets/kaImageFader.h"
+#include "widgets/kaLeaveDialog.h"
+#include "widgets/kaMainMenu.h"
+#include "widgets/kaMissionDialog.h"
 #include "widgets/kaPda.h"
 #include "xml/xmlAttributeList.h"
 #include "xml/xuiXMLParser.h"
@@ -70,6 +76,9 @@ const Creation kCreations[] = {
     {L"matchthreegameitemtype", make<kaMatchThreeGameItemType>},
     {L"floatingpoints", make<kaFloatingPoints>},
     {L"imagefader", make<kaImageFader>},
+    {L"leavedialog", make<kaLeaveDialog>},
+    {L"mainmenu", make<kaMainMenu>},
+    {L"missiondialog", make<kaMissionDialog>},
     {L"pda", make<kaPda>},
     {L"score", make<kaScore>},
     {L"roimage", make<kaImage>},
@@ -132,10 +141,10 @@ const Dispatch kDispatch[] = {
     {171, kEvery, nullptr},  // level
     {172, kEvery, nullptr},  // levels
     {173, kEvery, nullptr},  // listbox
-    {170, kEvery, nullptr},  // leavedialog
-    {174, kEvery, nullptr},  // mainmenu
+    {kKindLeaveDialog, kEvery, reader<kaLeaveDialog, readLeaveDialog>},
+    {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
     {kKindMap, kEvery, nullptr},
-    {176, kEvery, nullptr},  // missiondialog
+    {kKindMissionDialog, kEvery, reader<kaMissionDialog, readMissionDialog>},
     {177, kEvery, nullptr},  // pausebutton: also remembers the button for the overlay container
     {kKindPda, kEvery, reader<kaPda, readPda>},
     {180, kEvery, nullptr},  // playerprofile

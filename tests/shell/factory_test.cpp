@@ -12,14 +12,13 @@
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
 #include "factory/kaXMLExtension.h"
+#include "game_document.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "render/xuiFont.h"
 #include "render/xuiTexture.h"
 #include "scenes/kaEyeSpyImage.h"
 #include "scenes/kaEyeSpySet.h"
-#include "test_pictures.h"
-#include "test_support.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiDocument.h"
 #include "widgets/kaClock.h"
@@ -46,6 +45,9 @@ TEST(GameFactory, EveryNameCreatesItsKindAndOnlyInThatLetterCase) {
         {L"matchthreegameitemtype", 141},
         {L"floatingpoints", 151},
         {L"imagefader", 154},
+        {L"leavedialog", 170},
+        {L"mainmenu", 174},
+        {L"missiondialog", 176},
         {L"pda", 178},
         {L"score", 185},
         {L"roimage", 191},
@@ -69,33 +71,6 @@ TEST(GameFactory, EveryNameCreatesItsKindAndOnlyInThatLetterCase) {
     for (const wchar_t* unknown : {L"", L"image", L"widget", L"clock ", L"silhouettegame"})
         EXPECT_EQ(factory.createNode(unknown), nullptr);
 }
-
-// A parser with both vocabularies over an archive pair built from the files
-// a test writes.
-class GameDocument : public testing::Test {
-protected:
-    GameDocument() {
-        registerGameVocabulary(parser_);
-        testing_support::writeFile(source_.file("gfx/tile.png"), testing_support::solidPng(32, 32, 0xFF808080));
-        testing_support::writeFile(source_.file("gfx/still.png"), testing_support::solidPng(32, 32, 0xFFC03020));
-    }
-    void mount() { archive_ = std::make_unique<testing_support::MountedArchive>(source_.path()); }
-    void write(const std::string& name, const std::string& xml) { testing_support::writeFile(source_.file(name), xml); }
-    std::unique_ptr<xuiDocument> load(const std::string& xml) {
-        write("doc.xui", xml);
-        mount();
-        return parser_.load(L"doc.xui");
-    }
-    template <class T>
-    T* find(const wchar_t* id, int kind) const {
-        xuiNode* node = parser_.nodeCache().find(id);
-        return node != nullptr && node->isKindOf(kind) ? dynamic_cast<T*>(node) : nullptr;
-    }
-
-    testing_support::TempDir source_;
-    std::unique_ptr<testing_support::MountedArchive> archive_;
-    xuiXMLParser parser_;
-};
 
 TEST_F(GameDocument, UnknownGameElementCreatesNothingAndItsChildrenJoinTheNearestContainer) {
     auto doc = load(

@@ -1,0 +1,14 @@
+#include "factory/kaMissionDialogReader.h"
+
+#include "factory/kaNodeReference.h"
+#include "widgets/kaMissionDialog.h"
+
+namespace lum {
+
+void readMissionDialog(kaMissionDialog& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache, int pass) {
+    if (pass != 1) return;
+    node.setUnderlay(findAnyReference(attributes, cache, L"underlay"));
+    node.setOverlay(findAnyReference(attributes, cache, L"overlay"));
+}
+
+}  // namespace lum
