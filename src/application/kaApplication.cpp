@@ -263,13 +263,12 @@ void kaApplication::releaseLevels() {}
 
 // Tolerates a start-up that stopped anywhere: every step skips what was never made.
 void kaApplication::release() {
+    // No fade or dialog effect outlives the documents its node came from.
+    abandonRunningEffect();
+    setFrameCallback(nullptr, nullptr);
     screenTexture.reset();
     releaseLevels();
-    if (titleAnimation_ != nullptr && titleAnimation_->getParent() == &root_) root_.removeChild(titleAnimation_);
-    titleAnimation_ = nullptr;
-    splashDocument_.reset();
-    distributorSplash_ = publisherSplash_ = velmoraSplash_ = titleBack_ = nullptr;
-    title_ = nullptr;
+    releaseSplashScreens();
     unbindMainDocument();
     // The effects' pictures go back to the driver before it quits.
     screenFade_.picture.reset();

@@ -11,8 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaScoreHost.h"
 #include "run/xuiApplicationHost.h"
+#include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
+#include "widgets/kaClockHost.h"
+#include "widgets/kaMissionDialogHost.h"
+#include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
 
 namespace lum {
@@ -35,7 +40,12 @@ class xuiImage;
 class xuiMusicPlayer;
 class xuiNode;
 
-class kaApplication : public xuiApplicationHost {
+class kaApplication : public xuiApplicationHost,
+                      public kaClockHost,
+                      public kaPdaHost,
+                      public kaEyeSpyHost,
+                      public kaScoreHost,
+                      public kaMissionDialogHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -132,6 +142,30 @@ public:
     static xuiNode* detachFirstOfType(xuiNode* root, int kind);
     static xuiNode* detachJigSawPuzzle(xuiNode* root);
 
+    // --- What the bound nodes call back ---
+    kaPlayerProfile* getCurrentProfile() override { return profile_; }
+    // The clock.
+    bool isUnlimitedLevelSet() override;
+    void onClockWarning(int kind) override;
+    void onTimeUp() override;
+    // The heads-up display.
+    int getPage() override { return page_; }
+    void showLockFound() override;
+    // The hidden-object scene.
+    void onEyeSpySetFound(kaEyeSpySet* set) override;
+    void onEyeSpySetCleared(kaEyeSpySet* set) override;
+    void onEyeSpyListReady() override;
+    void onEyeSpySceneComplete() override;
+    void showEyeSpyHint() override;
+    void resetHintRecharge() override;
+    int getDialogEffectState() override { return dialogEffectState_; }
+    // The scorekeeper.
+    bool hasUnlimitedHints() override;
+    bool checkRandomClickWarning() override;
+    void showPerfectSearchBonus() override;
+    // The mission start and end screens.
+    void onMissionDialogDone() override;
+
     // --- Screens and fades ---
     void changeScreen(int screen);
     void fadeInScreen(int screen, float seconds, bool picture);
@@ -149,6 +183,18 @@ public:
     bool hitDistributorLogo(int x, int y) const;
     void openDistributorLink();
     void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
+    bool isScreenFadeRunning() const;
+    // Ends the running screen fade or dialog effect at once, as its last frame
+    // would: the captured node goes back in place and its follow-up runs.
+    // Whatever starts a screen fade or dialog effect calls it first, so no
+    // effect is cut off with its node still captured.
+    void finishRunningEffect();
+    // Puts a captured node back and drops the running effect without its
+    // follow-up (shut-down).
+    void abandonRunningEffect();
+    // True once the strings, the main document, the music table and the
+    // scoring table have loaded: the splash sequence loads them once.
+    bool areResourcesLoaded() const { return resourcesLoaded_; }
 
     // --- Dialogs and their effects ---
     void showDialog(kaLeaveDialog* dialog, int mode, float seconds, Completion completion = nullptr);
@@ -158,6 +204,13 @@ public:
     static bool dialogEffectStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
     void captureDialog(xuiNode* overlay);
     void restoreDialog();
+    // Ends the running screen fade or dialog effect as its last frame would:
+    // the captured node back in place, then its follow-up or completion (and
+    // any effect that one starts). Starting an effect calls it first, so no
+    // node is left in a finished effect's document.
+    void finishRunningEffect();
+    // How many dialog completions have run.
+    int getCompletionsRun() const { return completionsRun_; }
     // A bound dialog by its id; null when the main document lacks it.
     kaLeaveDialog* getDialog(const std::wstring& id) const;
     // The bound dialogs in binding order.
@@ -175,6 +228,9 @@ public:
     void setFloatingPointsPaused(bool paused, bool freezeOnly);
     void setPageAnimationsPaused(bool paused);
     bool isPausePending() const { return pausePending_; }
+    // The profile saves page switches asked for, and the flag of the last.
+    int getPageProfileSaves() const { return pageProfileSaves_; }
+    bool getLastPageProfileSaveFlag() const { return lastPageProfileSaveFlag_; }
 
     // --- Filled in by the parts that build them; here they do what the
     // screens and pages need of them, which is nothing yet ---
@@ -329,7 +385,18 @@ private:
     void bindFirstOfKinds();
     void bindDialogs();
     void bindHandOvers();
+    void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
+    // The steps of the screens.
+    void crossFadeToPage(int screen, int page);
+    void endScreenFade();
+    void loadResourcesOnce();
+    // A screen without a node is passed over: its follow-up runs at once.
+    void skipScreen(int screen, bool fadedIn);
+    void onSplashFinished(int screen, bool fadedIn);
+    void onPageFadedIn(int screen);
+    // True when the running fade or dialog effect took its node from under root.
+    bool runningEffectHoldsNodeOf(const xuiNode* root) const;
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
@@ -395,6 +462,31 @@ private:
     bool levelRestarted_ = false;
     bool gameCompleted_ = false;
     int dialogEffectState_ = 0;  // 0 idle, 1 showing, 2 shown, 3 hiding
+    bool resourcesLoaded_ = false;
+
+    // Dialogs and pages.
+    void finishDialogEffect();
+    void finishScreenFade();
+    // True while the dialog effect holds this overlay in its document.
+    bool isCapturedOverlay(const xuiNode* overlay) const;
+    void renderDialogBackground();
+    void runCompletion(Completion completion);
+    void leavePage(int page, int next);
+    void enterPage(int page, int previous);
+    void enterMapPage(int previous);
+    void storeSceneProgress();
+    void requestPageProfileSave(bool unlimited);
+    void setPageFrozen(bool frozen);
+    // Hooks of mini-games whose classes are still to come.
+    void resetSpotDiffGame();
+    void setMatchOneGamePaused(bool paused);
+    void setMatchThreeGamePaused(bool paused);
+    int completionsRun_ = 0;
+    int pageProfileSaves_ = 0;
+    bool lastPageProfileSaveFlag_ = false;
+    // The music was paused with the game; resuming brings it back even where
+    // the page itself never paused (the main menu, a dialog up).
+    bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
 
