@@ -4,6 +4,7 @@
 namespace lum {
 
 enum GameNodeKind : int {
+    kKindAllButton = 101,
     kKindClock = 102,
     kKindDialogImage = 103,
     kKindEditBox = 104,
@@ -29,8 +30,13 @@ enum GameNodeKind : int {
     kKindMainMenu = 174,
     kKindMap = 175,
     kKindMissionDialog = 176,
+    kKindPauseButton = 177,
     kKindPda = 178,
+    kKindQuitButton = 181,
+    kKindRadioButton = 182,
     kKindSceneButton = 183,
+    kKindSlider = 186,
+    kKindUnpauseHotSpot = 188,
     kKindGameImage = 191,
 };
 
