@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaOptions.h"
 #include "application/kaScoreHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -333,8 +334,11 @@ public:
 
     // Reads music.txt into the music table.
     void loadMusicTable();
-    // Saves the options (the full-screen flag among them).
-    void saveOptions();
+    // Writes options.mso. The full-screen flag saved is the stored display
+    // mode (fullScreen, which setDisplayMode(..., true) sets) and the version
+    // comment the run routine's. A failure keeps the old file, is reported on
+    // stderr and gives false; the game goes on.
+    bool saveOptions();
     // The highest n of the save<n>.mse files in the data folder; 0 when none.
     int findHighestSaveNumber() const;
 
@@ -366,6 +370,13 @@ public:
     const DialogEffect& getDialogEffect() const { return dialogEffect_; }
     const ScreenFade& getScreenFade() const { return screenFade_; }
     const xmlStringTable& getStringTable() const { return strings_; }
+    kaOptions& getOptions() { return options_; }
+    const kaOptions& getOptions() const { return options_; }
+    // The data folder of every save file, built on first use.
+    const std::wstring& userFolder() { return options_.userFolder(); }
+    const std::wstring& getCompanyName() const { return options_.getCompanyName(); }
+    // Scene name -> music track, from music.txt.
+    const std::map<std::wstring, std::wstring>& getMusicTable() const { return musicTable_; }
     const std::wstring& getDistributorLink() const { return distributorLink_; }
     void setDistributorLink(const std::wstring& link) { distributorLink_ = link; }
     bool isShowingVersionText() const { return showVersionText_; }
@@ -441,6 +452,7 @@ private:
     std::map<std::wstring, std::wstring> musicTable_;
     std::wstring mainDocumentName_;
     std::wstring distributorLink_;
+    kaOptions options_;
     int nextSaveNumber_ = 0;
 
     // Screens and pages.
