@@ -15,9 +15,6 @@ namespace lum {
 
 namespace {
 
-// A completion may start another effect; a chain of them is finished too,
-// but never without end.
-constexpr int kMostChainedEffects = 32;
 constexpr float kEndTolerance = 0.002f;
 constexpr int kOverlayCaptureFlags = kNodeTraverse | kNodeRender;
 
@@ -208,26 +205,6 @@ void kaApplication::finishDialogEffect() {
     dialogEffectState_ = showing ? 2 : 0;
     // Taken first: the completion runs once, even when it starts the next effect.
     runCompletion(std::exchange(effect.completion, nullptr));
-}
-
-void kaApplication::finishScreenFade() {
-    releaseScreenNode();
-    inputBlocked_ = false;
-    setEffectCallback(nullptr, nullptr);
-    onTransitionFinished(screenFade_.mode == 1);
-}
-
-void kaApplication::finishRunningEffect() {
-    for (int i = 0; i < kMostChainedEffects && effectCallback_ != nullptr; ++i) {
-        if (effectCallback_ == &dialogEffectStep) {
-            finishDialogEffect();
-        } else if (effectCallback_ == &fadeInStep || effectCallback_ == &fadeOutStep) {
-            finishScreenFade();
-        } else {
-            inputBlocked_ = false;
-            setEffectCallback(nullptr, nullptr);
-        }
-    }
 }
 
 bool kaApplication::isCapturedOverlay(const xuiNode* overlay) const {

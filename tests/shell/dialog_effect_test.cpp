@@ -67,6 +67,7 @@ class DialogEffects : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.started());
+        game.stopSplashSequence();
         auto document = std::make_unique<xuiDocument>();
         page = addControl<xuiContainer>(*document, Rect{0, 0, 800, 600}, kNodeAllFlags);
         addControl<xuiFrame>(*page, Rect{0, 0, 800, 600}, kNodeAllFlags)->setColour(kSceneColour);
