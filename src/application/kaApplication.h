@@ -16,6 +16,7 @@
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
+#include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
@@ -46,7 +47,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaPdaHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
-                      public kaMissionDialogHost {
+                      public kaMissionDialogHost,
+                      public kaButtonHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -267,7 +269,7 @@ public:
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
     // any other value does nothing.
-    void onButton(const std::wstring& value);
+    void onButton(const std::wstring& value) override;
     // The instruction pages and the help pages; true when the value was theirs.
     bool onInstructionsButton(const std::wstring& value);
     bool onHelpButton(const std::wstring& value);
@@ -301,12 +303,12 @@ public:
     void refreshMainMenu();                             // the main menu's player-dependent parts
     void loadProfile(const std::wstring& fileName);     // the profile in that file becomes current
     // Adventure.
-    void startAdventure();       // the campaign from the profile's level
-    void restartLevel();         // the campaign's level progress from the start
-    void onGameLost();           // gameLostDlg has closed
-    void onFinalPuzzleLost();    // finalPuzzleLostDlg has closed
-    void resumeMap();            // howToPlayGameDlg has closed
-    void onMissionDialogDone();  // the mission's end leads on
+    void startAdventure();                                // the campaign from the profile's level
+    void restartLevel();                                  // the campaign's level progress from the start
+    void onGameLost();                                    // gameLostDlg has closed
+    void onFinalPuzzleLost();                             // finalPuzzleLostDlg has closed
+    void resumeMap();                                     // howToPlayGameDlg has closed
+    void startScene(const std::wstring& scene) override;  // a map button's scene starts
     // Levels and modes.
     void loadLevels(bool fromProfile);               // the catalogue that fits the profile
     void pickRandomLocation();                       // a location for the bonus game

@@ -22,6 +22,7 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
+#include "widgets/kaSlider.h"
 
 namespace lum {
 namespace {
@@ -287,8 +288,8 @@ kaApplication::CommandTable kaApplication::menuCommands() {
         {L"optionsCancelBtn",
          [](kaApplication& app) {
              app.hideDialog(app.getDialog(L"mainOptionsDlg"), kShortClose);
-             BASS_SetConfig(kAudioConfigStreamVolume, static_cast<uint32_t>(app.musicVolume));
-             BASS_SetConfig(kAudioConfigSampleVolume, static_cast<uint32_t>(app.soundVolume));
+             BASS_SetConfig(kAudioConfigStreamVolume, static_cast<uint32_t>(app.options_.getMusicVolume()));
+             BASS_SetConfig(kAudioConfigSampleVolume, static_cast<uint32_t>(app.options_.getSoundVolume()));
          }},
     };
     return {commands, static_cast<int>(std::size(commands))};
@@ -683,10 +684,22 @@ void kaApplication::showInstructions() {
 void kaApplication::fillOptionsDialog(kaLeaveDialog* dialog) {
     xuiNode* overlay = overlayOf(dialog);
     if (overlay == nullptr) return;
-    if (auto* slider = findIn<xuiSlider>(overlay, L"slidermusic", kNodeSlider)) slider->setValue(musicVolume);
-    if (auto* slider = findIn<xuiSlider>(overlay, L"slidersound", kNodeSlider)) slider->setValue(soundVolume);
-    if (auto* box = findIn<xuiCheckbox>(overlay, L"checkboxfullscreen", kNodeCheckbox))
-        box->setState(fullScreen ? kCheckTicked : 0);
+    const auto fillSlider = [this, overlay](const wchar_t* id, int volume) {
+        auto* slider = findIn<xuiSlider>(overlay, id, kNodeSlider);
+        if (slider == nullptr) return;
+        slider->setValue(volume);
+        // Attached after the value is set, so filling changes no volume.
+        if (auto* volumeSlider = dynamic_cast<kaSlider*>(slider)) volumeSlider->setOptions(&options_);
+    };
+    fillSlider(L"slidermusic", options_.getMusicVolume());
+    fillSlider(L"slidersound", options_.getSoundVolume());
+    const auto fillBox = [overlay](const wchar_t* id, bool ticked) {
+        if (auto* box = findIn<xuiCheckbox>(overlay, id, kNodeCheckbox)) box->setState(ticked ? kCheckTicked : 0);
+    };
+    fillBox(L"checkboxrelaxed", options_.isRelaxedMode());
+    fillBox(L"checkboxhints", options_.hasUnlimitedHints());
+    fillBox(L"checkboxfullscreen", options_.isFullScreen());
+    fillBox(L"checkboxacceleration", options_.isHardwareAcceleration());
 }
 
 // The display mode goes through setDisplayMode, which presents the switched
@@ -694,12 +707,24 @@ void kaApplication::fillOptionsDialog(kaLeaveDialog* dialog) {
 void kaApplication::applyOptionsDialog(kaLeaveDialog* dialog) {
     xuiNode* overlay = overlayOf(dialog);
     if (overlay == nullptr) return;
-    if (auto* slider = findIn<xuiSlider>(overlay, L"slidermusic", kNodeSlider)) musicVolume = slider->getValue();
-    if (auto* slider = findIn<xuiSlider>(overlay, L"slidersound", kNodeSlider)) soundVolume = slider->getValue();
-    if (auto* box = findIn<xuiCheckbox>(overlay, L"checkboxfullscreen", kNodeCheckbox)) {
-        // A refused switch keeps the option: setDisplayMode stores it only when the screen changed.
+    if (auto* slider = findIn<xuiSlider>(overlay, L"slidermusic", kNodeSlider))
+        options_.setMusicVolume(slider->getValue());
+    if (auto* slider = findIn<xuiSlider>(overlay, L"slidersound", kNodeSlider))
+        options_.setSoundVolume(slider->getValue());
+    const auto ticked = [overlay](const wchar_t* id) -> const xuiCheckbox* {
+        return findIn<xuiCheckbox>(overlay, id, kNodeCheckbox);
+    };
+    if (const xuiCheckbox* box = ticked(L"checkboxrelaxed")) {
+        options_.setRelaxedMode(isTicked(box));
+        if (pda_ != nullptr) pda_->setRelaxedMode(isTicked(box));
+    }
+    // The hint button's recharge restarts once the button's class exists.
+    if (const xuiCheckbox* box = ticked(L"checkboxhints")) options_.setUnlimitedHints(isTicked(box));
+    // A refused switch keeps the option: setDisplayMode stores it only when the screen changed.
+    if (const xuiCheckbox* box = ticked(L"checkboxfullscreen")) {
         if (isTicked(box) != fullScreen) setDisplayMode(isTicked(box), true);
     }
+    if (const xuiCheckbox* box = ticked(L"checkboxacceleration")) options_.setHardwareAcceleration(isTicked(box));
     saveOptions();
 }
 
@@ -780,7 +805,7 @@ void kaApplication::onFinalPuzzleLost() {}
 
 void kaApplication::resumeMap() {}
 
-void kaApplication::onMissionDialogDone() {}
+void kaApplication::startScene(const std::wstring&) {}
 
 void kaApplication::loadLevels(bool) {}
 

@@ -56,9 +56,6 @@ enum BoundKind : int {
     kKindJigSawGame = 156,
     kKindJigSawPuzzle = 159,
     kKindListBox = 173,
-    kKindPauseButton = 177,
-    kKindQuitButton = 181,
-    kKindUnpauseHotSpot = 188,
     kKindWinContainer = 189,
 };
 

@@ -338,20 +338,42 @@ TEST_F(Commands, TheClueDialogsOkLeavesTheNextEffectInModeNine) {
     EXPECT_EQ(app().getDialogEffect().mode, 9);
 }
 
-TEST_F(Commands, TheOptionsDialogShowsTheVolumesAndKeepsTheSlidersOnOk) {
-    app().musicVolume = 40;
-    app().soundVolume = 65;
+TEST_F(Commands, TheOptionsDialogShowsTheOptionsAndOkKeepsWhatItShows) {
+    kaOptions& options = app().getOptions();
+    options.setMusicVolume(40);
+    options.setSoundVolume(65);
+    options.setRelaxedMode(true);
+    options.setUnlimitedHints(false);
+    options.setHardwareAcceleration(true);
     command(L"menuOptionsBtn");
     xuiContainer* overlay = overlayOf(L"inGameOptionsDlg");
     auto* music = static_cast<xuiSlider*>(overlay->getChild(0));
     auto* sound = static_cast<xuiSlider*>(overlay->getChild(1));
+    auto box = [overlay](int i) { return static_cast<xuiCheckbox*>(overlay->getChild(2 + i)); };
     EXPECT_EQ(music->getValue(), 40);
     EXPECT_EQ(sound->getValue(), 65);
+    EXPECT_EQ(box(0)->getState(), 3);  // relaxed
+    EXPECT_EQ(box(1)->getState(), 0);  // hints
+    EXPECT_EQ(box(2)->getState(), 0);  // full screen
+    EXPECT_EQ(box(3)->getState(), 3);  // acceleration
     music->setValue(10);
     sound->setValue(90);
+    box(0)->setState(0);
+    box(1)->setState(3);
+    box(3)->setState(0);
     command(L"inGameOptionsOkBtn");
+    EXPECT_EQ(options.getMusicVolume(), 10);
+    EXPECT_EQ(options.getSoundVolume(), 90);
+    EXPECT_FALSE(options.isRelaxedMode());
+    EXPECT_FALSE(pda->isRelaxed());
+    EXPECT_TRUE(options.hasUnlimitedHints());
+    EXPECT_FALSE(options.isHardwareAcceleration());
+    // What the run routine reads follows, and the file holds it.
     EXPECT_EQ(app().musicVolume, 10);
-    EXPECT_EQ(app().soundVolume, 90);
+    const std::wstring& path = options.getOptionsPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(testing_support::readFile(std::string(path.begin(), path.end())).find("caption=\"90\""),
+              std::string::npos);
     EXPECT_FALSE(isOpen(L"inGameOptionsDlg"));
 }
 
