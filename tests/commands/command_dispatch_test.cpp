@@ -77,9 +77,7 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.started());
-        // The splash sequence stops: the commands run on a quiet screen.
-        app().setEffectCallback(nullptr, nullptr);
-        app().setInputBlocked(false);
+        game.stopSplashSequence();
         auto document = std::make_unique<xuiDocument>();
         for (const wchar_t* id : kDialogIds) addDialog(*document, id);
         fillSelectPlayer();
