@@ -375,6 +375,20 @@ TEST_F(Commands, TheOptionsDialogShowsTheOptionsAndOkKeepsWhatItShows) {
     EXPECT_FALSE(isOpen(L"inGameOptionsDlg"));
 }
 
+// The hidden-object scene's and the place game's first help give the hint
+// button back; the other games' keep it as it was.
+TEST_F(Commands, OnlyTheScenesHowToPlayPagesGiveTheHintBack) {
+    const std::pair<const wchar_t*, bool> pages[] = {{L"howToPlayISpyOkBtn", true},
+                                                     {L"howToPlayPogGameOkBtn", true},
+                                                     {L"howToPlayJigSawGameOkBtn", false},
+                                                     {L"howToPlayMapOkBtn", false}};
+    for (const auto& [value, hint] : pages) {
+        pdaButtons[kaPda::kHintButton]->setState(kButtonDisabled);
+        command(value);
+        EXPECT_EQ(pdaButtons[kaPda::kHintButton]->getState() != kButtonDisabled, hint) << describe({value});
+    }
+}
+
 // --- Instructions and help ---
 
 TEST_F(Commands, TheInstructionPagesChainForwardAndBack) {
