@@ -16,11 +16,6 @@ namespace {
 // The navigation buttons of the two unlimited modes; kept as their engine base.
 constexpr int kModeButtonKind = 101;
 
-struct IndexedAttribute {
-    const wchar_t* name;
-    int index;
-};
-
 constexpr IndexedAttribute kModeButtonAttributes[] = {
     {L"disunlimitedbtn", kaMainMenu::kUnlimitedDisabled},
     {L"unlimitedbtn", kaMainMenu::kUnlimitedEnabled},

@@ -19,6 +19,12 @@ T* findReference(const xmlAttributeList& attributes, const xuiXMLNodeCache& cach
     return dynamic_cast<T*>(node);
 }
 
+// An attribute that names one of a widget's numbered references.
+struct IndexedAttribute {
+    const wchar_t* name;
+    int index;
+};
+
 // The node an attribute names, whatever its kind; null without the attribute
 // or for an unknown id.
 inline xuiNode* findAnyReference(const xmlAttributeList& attributes, const xuiXMLNodeCache& cache,

@@ -16,11 +16,6 @@ namespace lum {
 
 namespace {
 
-struct IndexedAttribute {
-    const wchar_t* name;
-    int index;
-};
-
 constexpr IndexedAttribute kLabelAttributes[] = {
     {L"levellabel", kaPda::kLevelLabel},
     {L"unlimitedlevellabel", kaPda::kUnlimitedLevelLabel},

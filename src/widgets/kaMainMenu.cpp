@@ -25,14 +25,8 @@ void put(T* (&slots)[N], int i, T* node) {
     if (i >= 0 && i < N) slots[i] = node;
 }
 
-// The image's own update runs the fade. A fade of no time would never run
-// there, so the image takes its target at once.
+// The image's own update runs the fade.
 void fadeImage(xuiImage& image, float target, float seconds, float delay = 0.0f) {
-    if (seconds <= 0.0f) {
-        image.setAlpha(target);
-        image.setFadeDuration(0.0f);
-        return;
-    }
     image.setFadeTarget(target);
     image.setFadeDuration(seconds);
     image.setFadeElapsed(0.0f);
@@ -80,22 +74,19 @@ void kaMainMenu::setWelcomeText(const std::wstring& name) {
 
 void kaMainMenu::startAnimation() {
     rollLights();
-    xuiImage* fadingIn = nullptr;
-    xuiImage* other = nullptr;
     if (fogState_ == kFogOneIn) {
-        fadingIn = fogs_[0];
-        other = fogs_[1];
+        fadeFogIn(fogs_[0]);
+        setAlpha(fogs_[1], 0.0f);
     } else if (fogState_ == kFogTwoIn) {
-        fadingIn = fogs_[1];
-        other = fogs_[0];
-    } else {
-        return;
+        fadeFogIn(fogs_[1]);
+        setAlpha(fogs_[0], 0.0f);
     }
-    if (fadingIn != nullptr) {
-        fadingIn->setAlpha(0.0f);
-        fadeImage(*fadingIn, 1.0f, fogFadeTime_);
-    }
-    setAlpha(other, 0.0f);
+}
+
+void kaMainMenu::fadeFogIn(xuiImage* fog) {
+    if (fog == nullptr) return;
+    fog->setAlpha(0.0f);
+    fadeImage(*fog, 1.0f, fogFadeTime_);
 }
 
 void kaMainMenu::rollLights() {
@@ -119,19 +110,13 @@ void kaMainMenu::update(float dt) {
     case kFogTwoOut:
         // Fog 2 has faded out: fog 1 fades in again.
         if (fog2 == nullptr || fog2->getAlpha() > 0.0f) return;
-        if (fog1 != nullptr) {
-            fog1->setAlpha(0.0f);
-            fadeImage(*fog1, 1.0f, fogFadeTime_);
-        }
+        fadeFogIn(fog1);
         fogState_ = kFogOneIn;
         return;
     case kFogOneIn:
         // Fog 1 is opaque: fog 2 fades in over it.
         if (fog1 == nullptr || fog1->getAlpha() < 1.0f) return;
-        if (fog2 != nullptr) {
-            fog2->setAlpha(0.0f);
-            fadeImage(*fog2, 1.0f, fogFadeTime_);
-        }
+        fadeFogIn(fog2);
         fogState_ = kFogTwoIn;
         return;
     case kFogTwoIn:

@@ -96,6 +96,9 @@ public:
     void setPlayerNameLabel(xuiLabel* label) { playerName_ = label; }
 
 private:
+    // From alpha 0 to 1 over the fog fade time; nothing without the fog.
+    void fadeFogIn(xuiImage* fog);
+
     int fogState_ = kFogOneIn;
     float fogFadeTime_ = 0.333f;
     float lightsDelay_ = 3.0f;

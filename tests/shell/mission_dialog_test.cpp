@@ -3,6 +3,7 @@
 // the page behind, hides the panel and tells the host.
 #include <gtest/gtest.h>
 
+#include "../controls/control_stage.h"
 #include "application/kaNodeKinds.h"
 #include "game_document.h"
 #include "traversal/xuiEventTraversal.h"
@@ -19,12 +20,7 @@ public:
 };
 
 InputEvent press(int button, int x, int y, int type = kInputButtonDown) {
-    InputEvent e;
-    e.type = type;
-    e.button.button = static_cast<uint8_t>(button);
-    e.button.x = static_cast<int16_t>(x);
-    e.button.y = static_cast<int16_t>(y);
-    return e;
+    return controls_test::buttonEvent(type, x, y, button);
 }
 
 // The dialog covers 120,130 to 180,190 on the screen: 20,30 60x60 inside a
