@@ -187,11 +187,7 @@ public:
     void openDistributorLink();
     void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
     bool isScreenFadeRunning() const;
-    // Ends the running screen fade or dialog effect at once, as its last frame
-    // would: the captured node goes back in place and its follow-up runs.
-    // Whatever starts a screen fade or dialog effect calls it first, so no
-    // effect is cut off with its node still captured.
-    void finishRunningEffect();
+    bool isCrossFadeRunning() const { return effectCallback_ == &fadeInStep; }
     // Puts a captured node back and drops the running effect without its
     // follow-up (shut-down).
     void abandonRunningEffect();
@@ -207,6 +203,11 @@ public:
     static bool dialogEffectStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
     void captureDialog(xuiNode* overlay);
     void restoreDialog();
+    // Ends the running screen fade or dialog effect as its last frame would:
+    // the captured node back in place, then its follow-up or completion (and
+    // any effect that one starts). Starting an effect calls it first, so no
+    // node is left in a finished effect's document.
+    void finishRunningEffect();
     // How many dialog completions have run.
     int getCompletionsRun() const { return completionsRun_; }
     // A bound dialog by its id; null when the main document lacks it.
@@ -397,7 +398,6 @@ private:
     void centreSplashPicture(xuiImage* image) const;
     // The steps of the screens.
     void crossFadeToPage(int screen, int page);
-    void endScreenFade();
     void loadResourcesOnce();
     // A screen without a node is passed over: its follow-up runs at once.
     void skipScreen(int screen, bool fadedIn);
@@ -474,7 +474,10 @@ private:
     bool resourcesLoaded_ = false;
 
     // Dialogs and pages.
+    // The steps both directions share; direction 1 shows, 2 hides.
+    void runDialogEffect(xuiNode* overlay, int direction, float seconds, Completion completion);
     void finishDialogEffect();
+    void finishScreenFade();
     // True while the dialog effect holds this overlay in its document.
     bool isCapturedOverlay(const xuiNode* overlay) const;
     void renderDialogBackground();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application/kaApplication.h"
+#include "application/kaNodePlace.h"
 #include "controls/xuiFrame.h"
 #include "render/RenderContext.h"
 #include "render/xuiTexture.h"
@@ -15,6 +16,9 @@ namespace lum {
 
 namespace {
 
+// A completion may start another effect; a chain of them is finished too,
+// but never without end.
+constexpr int kMostChainedEffects = 32;
 constexpr float kEndTolerance = 0.002f;
 constexpr int kOverlayCaptureFlags = kNodeTraverse | kNodeRender;
 
@@ -46,29 +50,6 @@ void applyFrameEnd(xuiFrame* frame, int mode, float to, bool showing) {
     case 8:
     case 9: frame->setFlagBits(kNodeRender, showing); break;
     default: break;
-    }
-}
-
-// -1 when the parent is neither a container nor a group holding the node.
-int childIndex(const xuiNode* parent, const xuiNode* node) {
-    if (parent == nullptr) return -1;
-    if (parent->isKindOf(kNodeContainer)) return static_cast<const xuiContainer*>(parent)->indexOf(node);
-    if (parent->isKindOf(kNodeGroup)) return static_cast<const xuiGroup*>(parent)->indexOf(node);
-    return -1;
-}
-
-// Back into a container or group at its old place, or at the end when the
-// parent has fewer children now.
-void insertAt(xuiNode* parent, std::unique_ptr<xuiNode> node, int index) {
-    if (parent->isKindOf(kNodeContainer) && isContainerChildKind(node.get())) {
-        auto* container = static_cast<xuiContainer*>(parent);
-        std::unique_ptr<xuiControl> control(static_cast<xuiControl*>(node.release()));
-        std::unique_ptr<xuiControl> refused = container->insertChild(std::move(control), index);
-        if (refused) container->addChild(std::move(refused));
-    } else if (parent->isKindOf(kNodeGroup)) {
-        auto* group = static_cast<xuiGroup*>(parent);
-        std::unique_ptr<xuiNode> refused = group->insertChild(std::move(node), std::min(index, group->getChildCount()));
-        if (refused) group->addChild(std::move(refused));
     }
 }
 
@@ -119,30 +100,25 @@ void kaApplication::runCompletion(Completion completion) {
 void kaApplication::startShowEffect(xuiNode* overlay, xuiFrame* frame, int mode, float seconds, Completion completion) {
     finishRunningEffect();
     DialogEffect& effect = dialogEffect_;
-    effect.from = 0.0f;
-    effect.to = 1.0f;
-    effect.speed = seconds > 0.0f ? 1.0f / seconds : 0.0f;
-    effect.elapsed = 0.0f;
-    effect.direction = 1;
     effect.mode = mode;
-    effect.completion = completion;
     effect.frame = frame;
     prepareFrameForShow(frame, mode);
-    captureDialog(overlay);
-    renderDialogBackground();
-    setEffectCallback(&dialogEffectStep, &effect);
-    inputBlocked_ = true;
-    if (seconds <= 0.0f) finishDialogEffect();
+    runDialogEffect(overlay, 1, seconds, completion);
 }
 
+// Hiding keeps the mode and frame of the last show.
 void kaApplication::startHideEffect(xuiNode* overlay, float seconds, Completion completion) {
     finishRunningEffect();
+    runDialogEffect(overlay, 2, seconds, completion);
+}
+
+void kaApplication::runDialogEffect(xuiNode* overlay, int direction, float seconds, Completion completion) {
     DialogEffect& effect = dialogEffect_;
-    effect.from = 1.0f;
-    effect.to = 0.0f;
+    effect.from = direction == 1 ? 0.0f : 1.0f;
+    effect.to = direction == 1 ? 1.0f : 0.0f;
     effect.speed = seconds > 0.0f ? 1.0f / seconds : 0.0f;
     effect.elapsed = 0.0f;
-    effect.direction = 2;
+    effect.direction = direction;
     captureDialog(overlay);
     effect.completion = completion;
     renderDialogBackground();
@@ -205,6 +181,26 @@ void kaApplication::finishDialogEffect() {
     dialogEffectState_ = showing ? 2 : 0;
     // Taken first: the completion runs once, even when it starts the next effect.
     runCompletion(std::exchange(effect.completion, nullptr));
+}
+
+void kaApplication::finishScreenFade() {
+    const bool fadedIn = screenFade_.mode == 1;
+    releaseScreenNode();
+    inputBlocked_ = false;
+    setEffectCallback(nullptr, nullptr);
+    onTransitionFinished(fadedIn);
+}
+
+void kaApplication::finishRunningEffect() {
+    for (int i = 0; i < kMostChainedEffects && effectCallback_ != nullptr; ++i) {
+        if (effectCallback_ == &dialogEffectStep) {
+            finishDialogEffect();
+        } else if (isScreenFadeRunning()) {
+            finishScreenFade();
+        } else {
+            return;  // someone else's effect: it is simply replaced
+        }
+    }
 }
 
 bool kaApplication::isCapturedOverlay(const xuiNode* overlay) const {

@@ -4,6 +4,7 @@
 
 #include "Win32.h"
 #include "application/kaApplication.h"
+#include "application/kaNodePlace.h"
 #include "application/kaPlayerProfile.h"
 #include "audio/xuiMusicPlayer.h"
 #include "controls/xuiImage.h"
@@ -35,11 +36,6 @@ constexpr float kSceneFade = 0.5f;
 constexpr float kEndTolerance = 0.002f;
 constexpr float kMusicFadeInterval = 0.25f;
 constexpr float kSlideBarSeconds = 0.25f;
-// A frame time past the end of any effect.
-constexpr float kPastAnyEnd = 1.0e6f;
-// Effects whose follow-ups start further effects are finished one after the
-// other; a chain never runs longer than this.
-constexpr int kLongestEffectChain = 32;
 constexpr int kCapturedFlags = kNodeTraverse | kNodeRender;
 
 bool hasPicture(const xuiImage* image) {
@@ -55,24 +51,6 @@ bool fadeReachedEnd(const kaApplication::ScreenFade& fade, float progress) {
 }
 
 int pageOf(int screen) { return screen - kFirstPageScreen + 1; }
-
-int childIndex(xuiNode* parent, const xuiNode* child) {
-    if (auto* container = dynamic_cast<xuiContainer*>(parent)) return container->indexOf(child);
-    if (auto* group = dynamic_cast<xuiGroup*>(parent)) return group->indexOf(child);
-    return -1;
-}
-
-// Back at its place, or at the end when its siblings changed meanwhile.
-void insertAt(xuiNode* parent, std::unique_ptr<xuiNode> node, int index) {
-    if (auto* container = dynamic_cast<xuiContainer*>(parent)) {
-        std::unique_ptr<xuiControl> control(static_cast<xuiControl*>(node.release()));
-        control = container->insertChild(std::move(control), std::min(index, container->getChildCount()));
-        if (control) container->addChild(std::move(control));
-    } else if (auto* group = dynamic_cast<xuiGroup*>(parent)) {
-        node = group->insertChild(std::move(node), std::min(index, group->getChildCount()));
-        if (node) group->addChild(std::move(node));
-    }
-}
 
 void setLabelShown(xuiNode* root, const wchar_t* id, bool shown) {
     if (xuiNode* label = findNode(id, kNodeLabel, root)) label->setFlagBits(kNodeShownBits, shown);
@@ -256,13 +234,15 @@ bool kaApplication::fadeOutStep(RenderContext& ctx, kaApplication* app, void* da
     app->transitionDelay_ = 0.0f;
     fade.elapsed += seconds;
     const float p = fadeProgress(fade);
+    const Rect whole{0, 0, app->windowWidth, app->windowHeight};
+    ctx.pushClip(whole);
     if (fade.document) {
         fade.document->invalidateAll();
         xuiRenderingTraversal(ctx).traverse(fade.document.get());
     }
     ctx.setFillColor(0, 0, 0, static_cast<int>((1.0f - p) * 255.0f));
-    ctx.fillRect(Rect{0, 0, app->windowWidth, app->windowHeight});
-    if (fadeReachedEnd(fade, p)) app->endScreenFade();
+    ctx.fillRect(whole);
+    if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;
 }
 
@@ -273,39 +253,17 @@ bool kaApplication::fadeInStep(RenderContext& ctx, kaApplication* app, void* dat
     fade.elapsed += seconds;
     const float p = fadeProgress(fade);
     if (DriverSurface* surface = fade.picture ? fade.picture->getSurface() : nullptr) {
+        const Rect whole{0, 0, app->windowWidth, app->windowHeight};
         surface->alpha = static_cast<uint8_t>(std::clamp(static_cast<int>(p * 255.0f), 0, 255));
-        ctx.drawTexture(Rect{0, 0, app->windowWidth, app->windowHeight}, fade.picture.get(), 0, 0);
+        ctx.pushClip(whole);
+        ctx.drawTexture(whole, fade.picture.get(), 0, 0);
     }
-    if (fadeReachedEnd(fade, p)) app->endScreenFade();
+    if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;
-}
-
-void kaApplication::endScreenFade() {
-    const bool fadedIn = screenFade_.mode == 1;
-    releaseScreenNode();
-    inputBlocked_ = false;
-    setEffectCallback(nullptr, nullptr);
-    onTransitionFinished(fadedIn);
 }
 
 bool kaApplication::isScreenFadeRunning() const {
     return effectCallback_ == &fadeInStep || effectCallback_ == &fadeOutStep;
-}
-
-// A dialog effect is finished by one step past its end, with no delay left
-// to wait: the step puts the overlay back and runs the completion.
-void kaApplication::finishRunningEffect() {
-    for (int i = 0; i < kLongestEffectChain && effectCallback_ != nullptr; ++i) {
-        if (isScreenFadeRunning()) {
-            endScreenFade();
-        } else if (effectCallback_ == &dialogEffectStep) {
-            transitionDelay_ = 0.0f;
-            RenderContext ctx(screenTexture.get());
-            dialogEffectStep(ctx, this, effectData_, kPastAnyEnd);
-        } else {
-            return;  // someone else's effect: it is simply replaced
-        }
-    }
 }
 
 void kaApplication::abandonRunningEffect() {

@@ -168,6 +168,19 @@ TEST_F(Area, CountsOverTheShownLines) {
     EXPECT_TRUE(area->areAllSetsComplete());
 }
 
+TEST_F(Area, TheListStateKeepsTheShownLinesStillToFinishWithTheirSlots) {
+    shownPiece(3)->onFound(area);
+    std::vector<std::wstring> state{L"kept"};
+    area->getListState(state);
+    ASSERT_EQ(state.size(), 10u);
+    EXPECT_EQ(state[0], L"kept");  // appended to what was there
+    for (int slot = 0, entry = 1; slot < 10; ++slot) {
+        if (slot == 3) continue;
+        kaEyeSpySet* set = scene->list->getSlot(slot);
+        EXPECT_EQ(state[entry++], set->getLineText(set->getCurrentTextIndex()) + L":" + std::to_wstring(slot));
+    }
+}
+
 TEST_F(Area, PausingHidesTheLinesAndResumingShowsThemAgain) {
     kaEyeSpySet* set = scene->list->getSlot(2);
     area->setPaused(true);

@@ -243,6 +243,30 @@ TEST_F(DialogEffects, ADialogStartedDuringAnotherOnesEffectFinishesThatOneFirst)
     EXPECT_EQ(app().getDialogEffectState(), 0);
 }
 
+TEST_F(DialogEffects, ADialogStartedDuringAScreenFadeEndsTheFadeFirst) {
+    const TestDialog& d = dialogs[0];
+    // On a screen whose fade has no follow-up (the silhouette game's, which
+    // this document lacks, so it is passed over at once).
+    app().fadeInScreen(13, 0.5f, true);
+    ASSERT_EQ(app().getCurrentScreen(), 13);
+    app().startScreenTransition(0.0f, 1.0f, 500.0f, page, 1, true);
+    game.step(3);
+    ASSERT_EQ(app().getScreenFade().node, page);
+    const int before = completions();
+    app().showDialog(d.dialog, 2, 0.5f, kCompletion);
+    // The page is back in place, frozen under the dialog as its underlay, and
+    // the dialog's effect runs alone.
+    EXPECT_EQ(page->getParent(), app().getMainDocument());
+    EXPECT_EQ(app().getMainDocument()->indexOf(page), 0);
+    EXPECT_EQ(page->getFlags(), kNodeTraverse | kNodeRender);
+    EXPECT_EQ(app().getScreenFade().index, -1);
+    EXPECT_EQ(app().getScreenFade().document->getChildCount(), 0);
+    EXPECT_EQ(app().getDialogEffect().node, d.overlay);
+    EXPECT_EQ(framesToEnd(), 13);
+    EXPECT_EQ(completions(), before + 1);
+    expectOverlayHome(d, kNodeAllFlags);
+}
+
 TEST_F(DialogEffects, AnInstantHideLeavesAnotherDialogsEffectRunning) {
     const TestDialog& a = dialogs[0];
     const TestDialog& b = dialogs[1];

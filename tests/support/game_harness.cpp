@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "Audio.h"
 #include "Text.h"
 #include "Win32.h"
+#include "base/Exception.h"
 #include "base/GlobalCriticalSection.h"
 #include "controls/xuiControl.h"
 #include "run/Main.h"
@@ -93,7 +95,19 @@ InputEvent buttonEvent(int type, int x, int y, int button) {
 
 }  // namespace
 
+std::string sampleContentFolder() { return std::string(BRINDLEMOOR_BUILD_DIR) + "/content/stage"; }
+
+SampleArchiveCopy::SampleArchiveCopy(const std::function<void(const TempDir& content)>& edit) {
+    TempDir content;
+    std::filesystem::copy(sampleContentFolder(), content.path(), std::filesystem::copy_options::recursive);
+    edit(content);
+    packArchive(content.path(), pair_.path());
+}
+
 GameHarness::GameHarness(std::chrono::seconds watchdog)
+    : GameHarness(std::string(BRINDLEMOOR_BUILD_DIR) + "/game", watchdog) {}
+
+GameHarness::GameHarness(const std::string& pairDir, std::chrono::seconds watchdog)
     : watchdog_(watchdog, testName()),
       environment_({{"XDG_DATA_HOME", data_.path()}}),
       previousFolder_(currentFolder()) {
@@ -106,8 +120,8 @@ GameHarness::GameHarness(std::chrono::seconds watchdog)
     app_.versionText = platform::versionText();
     app_.optionsVersionComment = app_.versionText;
     vfsAddMount(vfsCreateDiskMount(L"std"));
-    vfsMountArchive(L"archive", platform::fromUtf8(game + "/Brindlemoor.z"),
-                    platform::fromUtf8(game + "/Brindlemoor.o"));
+    vfsMountArchive(L"archive", platform::fromUtf8(pairDir + "/Brindlemoor.z"),
+                    platform::fromUtf8(pairDir + "/Brindlemoor.o"));
     vfsSetDefaultMount(L"archive");
     app_.setClock([this] { return now_; });
 
@@ -123,7 +137,12 @@ GameHarness::GameHarness(std::chrono::seconds watchdog)
     app_.loadOptions();
     initDisplay(app_);
     initAudio(app_);
-    started_ = app_.startUp();
+    // A start-up that throws fails the test; the harness still shuts down.
+    try {
+        started_ = app_.startUp();
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "start-up: " << e.getDescription();
+    }
 }
 
 GameHarness::~GameHarness() {
@@ -211,12 +230,15 @@ bool GameHarness::click(const std::wstring& id) {
 
 uint32_t GameHarness::pixel(int x, int y) {
     DriverScreen* screen = app_.screen;
-    if (screen == nullptr || screen->surface == nullptr) return 0;
-    DriverSurface* s = screen->surface;
+    return screen == nullptr ? 0 : pixelOf(screen->surface, x, y);
+}
+
+uint32_t GameHarness::pixelOf(DriverSurface* s, int x, int y) {
+    if (s == nullptr) return 0;
     driverCall(&DisplayDriver::lockSurface, s);
-    const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
     uint32_t value = 0;
-    if (s->bitsPerPixel == 32) value = reinterpret_cast<const uint32_t*>(row)[x];
+    if (s->pixels != nullptr && s->bitsPerPixel == 32)
+        value = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch)[x];
     driverCall(&DisplayDriver::unlockSurface, s);
     auto channel = [value](uint32_t mask, uint8_t shift, uint8_t loss) { return (value & mask) >> shift << loss; };
     return channel(s->rMask, s->rShift, s->rLoss) << 16 | channel(s->gMask, s->gShift, s->gLoss) << 8 |

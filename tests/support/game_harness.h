@@ -34,6 +34,20 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// The staged sample content the built archive is packed from.
+std::string sampleContentFolder();
+
+// An archive pair of its own: a copy of the sample content, changed by edit
+// (given the copy's folder), packed.
+class SampleArchiveCopy {
+public:
+    explicit SampleArchiveCopy(const std::function<void(const TempDir& content)>& edit);
+    const std::string& pairDir() const { return pair_.path(); }
+
+private:
+    TempDir pair_;
+};
+
 class GameHarness {
 public:
     static constexpr uint32_t kFrameMs = 40;
@@ -43,6 +57,9 @@ public:
     static constexpr int kClickFrames = 2;
 
     explicit GameHarness(std::chrono::seconds watchdog = std::chrono::seconds(60));
+    // The same on the archive pair in pairDir (the loose files stay the
+    // sample's, beside the built executable).
+    explicit GameHarness(const std::string& pairDir, std::chrono::seconds watchdog = std::chrono::seconds(60));
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -83,6 +100,8 @@ public:
     // --- Drawing ---
     // 0xRRGGBB of the screen surface.
     uint32_t pixel(int x, int y);
+    // 0xRRGGBB of any 32-bit surface of the driver (a texture's), 0 for none.
+    static uint32_t pixelOf(lum::DriverSurface* surface, int x, int y);
     // How many times the screen was presented (whole or in rectangles) since start-up.
     int presents() const;
 

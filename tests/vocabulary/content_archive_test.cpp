@@ -43,8 +43,9 @@ TEST_F(BuiltArchive, PassesTheContentChecker) {
 TEST_F(BuiltArchive, HoldsTheFirstDocumentsAndTheirMedia) {
     const auto& entries = lum::vfsFindMount(L"archive")->entries;
     for (const wchar_t* name :
-         {L"splashscreens.xui", L"gallery.xui", L"strings.xml", L"gfx/fonts/title.png", L"gfx/fonts/digits.png",
-          L"sfx/ui_click.wav", L"sfx/knob.wav", L"music/mainmenu.ogg", L"music/minigametheme.wav"}) {
+         {L"splashscreens.xui", L"gallery.xui", L"strings.xml", L"envs.mse", L"highscore.mse", L"gfx/fonts/title.png",
+          L"gfx/fonts/digits.png", L"sfx/ui_click.wav", L"sfx/knob.wav", L"sfx/tick_loop.wav", L"music/mainmenu.ogg",
+          L"music/eyespy1.ogg", L"music/eyespy2.ogg", L"music/bonusgame.ogg", L"music/minigametheme.wav"}) {
         EXPECT_EQ(entries.count(name), 1u) << platform::toUtf8(name);
     }
 }
@@ -60,6 +61,9 @@ TEST_F(BuiltArchive, EveryPictureDecodesAtItsSize) {
         {L"gfx/splash/velmora.jpg", 800, 600, false},     {L"gfx/splash/titleback.jpg", 800, 600, false},
         {L"gfx/splash/titlelogo.png", 560, 180, true},    {L"gfx/splash/titleanim.png", 384, 288, true},
         {L"gfx/ui/btn_dialog_normal.png", 150, 42, true}, {L"gfx/ui/diag_mid.png", 64, 64, true},
+        {L"gfx/hud/hudtop.jpg", 800, 28, false},          {L"gfx/hud/slidebar2.png", 800, 127, true},
+        {L"gfx/menu/backdrop.jpg", 800, 600, false},      {L"gfx/menu/fog1.png", 800, 220, true},
+        {L"gfx/ui/icon_female.png", 22, 23, true},        {L"gfx/dialogs/logbook.png", 520, 380, true},
     };
     for (const Expected& e : splash) {
         SCOPED_TRACE(platform::toUtf8(e.name));

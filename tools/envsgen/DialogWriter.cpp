@@ -10,7 +10,7 @@ namespace {
 
 // The panel's layout, in pixels.
 constexpr int kButtonW = 150, kButtonH = 42, kButtonGap = 16, kColumnStep = 50;
-constexpr int kMargin = 36, kBottom = 26, kTitleY = 20, kTitleH = 36, kBodyY = 66;
+constexpr int kMargin = 36, kBottom = 26, kTitleY = 24, kTitleH = 36, kBodyY = 68;
 constexpr int kPictureW = 260, kPictureH = 180, kPictureGap = 20, kBlockGap = 10;
 
 std::string attribute(const std::string& name, const std::string& value) {
