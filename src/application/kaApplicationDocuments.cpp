@@ -173,7 +173,13 @@ std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& nam
     xuiXMLParser parser;
     registerGameVocabulary(parser);
     parser.setStringTable(&strings_);
-    return parser.load(name);
+    // A document, or a picture it names, that isn't there is a document that
+    // didn't load, like one that doesn't parse.
+    try {
+        return parser.load(name);
+    } catch (const IOException&) {
+        return nullptr;
+    }
 }
 
 // --- The splash document ---
