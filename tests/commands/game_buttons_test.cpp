@@ -77,6 +77,7 @@ constexpr const char* kNavigation =
     "<ka:allbutton id=\"mute\" x=\"10\" y=\"130\" w=\"100\" h=\"30\" underlay=\"page\" overlay=\"dialog\"/>"
     "<ka:allbutton id=\"odd\" x=\"10\" y=\"170\" w=\"100\" h=\"30\" value=\"oddBtn\" underlay=\"label\""
     " overlay=\"loose\" overlay2=\"label\"/>"
+    "<ka:allbutton id=\"plain\" x=\"10\" y=\"290\" w=\"100\" h=\"30\" value=\"plainBtn\" overlay=\"label\"/>"
     "<ka:allbutton id=\"off\" x=\"10\" y=\"210\" w=\"100\" h=\"30\" value=\"offBtn\" disabled=\"true\"/>"
     "<ka:allbutton id=\"ghost\" x=\"10\" y=\"250\" w=\"100\" h=\"30\" value=\"ghostBtn\" underlay=\"nobody\"/>"
     "<label id=\"label\" x=\"300\" y=\"10\" w=\"100\" h=\"20\"/></container>"
@@ -91,7 +92,7 @@ class Navigation : public ButtonStage {
 protected:
     Navigation() {
         open(kNavigation);
-        for (const wchar_t* id : {L"options", L"help", L"map", L"mute", L"odd", L"off", L"ghost"}) {
+        for (const wchar_t* id : {L"options", L"help", L"map", L"mute", L"odd", L"off", L"ghost", L"plain"}) {
             if (kaAllButton* b = button(id)) b->setHost(&host);
         }
     }
@@ -195,6 +196,15 @@ TEST_F(Navigation, NodesOfKindsThatHoldNoButtonsAreOnlyShownAndHidden) {
     EXPECT_EQ(flags(L"loose"), kShown);
     EXPECT_EQ(plainButton(L"grouped")->getState(), kButtonDisabled);
     EXPECT_EQ(host.calls, Calls{L"button oddBtn"});
+
+    // A label as overlay: shown, and no children looked for.
+    host.calls.clear();
+    node(L"label")->hide();
+    const Rect p = button(L"plain")->getRect(true);
+    click(p.x + 5, p.y + 5);
+    deliverClick();
+    EXPECT_EQ(flags(L"label"), kShown);
+    EXPECT_EQ(host.calls, Calls{L"button plainBtn"});
 
     // A button whose nodes were never found still sends its command.
     host.calls.clear();
