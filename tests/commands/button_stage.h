@@ -14,6 +14,7 @@
 #include "../shell/game_document.h"
 #include "driver/DisplayDriver.h"
 #include "driver/InputEvent.h"
+#include "pointer_at.h"
 #include "render/xuiTexture.h"
 #include "run/DrawFrame.h"
 #include "test_screen.h"
@@ -34,26 +35,7 @@ public:
     std::vector<std::wstring> calls;
 };
 
-// Where the driver says the pointer is, for the life of the object.
-class PointerAt {
-public:
-    explicit PointerAt(Point p) : saved_(displayDriver()) {
-        where_ = p;
-        displayDriver().getMouseState = [](int* x, int* y) -> uint8_t {
-            if (x) *x = where_.x;
-            if (y) *y = where_.y;
-            return 0;
-        };
-    }
-    ~PointerAt() { displayDriver() = saved_; }
-    PointerAt(const PointerAt&) = delete;
-    PointerAt& operator=(const PointerAt&) = delete;
-    void moveTo(Point p) { where_ = p; }
-
-private:
-    static inline Point where_;
-    DisplayDriver saved_;
-};
+using testing_support::PointerAt;
 
 class ButtonStage : public shell_test::GameDocument {
 protected:
