@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Text.h"
@@ -181,6 +183,39 @@ void showMessageBoxFromSignal(const char* caption, const char* text) {
 
 void debugBreak() {
     if (debuggerAttached()) raise(SIGTRAP);
+}
+
+namespace {
+
+bool startsWithNoCase(const std::wstring& text, const wchar_t* prefix) {
+    for (size_t i = 0; prefix[i] != L'\0'; ++i) {
+        if (i >= text.size() || static_cast<wchar_t>(std::towlower(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool openLink(const std::wstring& link) {
+    if (!startsWithNoCase(link, L"http://") && !startsWithNoCase(link, L"https://")) return false;
+    const std::string url = toUtf8(link);
+    // A middle process starts the opener and ends at once, so the opener
+    // belongs to init and no zombie is left whatever it does.
+    const pid_t middle = fork();
+    if (middle < 0) return false;
+    if (middle == 0) {
+        const pid_t opener = fork();
+        if (opener == 0) {
+            char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+            execvp(argv[0], argv);
+            _exit(127);
+        }
+        _exit(opener < 0 ? 1 : 0);
+    }
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace platform

@@ -19,6 +19,11 @@ void showMessageBox(const std::wstring& caption, const std::wstring& text);
 // when missing. Ends with "/". Empty when no base folder can be found.
 std::wstring dataFolder(const std::wstring& company, const std::wstring& game);
 
+// Hands an http:// or https:// link to xdg-open, as its one argument, with
+// no shell in between; the program is not waited for. False for any other
+// link and when no process could be started.
+bool openLink(const std::wstring& link);
+
 // The system's text for an error code (errno here); empty when it has none.
 std::string errorText(int code);
 

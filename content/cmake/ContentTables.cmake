@@ -96,3 +96,17 @@ function(content_sounds table)
   set(CONTENT_ENTRIES ${CONTENT_ENTRIES} PARENT_SCOPE)
   set(CONTENT_OUTPUTS ${CONTENT_OUTPUTS} PARENT_SCOPE)
 endfunction()
+
+# The main document: envsgen envs.mse LAYOUT, remade when any file beside the layout
+# (fragments, the dialog table, the dialogs' fragments) changes or is added.
+function(content_main_document layout)
+  get_filename_component(folder ${layout} DIRECTORY)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*)
+  add_custom_command(OUTPUT ${stage}/envs.mse
+    COMMAND $<TARGET_FILE:envsgen> ${stage}/envs.mse ${layout}
+    DEPENDS ${sources} envsgen
+    COMMENT "Content: envs.mse")
+  content_add_entry(envs.mse ${stage}/envs.mse)
+  set(CONTENT_ENTRIES ${CONTENT_ENTRIES} PARENT_SCOPE)
+  set(CONTENT_OUTPUTS ${CONTENT_OUTPUTS} PARENT_SCOPE)
+endfunction()

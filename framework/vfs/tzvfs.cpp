@@ -26,12 +26,6 @@ MountTable& table() {
     return instance;
 }
 
-std::string diskPath(const std::wstring& path) {
-    std::wstring slashed = path;
-    std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
-    return platform::toUtf8(slashed);
-}
-
 uint32_t readLe32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -50,12 +44,12 @@ using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
 [[noreturn]] void throwPairError(const char* what, const std::wstring& path) {
     int error = errno;
-    throw IOException("tzvfs", 222, std::string(what) + " " + diskPath(path) + ": " + platform::errorText(error));
+    throw IOException("tzvfs", 222, std::string(what) + " " + vfsDiskPath(path) + ": " + platform::errorText(error));
 }
 
 // Opens one file of an archive pair; its size in size.
 FilePtr openPairFile(const char* what, const std::wstring& path, uint64_t& size) {
-    FilePtr file(fopen(diskPath(path).c_str(), "rb"));
+    FilePtr file(fopen(vfsDiskPath(path).c_str(), "rb"));
     if (!file) throwPairError(what, path);
     struct stat info;
     if (fstat(fileno(file.get()), &info) != 0) throwPairError(what, path);
@@ -156,6 +150,12 @@ void openArchiveEntry(const VfsMount& mount, const std::wstring& rest, VfsStream
 
 }  // namespace
 
+std::string vfsDiskPath(const std::wstring& path) {
+    std::wstring slashed = path;
+    std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
+    return platform::toUtf8(slashed);
+}
+
 VfsMount::~VfsMount() {
     if (dataFile) fclose(dataFile);
 }
@@ -252,7 +252,7 @@ VfsStream* vfsOpen(const std::wstring& path) {
     auto stream = std::make_unique<VfsStream>();
     stream->kind = mount->kind;
     switch (mount->kind) {
-    case kVfsDisk: stream->file = openLooseFile(diskPath(rest), stream->error); break;
+    case kVfsDisk: stream->file = openLooseFile(vfsDiskPath(rest), stream->error); break;
     case kVfsArchive: openArchiveEntry(*mount, rest, *stream); break;
     default: break;  // no module resources here; a reserved mount gives an empty stream
     }

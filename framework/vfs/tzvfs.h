@@ -48,6 +48,9 @@ struct VfsStream {
     int position = 0;
 };
 
+// A disk path as the file system takes it: UTF-8, "\\" read as "/".
+std::string vfsDiskPath(const std::wstring& path);
+
 // A new disk mount; enter it with vfsAddMount.
 std::unique_ptr<VfsMount> vfsCreateDiskMount(const std::wstring& name);
 // Enters a mount under its name; one already there is released first. When

@@ -1,10 +1,12 @@
 #include "application/kaApplication.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
 #include "base/Exception.h"
+#include "base/vynPath.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
@@ -44,13 +46,39 @@ kaApplication::kaApplication() = default;
 
 kaApplication::~kaApplication() = default;
 
-void kaApplication::loadConfig() {}
+namespace {
 
-void kaApplication::loadOptions() {}
+// The run routine reads the options through the host's fields.
+void showOptionValues(const kaOptions& options, xuiApplicationHost& host) {
+    host.musicVolume = options.getMusicVolume();
+    host.soundVolume = options.getSoundVolume();
+    host.fullScreen = options.isFullScreen();
+}
 
-void kaApplication::loadMusicTable() {}
+}  // namespace
 
-void kaApplication::saveOptions() {}
+void kaApplication::loadConfig() {
+    options_.loadConfig(vynPath::combine(executableFolder, L"config.txt"), distributorLink_);
+    showOptionValues(options_, *this);
+}
+
+void kaApplication::loadOptions() {
+    options_.load(vynPath::combine(options_.userFolder(), L"options.mso"));
+    showOptionValues(options_, *this);
+}
+
+void kaApplication::loadMusicTable() {
+    kaOptions::loadMusicTable(vynPath::combine(executableFolder, L"music.txt"), musicTable_);
+}
+
+bool kaApplication::saveOptions() {
+    options_.setFullScreen(fullScreen);
+    options_.setVersionText(optionsVersionComment);
+    showOptionValues(options_, *this);
+    const FileWriteResult result = options_.save();
+    if (!result.ok()) std::fprintf(stderr, "options not saved: %s\n", result.message.c_str());
+    return result.ok();
+}
 
 int kaApplication::findHighestSaveNumber() const { return 0; }
 
@@ -263,13 +291,12 @@ void kaApplication::releaseLevels() {}
 
 // Tolerates a start-up that stopped anywhere: every step skips what was never made.
 void kaApplication::release() {
+    // No fade or dialog effect outlives the documents its node came from.
+    abandonRunningEffect();
+    setFrameCallback(nullptr, nullptr);
     screenTexture.reset();
     releaseLevels();
-    if (titleAnimation_ != nullptr && titleAnimation_->getParent() == &root_) root_.removeChild(titleAnimation_);
-    titleAnimation_ = nullptr;
-    splashDocument_.reset();
-    distributorSplash_ = publisherSplash_ = velmoraSplash_ = titleBack_ = nullptr;
-    title_ = nullptr;
+    releaseSplashScreens();
     unbindMainDocument();
     // The effects' pictures go back to the driver before it quits.
     screenFade_.picture.reset();

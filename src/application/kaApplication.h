@@ -11,8 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaOptions.h"
+#include "application/kaScoreHost.h"
 #include "run/xuiApplicationHost.h"
+#include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
+#include "widgets/kaButtonHost.h"
+#include "widgets/kaClockHost.h"
+#include "widgets/kaMissionDialogHost.h"
+#include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
 
 namespace lum {
@@ -35,7 +42,13 @@ class xuiImage;
 class xuiMusicPlayer;
 class xuiNode;
 
-class kaApplication : public xuiApplicationHost {
+class kaApplication : public xuiApplicationHost,
+                      public kaClockHost,
+                      public kaPdaHost,
+                      public kaEyeSpyHost,
+                      public kaScoreHost,
+                      public kaMissionDialogHost,
+                      public kaButtonHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -132,6 +145,30 @@ public:
     static xuiNode* detachFirstOfType(xuiNode* root, int kind);
     static xuiNode* detachJigSawPuzzle(xuiNode* root);
 
+    // --- What the bound nodes call back ---
+    kaPlayerProfile* getCurrentProfile() override { return profile_; }
+    // The clock.
+    bool isUnlimitedLevelSet() override;
+    void onClockWarning(int kind) override;
+    void onTimeUp() override;
+    // The heads-up display.
+    int getPage() override { return page_; }
+    void showLockFound() override;
+    // The hidden-object scene.
+    void onEyeSpySetFound(kaEyeSpySet* set) override;
+    void onEyeSpySetCleared(kaEyeSpySet* set) override;
+    void onEyeSpyListReady() override;
+    void onEyeSpySceneComplete() override;
+    void showEyeSpyHint() override;
+    void resetHintRecharge() override;
+    int getDialogEffectState() override { return dialogEffectState_; }
+    // The scorekeeper.
+    bool hasUnlimitedHints() override;
+    bool checkRandomClickWarning() override;
+    void showPerfectSearchBonus() override;
+    // The mission start and end screens.
+    void onMissionDialogDone() override;
+
     // --- Screens and fades ---
     void changeScreen(int screen);
     void fadeInScreen(int screen, float seconds, bool picture);
@@ -149,6 +186,18 @@ public:
     bool hitDistributorLogo(int x, int y) const;
     void openDistributorLink();
     void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
+    bool isScreenFadeRunning() const;
+    // Ends the running screen fade or dialog effect at once, as its last frame
+    // would: the captured node goes back in place and its follow-up runs.
+    // Whatever starts a screen fade or dialog effect calls it first, so no
+    // effect is cut off with its node still captured.
+    void finishRunningEffect();
+    // Puts a captured node back and drops the running effect without its
+    // follow-up (shut-down).
+    void abandonRunningEffect();
+    // True once the strings, the main document, the music table and the
+    // scoring table have loaded: the splash sequence loads them once.
+    bool areResourcesLoaded() const { return resourcesLoaded_; }
 
     // --- Dialogs and their effects ---
     void showDialog(kaLeaveDialog* dialog, int mode, float seconds, Completion completion = nullptr);
@@ -158,6 +207,8 @@ public:
     static bool dialogEffectStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
     void captureDialog(xuiNode* overlay);
     void restoreDialog();
+    // How many dialog completions have run.
+    int getCompletionsRun() const { return completionsRun_; }
     // A bound dialog by its id; null when the main document lacks it.
     kaLeaveDialog* getDialog(const std::wstring& id) const;
     // The bound dialogs in binding order.
@@ -175,6 +226,9 @@ public:
     void setFloatingPointsPaused(bool paused, bool freezeOnly);
     void setPageAnimationsPaused(bool paused);
     bool isPausePending() const { return pausePending_; }
+    // The profile saves page switches asked for, and the flag of the last.
+    int getPageProfileSaves() const { return pageProfileSaves_; }
+    bool getLastPageProfileSaveFlag() const { return lastPageProfileSaveFlag_; }
 
     // --- Filled in by the parts that build them; here they do what the
     // screens and pages need of them, which is nothing yet ---
@@ -185,7 +239,6 @@ public:
     void setupEyeSpyScene();
     void loadEyeSpyScene(const std::wstring& scene);
     void stopTickingSound();
-    void setPdaButtonsEnabled(bool enabled);
     void startSpotDiffGame();
     void startTileGame();
     void startTileRotGame();
@@ -213,10 +266,76 @@ public:
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
 
+    // --- Commands ---
+    // A navigation button's value: the command of that exact name runs, and
+    // any other value does nothing.
+    void onButton(const std::wstring& value) override;
+    // The instruction pages and the help pages; true when the value was theirs.
+    bool onInstructionsButton(const std::wstring& value);
+    bool onHelpButton(const std::wstring& value);
+    // Opens, at once, the first help page of the current page.
+    void showInstructions();
+    // The options dialog's controls from the options, and back; missing
+    // controls are skipped.
+    void fillOptionsDialog(kaLeaveDialog* dialog);
+    void applyOptionsDialog(kaLeaveDialog* dialog);
+    // The heads-up display's hint, pause, menu, map and shuffle buttons.
+    void setPdaButtonsEnabled(bool enabled);
+    void setPdaForPage(int page, bool bonus);
+    void setupPdaForMiniGame(bool hintEnabled, bool showHint, bool showMap);
+    // The select-player list's arrows are only of use with five players or more.
+    void updateListArrows();
+    bool isNewPlayerFromList() const { return newPlayerFromList_; }
+    bool isOptionsAfterNewPlayer() const { return optionsAfterNewPlayer_; }
+    // The scene kind the next scene from the map starts in: 0 hidden objects,
+    // 1 place the objects, 2 spot the difference.
+    int getSceneKind() const { return sceneKind_; }
+
+    // What the commands hand over; each does nothing until its part is built.
+    // Players.
+    void createPlayer();                                // a player from the new-player dialog
+    void selectPlayer();                                // the selected row's player becomes current
+    void deletePlayer();                                // the selected row's player and file go
+    bool isPlayerNameBlank(const std::wstring& name);   // nothing but spaces
+    bool isPlayerNameUnique(const std::wstring& name);  // no listed player has it
+    void showNewPlayerDialog(bool fromSelectDialog);    // prepares and opens newPlayerDlg
+    void updateSelectPlayerLabels(bool force);          // the select-player dialog's hints
+    void refreshMainMenu();                             // the main menu's player-dependent parts
+    void loadProfile(const std::wstring& fileName);     // the profile in that file becomes current
+    // Adventure.
+    void startAdventure();                                // the campaign from the profile's level
+    void restartLevel();                                  // the campaign's level progress from the start
+    void onGameLost();                                    // gameLostDlg has closed
+    void onFinalPuzzleLost();                             // finalPuzzleLostDlg has closed
+    void resumeMap();                                     // howToPlayGameDlg has closed
+    void startScene(const std::wstring& scene) override;  // a map button's scene starts
+    // Levels and modes.
+    void loadLevels(bool fromProfile);               // the catalogue that fits the profile
+    void pickRandomLocation();                       // a location for the bonus game
+    void startUnlimited();                           // a fresh seek-and-find game
+    void startUnlimitedBonus(bool fresh);            // the bonus game's catalogue and level
+    void startNextBonusGameLevel();                  // the bonus game's next level
+    void solveCurrentGame();                         // ends the current hidden-object part
+    void unloadMatchThreeLevel();                    // the match-three level leaves its page
+    void unloadFinalSilhouettePuzzle();              // the final silhouette puzzle leaves its page
+    void loadFinalPuzzle(const std::wstring& file);  // the final puzzle onto its page
+    // Completions.
+    void onLevelComplete();   // clues, times and the level summary
+    void onLevelSummaryOk();  // on to the next level's map
+    void onClueFoundOk();     // the clue dialog has closed
+    // Scenes.
+    void countFlyingLocks();                    // locks still flying count as collected
+    void hideHintDialogs();                     // the toasts close
+    void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
+    void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
+
     // Reads music.txt into the music table.
     void loadMusicTable();
-    // Saves the options (the full-screen flag among them).
-    void saveOptions();
+    // Writes options.mso. The full-screen flag saved is the stored display
+    // mode (fullScreen, which setDisplayMode(..., true) sets) and the version
+    // comment the run routine's. A failure keeps the old file, is reported on
+    // stderr and gives false; the game goes on.
+    bool saveOptions();
     // The highest n of the save<n>.mse files in the data folder; 0 when none.
     int findHighestSaveNumber() const;
 
@@ -248,6 +367,13 @@ public:
     const DialogEffect& getDialogEffect() const { return dialogEffect_; }
     const ScreenFade& getScreenFade() const { return screenFade_; }
     const xmlStringTable& getStringTable() const { return strings_; }
+    kaOptions& getOptions() { return options_; }
+    const kaOptions& getOptions() const { return options_; }
+    // The data folder of every save file, built on first use.
+    const std::wstring& userFolder() { return options_.userFolder(); }
+    const std::wstring& getCompanyName() const { return options_.getCompanyName(); }
+    // Scene name -> music track, from music.txt.
+    const std::map<std::wstring, std::wstring>& getMusicTable() const { return musicTable_; }
     const std::wstring& getDistributorLink() const { return distributorLink_; }
     void setDistributorLink(const std::wstring& link) { distributorLink_ = link; }
     bool isShowingVersionText() const { return showVersionText_; }
@@ -267,17 +393,63 @@ private:
     void bindFirstOfKinds();
     void bindDialogs();
     void bindHandOvers();
+    void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
+    // The steps of the screens.
+    void crossFadeToPage(int screen, int page);
+    void endScreenFade();
+    void loadResourcesOnce();
+    // A screen without a node is passed over: its follow-up runs at once.
+    void skipScreen(int screen, bool fadedIn);
+    void onSplashFinished(int screen, bool fadedIn);
+    void onPageFadedIn(int screen);
+    // True when the running fade or dialog effect took its node from under root.
+    bool runningEffectHoldsNodeOf(const xuiNode* root) const;
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
 
+    // The commands: a name and what it does, in the order they are tried.
+    struct Command {
+        const wchar_t* name;
+        void (*run)(kaApplication& app);
+    };
+    struct CommandTable {
+        const Command* commands;
+        int count;
+    };
+    static CommandTable playerCommands();
+    static CommandTable menuCommands();
+    static CommandTable gameCommands();
+    static CommandTable laterCommands();
+    bool runCommand(CommandTable table, const std::wstring& value);
+    // Every button directly in selectPlayerDlg's overlay; a negative alpha
+    // keeps the captions as they are.
+    void setSelectPlayerButtons(int state, float captionAlpha);
+    // newPlayerDlg's two warnings: the name is used, the name is empty.
+    void setNewPlayerWarnings(bool used, bool empty);
+    // The profile's immediate exit from leaveGameDlg's check box.
+    void takeImmediateExitChoice();
+    // The scene's message dialogs close and give the items back.
+    void closeSceneMessage(const wchar_t* dialog);
+    void chooseSceneKind(int kind);
+    void closeHowToPlay(const wchar_t* dialog, bool enableHint);
+    // Closes one page and opens another, each at once when named; true.
+    bool turnPage(const wchar_t* close, const wchar_t* open);
+    // The player list and the select-player list box are not built yet: no
+    // players, no row (-1), no name typed.
+    int countPlayers() const;
+    int selectedPlayerRow() const;
+    std::wstring selectedPlayerName() const;
+    std::wstring enteredPlayerName() const;
+
     // Files and texts.
     std::map<std::wstring, std::wstring> musicTable_;
     std::wstring mainDocumentName_;
     std::wstring distributorLink_;
+    kaOptions options_;
     int nextSaveNumber_ = 0;
 
     // Screens and pages.
@@ -299,6 +471,30 @@ private:
     bool levelRestarted_ = false;
     bool gameCompleted_ = false;
     int dialogEffectState_ = 0;  // 0 idle, 1 showing, 2 shown, 3 hiding
+    bool resourcesLoaded_ = false;
+
+    // Dialogs and pages.
+    void finishDialogEffect();
+    // True while the dialog effect holds this overlay in its document.
+    bool isCapturedOverlay(const xuiNode* overlay) const;
+    void renderDialogBackground();
+    void runCompletion(Completion completion);
+    void leavePage(int page, int next);
+    void enterPage(int page, int previous);
+    void enterMapPage(int previous);
+    void storeSceneProgress();
+    void requestPageProfileSave(bool unlimited);
+    void setPageFrozen(bool frozen);
+    // Hooks of mini-games whose classes are still to come.
+    void resetSpotDiffGame();
+    void setMatchOneGamePaused(bool paused);
+    void setMatchThreeGamePaused(bool paused);
+    int completionsRun_ = 0;
+    int pageProfileSaves_ = 0;
+    bool lastPageProfileSaveFlag_ = false;
+    // The music was paused with the game; resuming brings it back even where
+    // the page itself never paused (the main menu, a dialog up).
+    bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
 

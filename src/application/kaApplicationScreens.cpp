@@ -1,38 +1,481 @@
 // Screens, the splash sequence and the screen fades.
+#include <algorithm>
+#include <cmath>
+
+#include "Win32.h"
 #include "application/kaApplication.h"
+#include "application/kaPlayerProfile.h"
+#include "audio/xuiMusicPlayer.h"
 #include "controls/xuiImage.h"
+#include "controls/xuiLabel.h"
+#include "render/RenderContext.h"
+#include "traversal/xuiInvalidateTraversal.h"
+#include "traversal/xuiNodeSearchTraversal.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "traversal/xuiUpdateTraversal.h"
 #include "tree/xuiContainer.h"
+#include "widgets/kaImage.h"
+#include "scenes/kaEyeSpyArea.h"
+#include "widgets/kaLeaveDialog.h"
+#include "widgets/kaMainMenu.h"
+#include "widgets/kaPda.h"
 
 namespace lum {
 namespace {
+
+constexpr int kFirstScreen = 1;
+constexpr int kLastScreen = 23;
+constexpr int kFirstPageScreen = 6;  // screens 6 to 23 show pages 1 to 18
+constexpr float kSplashFade = 1.25f;
+constexpr float kSplashHold = 0.5f;
+constexpr float kTitleHold = 2.5f;
+constexpr float kTitleFadeIn = 1.75f;
+constexpr float kPageCrossFadeMs = 1000.0f;
+constexpr float kSceneFade = 0.5f;
+constexpr float kEndTolerance = 0.002f;
+constexpr float kMusicFadeInterval = 0.25f;
+constexpr float kSlideBarSeconds = 0.25f;
+// A frame time past the end of any effect.
+constexpr float kPastAnyEnd = 1.0e6f;
+// Effects whose follow-ups start further effects are finished one after the
+// other; a chain never runs longer than this.
+constexpr int kLongestEffectChain = 32;
+constexpr int kCapturedFlags = kNodeTraverse | kNodeRender;
 
 bool hasPicture(const xuiImage* image) {
     return image != nullptr && image->getTexture() != nullptr && image->getTexture()->getSurface() != nullptr;
 }
 
+float fadeProgress(const kaApplication::ScreenFade& fade) {
+    return std::clamp(fade.from + fade.speed * fade.elapsed * (fade.to - fade.from), 0.0f, 1.0f);
+}
+
+bool fadeReachedEnd(const kaApplication::ScreenFade& fade, float progress) {
+    return std::fabs(progress - fade.to) <= kEndTolerance;
+}
+
+int pageOf(int screen) { return screen - kFirstPageScreen + 1; }
+
+int childIndex(xuiNode* parent, const xuiNode* child) {
+    if (auto* container = dynamic_cast<xuiContainer*>(parent)) return container->indexOf(child);
+    if (auto* group = dynamic_cast<xuiGroup*>(parent)) return group->indexOf(child);
+    return -1;
+}
+
+// Back at its place, or at the end when its siblings changed meanwhile.
+void insertAt(xuiNode* parent, std::unique_ptr<xuiNode> node, int index) {
+    if (auto* container = dynamic_cast<xuiContainer*>(parent)) {
+        std::unique_ptr<xuiControl> control(static_cast<xuiControl*>(node.release()));
+        control = container->insertChild(std::move(control), std::min(index, container->getChildCount()));
+        if (control) container->addChild(std::move(control));
+    } else if (auto* group = dynamic_cast<xuiGroup*>(parent)) {
+        node = group->insertChild(std::move(node), std::min(index, group->getChildCount()));
+        if (node) group->addChild(std::move(node));
+    }
+}
+
+void setLabelShown(xuiNode* root, const wchar_t* id, bool shown) {
+    if (xuiNode* label = findNode(id, kNodeLabel, root)) label->setFlagBits(kNodeShownBits, shown);
+}
+
 }  // namespace
 
-void kaApplication::changeScreen(int screen) { requestedScreen_ = screen; }
+// --- Changing screens ---
 
-void kaApplication::fadeInScreen(int, float, bool) {}
+void kaApplication::changeScreen(int screen) {
+    requestedScreen_ = screen;
+    switch (screen) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: fadeInScreen(screen, kSplashFade, false); break;
+    case 5: fadeInScreen(5, 0.25f, true); break;
+    case 6:
+        // The page switch follows at the end of the fade.
+        if (currentScreen_ == 8) {
+            fadeInScreen(6, 1.0f, true);
+        } else {
+            fadeInScreen(6, 0.2f, false);
+        }
+        break;
+    case 8: {
+        stopMusicTheme();
+        const auto track = sceneName_.empty() ? musicTable_.end() : musicTable_.find(sceneName_);
+        if (track != musicTable_.end()) {
+            playTrack(track->second);
+            musicTheme_ = 2;
+        } else {
+            playTheme(2);
+        }
+        // The scene starts when the screen it leaves has faded out.
+        fadeOutScreen(currentScreen_, kSceneFade);
+        break;
+    }
+    case 20: break;
+    case 22:
+        if (currentScreen_ == 21) {
+            fadeOutScreen(21, kSceneFade);
+        } else {
+            crossFadeToPage(22, pageOf(22));
+        }
+        break;
+    default:
+        if (screen == 7 || (screen >= 9 && screen <= 19) || screen == 21 || screen == 23)
+            crossFadeToPage(screen, pageOf(screen));
+        break;
+    }
+}
 
-void kaApplication::fadeOutScreen(int, float) {}
+void kaApplication::crossFadeToPage(int screen, int page) {
+    finishRunningEffect();
+    switchPage(page);
+    xuiUpdateTraversal(frameTime_).traverse(&root_);
+    previousScreen_ = currentScreen_;
+    currentScreen_ = screen;
+    xuiNode* node = getScreenNode(screen);
+    if (node == nullptr) {
+        skipScreen(screen, true);
+        return;
+    }
+    startScreenTransition(0.0f, 1.0f, kPageCrossFadeMs, node, 1, true);
+}
 
-void kaApplication::startScreenTransition(float, float, float, xuiNode*, int, bool) {}
+void kaApplication::fadeInScreen(int screen, float seconds, bool picture) {
+    if (screen < kFirstScreen || screen > kLastScreen) return;
+    finishRunningEffect();
+    // The second publisher splash loads the resources; a sequence that
+    // passes it by loads them on its way to the title, and starts the theme
+    // that splash's fade-out would have started.
+    if ((screen == 4 || screen == 5) && !resourcesLoaded_) {
+        loadResourcesOnce();
+        playTheme(1);
+    }
+    previousScreen_ = currentScreen_;
+    currentScreen_ = screen;
+    xuiNode* node = getScreenNode(screen);
+    if (node == nullptr) {
+        skipScreen(screen, true);
+        return;
+    }
+    startScreenTransition(0.0f, 1.0f, seconds * 1000.0f, node, 1, picture);
+}
 
-void kaApplication::captureScreenNode(xuiNode*) {}
+void kaApplication::fadeOutScreen(int screen, float seconds) {
+    if (screen < kFirstScreen || screen > kLastScreen) return;
+    finishRunningEffect();
+    xuiNode* node = getScreenNode(screen);
+    if (node == nullptr) {
+        skipScreen(screen, false);
+        return;
+    }
+    startScreenTransition(1.0f, 0.0f, seconds * 1000.0f, node, 2, false);
+}
 
-void kaApplication::releaseScreenNode() {}
+// The sequence goes on past a screen the documents lack instead of stopping
+// there; the hold before its fade-out was its own.
+void kaApplication::skipScreen(int screen, bool fadedIn) {
+    (void)screen;
+    if (!fadedIn) transitionDelay_ = 0.0f;
+    onTransitionFinished(fadedIn);
+}
 
-bool kaApplication::fadeOutStep(RenderContext&, kaApplication*, void*, float) { return true; }
+void kaApplication::loadResourcesOnce() {
+    if (resourcesLoaded_) return;
+    resourcesLoaded_ = true;
+    loadResources();
+}
 
-bool kaApplication::fadeInStep(RenderContext&, kaApplication*, void*, float) { return true; }
+// --- The fade itself ---
 
-void kaApplication::introTimerStep(kaApplication*, void*, float) {}
+void kaApplication::startScreenTransition(float from, float to, float durationMs, xuiNode* node, int mode,
+                                          bool picture) {
+    finishRunningEffect();
+    ScreenFade& fade = screenFade_;
+    fade.from = from;
+    fade.to = to;
+    fade.speed = 1000.0f / durationMs;
+    fade.elapsed = 0.0f;
+    fade.mode = mode;
+    if (node != nullptr) captureScreenNode(node);
+    setEffectCallback(picture ? &fadeInStep : &fadeOutStep, &fade);
+    inputBlocked_ = true;
+}
 
-void kaApplication::onTransitionFinished(bool) {}
+void kaApplication::captureScreenNode(xuiNode* node) {
+    ScreenFade& fade = screenFade_;
+    if (!fade.document) fade.document = std::make_unique<xuiDocument>();
+    if (!fade.picture) {
+        fade.picture = std::make_unique<xuiTexture>();
+        fade.picture->create(windowWidth, windowHeight);
+    }
+    xuiNode* parent = node->getParent();
+    const int index = childIndex(parent, node);
+    const int flags = node->getFlags();
+    std::unique_ptr<xuiNode> owned = detachNode(node);
+    if (!owned) return;  // no owner to give it back to: the fade draws without it
+    fade.node = node;
+    fade.parent = parent;
+    fade.savedFlags = flags;
+    fade.index = index;
+    node->setFlags(kCapturedFlags);
+    fade.document->addChild(std::move(owned));
+    fade.document->invalidateAll();
+    // The node's picture, over opaque black, for a cross-fade.
+    DriverSurface* surface = fade.picture->getSurface();
+    if (surface == nullptr) return;
+    const Rect whole{0, 0, windowWidth, windowHeight};
+    surface->alpha = 255;
+    RenderContext ctx(fade.picture.get());
+    ctx.pushClip(whole);
+    ctx.clearRect(whole, surface->aMask);
+    xuiInvalidateTraversal().traverse(fade.document.get());
+    xuiRenderingTraversal(ctx).traverse(fade.document.get());
+    fade.document->clearDirty();
+}
 
-xuiNode* kaApplication::getScreenNode(int) const { return nullptr; }
+void kaApplication::releaseScreenNode() {
+    ScreenFade& fade = screenFade_;
+    if (fade.node != nullptr && fade.index >= 0) {
+        fade.node->setFlags(fade.savedFlags);
+        std::unique_ptr<xuiNode> owned = fade.document->removeChild(fade.node);
+        if (owned) insertAt(fade.parent, std::move(owned), fade.index);
+    }
+    fade.node = nullptr;
+    fade.parent = nullptr;
+    fade.savedFlags = 0;
+    fade.index = -1;
+}
+
+// The veil: the node drawn live, frozen, under black that thins or thickens.
+bool kaApplication::fadeOutStep(RenderContext& ctx, kaApplication* app, void* data, float seconds) {
+    auto& fade = *static_cast<ScreenFade*>(data);
+    if (app->transitionDelay_ > 0.0f) {
+        app->transitionDelay_ -= seconds;
+        return true;
+    }
+    app->transitionDelay_ = 0.0f;
+    fade.elapsed += seconds;
+    const float p = fadeProgress(fade);
+    if (fade.document) {
+        fade.document->invalidateAll();
+        xuiRenderingTraversal(ctx).traverse(fade.document.get());
+    }
+    ctx.setFillColor(0, 0, 0, static_cast<int>((1.0f - p) * 255.0f));
+    ctx.fillRect(Rect{0, 0, app->windowWidth, app->windowHeight});
+    if (fadeReachedEnd(fade, p)) app->endScreenFade();
+    return false;
+}
+
+// The cross-fade: each frame blends the picture over the last, so the screen
+// converges on it. It never waits for the transition delay.
+bool kaApplication::fadeInStep(RenderContext& ctx, kaApplication* app, void* data, float seconds) {
+    auto& fade = *static_cast<ScreenFade*>(data);
+    fade.elapsed += seconds;
+    const float p = fadeProgress(fade);
+    if (DriverSurface* surface = fade.picture ? fade.picture->getSurface() : nullptr) {
+        surface->alpha = static_cast<uint8_t>(std::clamp(static_cast<int>(p * 255.0f), 0, 255));
+        ctx.drawTexture(Rect{0, 0, app->windowWidth, app->windowHeight}, fade.picture.get(), 0, 0);
+    }
+    if (fadeReachedEnd(fade, p)) app->endScreenFade();
+    return false;
+}
+
+void kaApplication::endScreenFade() {
+    const bool fadedIn = screenFade_.mode == 1;
+    releaseScreenNode();
+    inputBlocked_ = false;
+    setEffectCallback(nullptr, nullptr);
+    onTransitionFinished(fadedIn);
+}
+
+bool kaApplication::isScreenFadeRunning() const {
+    return effectCallback_ == &fadeInStep || effectCallback_ == &fadeOutStep;
+}
+
+// A dialog effect is finished by one step past its end, with no delay left
+// to wait: the step puts the overlay back and runs the completion.
+void kaApplication::finishRunningEffect() {
+    for (int i = 0; i < kLongestEffectChain && effectCallback_ != nullptr; ++i) {
+        if (isScreenFadeRunning()) {
+            endScreenFade();
+        } else if (effectCallback_ == &dialogEffectStep) {
+            transitionDelay_ = 0.0f;
+            RenderContext ctx(screenTexture.get());
+            dialogEffectStep(ctx, this, effectData_, kPastAnyEnd);
+        } else {
+            return;  // someone else's effect: it is simply replaced
+        }
+    }
+}
+
+void kaApplication::abandonRunningEffect() {
+    if (isScreenFadeRunning()) {
+        releaseScreenNode();
+    } else if (effectCallback_ == &dialogEffectStep) {
+        restoreDialog();
+    } else {
+        return;
+    }
+    setEffectCallback(nullptr, nullptr);
+    inputBlocked_ = false;
+}
+
+bool kaApplication::runningEffectHoldsNodeOf(const xuiNode* root) const {
+    const xuiNode* parent = nullptr;
+    if (isScreenFadeRunning()) {
+        parent = screenFade_.parent;
+    } else if (effectCallback_ == &dialogEffectStep) {
+        parent = dialogEffect_.parent;
+    }
+    return root != nullptr && parent != nullptr && parent->isInside(root);
+}
+
+// --- What follows a fade ---
+
+void kaApplication::onTransitionFinished(bool fadedIn) {
+    const int screen = currentScreen_;
+    if (screen >= 1 && screen <= 5) {
+        onSplashFinished(screen, fadedIn);
+    } else if (fadedIn) {
+        onPageFadedIn(screen);
+    } else if (screen == 7) {
+        if (requestedScreen_ == 8 && !sceneName_.empty()) {
+            loadEyeSpyScene(sceneName_);
+            switchPage(3);
+            fadeInScreen(8, kSceneFade, false);
+        }
+    } else if (screen == 21) {
+        switchPage(17);
+        fadeInScreen(22, kSceneFade, false);
+    }
+}
+
+void kaApplication::onSplashFinished(int screen, bool fadedIn) {
+    switch (screen) {
+    case 1:
+    case 2:
+        if (fadedIn) {
+            transitionDelay_ = kSplashHold;
+            fadeOutScreen(screen, kSplashFade);
+        } else {
+            fadeInScreen(screen == 1 ? nextSplashScreen() : 3, kSplashFade, false);
+        }
+        break;
+    case 3:
+        if (fadedIn) {
+            loadResourcesOnce();
+            fadeOutScreen(3, kSplashFade);
+        } else {
+            playTheme(1);
+            fadeInScreen(4, kSplashFade, false);
+        }
+        break;
+    case 4:
+        // The map plays its sound slot 0 here once the map's class exists.
+        if (fadedIn) fadeInScreen(5, kTitleFadeIn, true);
+        break;
+    case 5:
+        if (fadedIn) {
+            if (titleAnimation_ != nullptr) titleAnimation_->setFlagBits(kNodeUpdate, true);
+            transitionDelay_ = kTitleHold;
+            fadeOutScreen(5, kSplashFade);
+        } else {
+            releaseSplashScreens();
+            if (musicPlayer_ != nullptr) {
+                musicPlayer_->setFadeInInterval(kMusicFadeInterval);
+                musicPlayer_->setFadeOutInterval(kMusicFadeInterval);
+            }
+            if (minimize_ != nullptr) minimize_->setFlagBits(kNodeRender, isFullScreenOpen());
+            showVersionText_ = false;
+            fadeInScreen(6, kSplashFade, false);
+        }
+        break;
+    default: break;
+    }
+}
+
+void kaApplication::onPageFadedIn(int screen) {
+    switch (screen) {
+    case 6:
+        switchPage(1);
+        if (profile_ != nullptr && gameCompleted_ && profile_->isfirsttimerestartgame) {
+            setPageInteractive(false);
+            transitionDelay_ = 0.0f;
+            showDialog(getDialog(L"firstTimeRestartGameDlg"), 2, 0.2f);
+        }
+        break;
+    case 7:
+        // The unlimited modes and the level backgrounds are revealed here once
+        // the map and the level catalogue exist.
+        if (profile_ == nullptr || profile_->playingUnlimited) break;
+        if (profile_->isfirsttimemap && profile_->level == 1) {
+            if (auto* label = dynamic_cast<xuiLabel*>(findNode(L"missionplayername", kNodeLabel, mainDocument_)))
+                label->setCaption(profile_->username.c_str());
+            setPageInteractive(false);
+            transitionDelay_ = 0.0f;
+            showDialog(getDialog(L"startMissionDlg"), 2, 0.5f);
+        } else if (profile_->isnewlevel && profile_->level > 1) {
+            profile_->isnewlevel = false;
+            setPageInteractive(false);
+            // Until the level catalogue says which is the last level, every
+            // level is begun as one with a level after it.
+            kaLeaveDialog* dialog = getDialog(L"beginLevelDlg");
+            if (dialog != nullptr) {
+                setLabelShown(dialog->getOverlay(), L"beginlevellabel", true);
+                setLabelShown(dialog->getOverlay(), L"beginfinallevellabel", false);
+            }
+            transitionDelay_ = 0.0f;
+            showDialog(dialog, 1, 0.5f);
+        }
+        break;
+    case 8:
+        sceneIntro_.elapsed = 0.0f;
+        sceneIntro_.delay = 0.1f;
+        setFrameCallback(&introTimerStep, &sceneIntro_);
+        break;
+    case 9: showHowToPlaySpotDiffGame(); break;
+    case 10: showHowToPlayTileGame(); break;
+    case 11: showHowToPlayTileRotGame(); break;
+    case 12: showHowToPlayPlaceGame(); break;
+    case 14: showHowToPlayJigSaw(); break;
+    case 15: showHowToPlayWordSearchGame(); break;
+    case 17: showHowToPlayMatchOneGame(); break;
+    case 18: showHowToPlayMatchTwoGame(); break;
+    case 19: startMatchThreePage(); break;
+    case 21: showHowToPlayFinalPuzzle(false); break;
+    case 22: showHowToPlayFinalPuzzle(profile_ != nullptr && profile_->finalpuzzle == 3); break;
+    case 23: showHowToPlayFinalPuzzle1(); break;
+    default: break;
+    }
+}
+
+void kaApplication::introTimerStep(kaApplication* app, void* data, float seconds) {
+    auto& timer = *static_cast<IntroTimer*>(data);
+    timer.elapsed += seconds;
+    if (timer.elapsed < timer.delay) return;
+    app->setFrameCallback(nullptr, nullptr);
+    if (app->pda_ != nullptr && app->pda_->getSlideBar(0) != nullptr) app->pda_->slideBarUp(0, kSlideBarSeconds);
+}
+
+// --- Screens and their nodes ---
+
+xuiNode* kaApplication::getScreenNode(int screen) const {
+    xuiNode* const nodes[] = {
+        nullptr,          distributorSplash_,
+        publisherSplash_, velmoraSplash_,
+        titleBack_,       title_,
+        mainMenu_,        map_,
+        eyeSpyArea_,      spotDiffGame_,
+        tileGame_,        tileRotGame_,
+        placeGame_,       silhouetteGame_,
+        jigSawGame_,      wordSearchGame_,
+        wordJumbleGame_,  matchOneGame_,
+        matchTwoGame_,    matchThreeGame_,
+        missionSummary_,  finalJigSawGame_,
+        finalPuzzle_,     finalSilhouettePuzzle_,
+    };
+    return screen < kFirstScreen || screen > kLastScreen ? nullptr : nodes[screen];
+}
 
 int kaApplication::nextSplashScreen() const {
     if (currentScreen_ == 0) {
@@ -45,14 +488,20 @@ int kaApplication::nextSplashScreen() const {
     }
     if (titleBack_ != nullptr) return 4;
     if (title_ != nullptr) return 5;
+    if (mainMenu_ != nullptr) return 6;
     return 0;
 }
+
+// --- The distributor's logo ---
 
 bool kaApplication::hitDistributorLogo(int x, int y) const {
     if (page_ != 1 || distributorLogo_ == nullptr || distributorLink_.empty()) return false;
     return distributorLogo_->getRect(true).contains(x, y);
 }
 
-void kaApplication::openDistributorLink() {}
+// A link the system can't open is no reason to end the game.
+void kaApplication::openDistributorLink() {
+    if (!distributorLink_.empty()) platform::openLink(distributorLink_);
+}
 
 }  // namespace lum

@@ -340,6 +340,18 @@ int kaEyeSpyArea::countPendingSets() const {
     }));
 }
 
+void kaEyeSpyArea::getListState(std::vector<std::wstring>& out) const {
+    if (list_ == nullptr) return;
+    const auto& slots = list_->getSlots();
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        const kaEyeSpySet* set = slots[slot];
+        if (set == nullptr || isComplete(set)) continue;
+        const int text = set->getCurrentTextIndex();
+        if (text < 0 || text >= set->getTextCount()) continue;
+        out.push_back(set->getLineText(text) + L":" + std::to_wstring(slot));
+    }
+}
+
 bool kaEyeSpyArea::hasCompleteSet() const {
     if (list_ == nullptr) return false;
     const auto& slots = list_->getSlots();

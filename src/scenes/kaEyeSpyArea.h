@@ -73,6 +73,9 @@ public:
     void clearListSlots();
     int countRemainingSets() const;
     int countPendingSets() const;
+    // One "text:slot" entry per shown set still to finish, in slot order:
+    // the line it shows now and where; the list comes back from them.
+    void getListState(std::vector<std::wstring>& out) const;
     bool hasCompleteSet() const;
     bool areAllSetsComplete() const;
 

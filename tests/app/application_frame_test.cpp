@@ -34,6 +34,7 @@ class AppFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.started());
+        game.stopSplashSequence();
         std::unique_ptr<xuiDocument> document = game.loadDocument(L"gallery.xui");
         ASSERT_TRUE(document);
         compass = static_cast<xuiTexture*>(findNode(L"t_compass", kNodeTexture, document.get()));

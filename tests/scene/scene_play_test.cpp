@@ -34,10 +34,10 @@ class ScenePlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.started());
-        scene.area->setHost(&host);
+        game.stopSplashSequence();
         scene.list->setClock([] { return 2024u; });
         game.app().setMainDocument(scene.takeDocument());
-        game.app().setInputBlocked(false);
+        scene.area->setHost(&host);  // in place of the application, which binding made its host
         scene.list->fillSlots();
         scene.area->setMode(kaEyeSpyArea::kModeWaitingForPanel);
         ASSERT_TRUE(game.runUntil([this] { return scene.area->getMode() == kaEyeSpyArea::kModePlaying; }, 100,

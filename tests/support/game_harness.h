@@ -52,6 +52,11 @@ public:
     bool started() const { return started_; }
     const TempDir& dataFolder() const { return data_; }
 
+    // Ends the running splash fade without its follow-up, its node back in
+    // place: the sequence stops where it is, input is open and nothing draws
+    // over the screen, for tests that drive a document of their own.
+    void stopSplashSequence() { app_.abandonRunningEffect(); }
+
     // --- Time ---
     uint32_t now() const { return now_; }
     // The clock jumps (a stall); no frame runs.
