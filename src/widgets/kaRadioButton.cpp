@@ -42,7 +42,8 @@ void kaRadioButton::update(float dt) {
         return;
     }
     // 2. No box is plainly on (the choice was clicked off, or the pointer
-    // rests on it): the choice is on again.
+    // rests on it): the choice is on again, when it is a box at all.
+    if (box(chosen_) == nullptr) return;
     for (int i = 0; i < getChildCount(); ++i) {
         const xuiCheckbox* child = box(i);
         if (child != nullptr && child->getState() == kCheckboxOn) return;
