@@ -100,24 +100,45 @@ std::string document(int n, bool deep) {
     return xml + "</container>\n</xui>\n";
 }
 
+// Parses and checks the document as name, once per iteration. A clean
+// document must stay free of problems; others report the same ones at every size.
+void measure(benchmark::State& state, const MemorySource& source, const std::string& name, const std::string& xml,
+             bool clean) {
+    std::vector<uint8_t> bytes(xml.begin(), xml.end());
+    for (auto _ : state) {
+        contentcheck::Report report;
+        contentcheck::Content content(source, report);
+        contentcheck::XmlDocument parsed = contentcheck::parseXml(bytes);
+        contentcheck::DocumentCheck(content, name, parsed).run();
+        if (clean && report.problems() != 0) state.SkipWithError("the benchmark's document has problems");
+        benchmark::DoNotOptimize(report.problems());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.SetComplexityN(state.range(0));
+}
+
 void checkDocument(benchmark::State& state, bool deep) {
     MemorySource source;
     source.add("gfx/t.png", picture(26, 26));
     source.add("gfx/sheet.png", picture(64, 16));
     source.add("gfx/strip.png", glyphStrip());
     source.add("sfx/s.wav", sound());
-    std::string xml = document(static_cast<int>(state.range(0)), deep);
-    std::vector<uint8_t> bytes(xml.begin(), xml.end());
-    for (auto _ : state) {
-        contentcheck::Report report;
-        contentcheck::Content content(source, report);
-        contentcheck::XmlDocument parsed = contentcheck::parseXml(bytes);
-        contentcheck::DocumentCheck(content, "page.xui", parsed).run();
-        if (report.problems() != 0) state.SkipWithError("the benchmark's document has problems");
-        benchmark::DoNotOptimize(report.problems());
+    measure(state, source, "page.xui", document(static_cast<int>(state.range(0)), deep), true);
+}
+
+// The main document's rules on n dialogs in the main document's pattern, each
+// with a command button. The few nodes this document lacks are reported the
+// same way at every size.
+void BM_CheckMainDocument(benchmark::State& state) {
+    std::string xml = "<xui>\n";
+    for (int i = 0; i < state.range(0); ++i) {
+        std::string d = "d" + std::to_string(i);
+        xml += "<frame id=\"" + d + "_frame\" flags=\"traverse\"/><container id=\"" + d +
+               "_ov\" flags=\"traverse\"><button/><ka:allbutton value=\"helpDoneBtn1\"/></container>"
+               "<ka:leavedialog id=\"" +
+               d + "\" frame=\"" + d + "_frame\" overlay=\"" + d + "_ov\"/>\n";
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-    state.SetComplexityN(state.range(0));
+    measure(state, MemorySource(), "envs.mse", xml + "</xui>\n", false);
 }
 
 void BM_CheckFlatDocument(benchmark::State& state) { checkDocument(state, false); }
@@ -125,5 +146,6 @@ void BM_CheckDeepDocument(benchmark::State& state) { checkDocument(state, true);
 
 BENCHMARK(BM_CheckFlatDocument)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_CheckDeepDocument)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_CheckMainDocument)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

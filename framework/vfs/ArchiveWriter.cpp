@@ -17,7 +17,8 @@ void appendLe32(std::vector<unsigned char>& out, uint32_t value) {
 
 bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
     FILE* file = fopen(path.c_str(), "wb");
-    bool ok = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // An empty vector may have no buffer at all, which fwrite must not see.
+    bool ok = file && (bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
     if (file && fclose(file) != 0) ok = false;
     if (!ok) error = path + ": " + strerror(errno);
     return ok;

@@ -63,6 +63,10 @@ TEST_F(Application, TheScreenTextureFollowsTheScreenThroughModeSwitches) {
 }
 
 TEST_F(Application, PauseAndResume) {
+    // Before any page there is nothing to pause; a play page pauses.
+    app.pauseGame();
+    EXPECT_FALSE(app.isPaused());
+    app.switchPage(5);
     app.pauseGame();
     EXPECT_TRUE(app.isPaused());
     app.resumeGame();

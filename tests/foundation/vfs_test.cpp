@@ -413,6 +413,15 @@ TEST(Packer, RoundTripsAFolder) {
     }
 }
 
+// Both files of the pair are written even with nothing to hold.
+TEST(Packer, AnEmptyFolderGivesAnEmptyArchive) {
+    TempDir source;
+    testing_support::MountedArchive archive(source.path());
+    const VfsMount* mount = vfsFindMount(L"archive");
+    ASSERT_NE(mount, nullptr);
+    EXPECT_TRUE(mount->entries.empty());
+}
+
 TEST(ArchiveTool, ListsAndCatsEntriesAndFailsClearlyOnMissingOnes) {
     TempDir source, out;
     writeFile(source.file("Docs/A.txt"), "alpha");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "content_tools.h"
 #include "picture_files.h"
@@ -28,6 +30,110 @@ const char* kHeader =
     "</group>\n";
 
 std::string document(const std::string& body) { return std::string(kHeader) + body + "\n</xui>\n"; }
+
+// A main document holding nothing but body: the smallest one that shows a fault of its own.
+std::string mainDocument(const std::string& body) { return "<xui>\n" + body + "\n</xui>\n"; }
+
+std::vector<std::string> names(const std::string& spaced) {
+    std::vector<std::string> out;
+    std::istringstream in(spaced);
+    for (std::string name; in >> name;) out.push_back(name);
+    return out;
+}
+
+const char* kDialogs =
+    "mainOverlayDlg1 mainOverlayDlg2 mainOverlayDlg3 mainOverlayDlg4 helpDlg1 helpDlg2 helpDlg4 helpDlg5 helpDlg6 "
+    "helpDlg6a helpDlg7 helpDlg8 helpDlg9 helpDlg10 helpDlg10a helpDlg11 helpDlg13 helpDlg14 helpDlg15 helpDlg16 "
+    "helpDlg17 howToPlayGameDlg continueMissionDlg beginLevelDlg howToPlayISpyDlg howToPlayTileGameDlg "
+    "howToPlayTileRotGameDlg howToPlaySTDGameDlg howToPlayPlaceGameDlg howToPlayFinalSTDGameDlg howToPlayJigSawDlg "
+    "howToPlayMatchOneGameDlg howToPlayMatchTwoGameDlg howToPlayWordSearchGameDlg howToPlayFinalPuzzleDlg1 "
+    "howToPlayFinalPuzzleDlg2 howToPlayFinalPuzzleDlg3 mainOptionsDlg inGameOptionsDlg newPlayerDlg selectPlayerDlg "
+    "deleteDlg spotDiffGameDoneDlg tileGameWonDlg leaveGameDlg firstTimeRestartGameDlg restartGameDlg "
+    "restartUnlimitedDlg restartUnlimitedBonusGameDlg eyeSpyHintDlg allObjectsPickedDlg allObjectsPickedUnlimitedDlg "
+    "allObjectsFoundUnlimitedDlg findHiddenLocksDlg unlockedBonusGameDlg lockFoundDlg nextBonusGameLevelDlg "
+    "allLocksFoundDlg iSpyCompleteDlg randomClickingDlg gameLostDlg finalPuzzleLostDlg timeWarningDlg menuDialog "
+    "nextLocationDlg perfectSearchBonusDlg finalJigSawGameCompleteDlg finalPuzzleCompleteStage1Dlg "
+    "finalPuzzleCompleteStage2Dlg finalPuzzleCompleteStage3Dlg finalPuzzleTryAgainDlg "
+    "finalPuzzleOutOfTimeTryAgainDlg finalPuzzleCorrectDlg rankUpDlg finishUnlimitedDlg finishBonusGameDlg "
+    "levelSummaryDlg clueFoundDlg highScoreDlg startMissionDlg endMissionDlg";
+
+const char* kCommands =
+    "newPlayerOkBtn selectPlayerDeleteBtn selectPlayerOkBtn selectPlayerCancelBtn deletePlayerYesBtn selectPlayerBtn "
+    "deletePlayerNoBtn newPlayerCancelBtn adventureBtn unlimitedBtn unlimitedBonusBtn viewHighScoresBtn "
+    "firstTimeRestartGameOkBtn restartGameYesBtn restartGameNoBtn restartUnlimitedYesBtn restartUnlimitedNoBtn "
+    "restartBonusGameYesBtn restartBonusGameNoBtn nextBonusGameYesBtn nextBonusGameNoBtn pdaMenuBtn optionsBtn "
+    "optionsOkBtn optionsCancelBtn pdaMapBtn pdaShuffleBtn spotDiffGameDoneOkBtn gameLostOkBtn finalPuzzleLostOkBtn "
+    "timeWarningOkBtn tileGameWonOkBtn nextLocationOkBtn jigSawGameWonOkBtn eyeSpyHintOkBtn findHiddenLocksOkBtn "
+    "foundLockOkBtn unlockedBonusGameOkBtn allLocksFoundOkBtn randomClickingOkBtn allObjectsPickedOkBtn "
+    "iSpyCompleteBtn allObjectsPickedUnlimitedOkBtn pdaSolveBtn placeObjectsFoundOkBtn leaveGameYesBtn "
+    "leaveGameNoBtn menuMainMenuBtn menuOptionsBtn inGameOptionsOkBtn inGameOptionsCancelBtn menuIntructionsBtn "
+    "menuNormalModeBtn menuPlaceModeBtn menuSpotDifferenceModeBtn menuResumeGameBtn howToPlayMapOkBtn "
+    "howToPlayISpyOkBtn howToPlayTileGameOkBtn howToPlayTileRotGameOkBtn howToPlaySTDGameOkBtn howToPlayPogGameOkBtn "
+    "howToPlayJigSawGameOkBtn howToPlayMatchOneGameOkBtn howToPlayMatchTwoGameOkBtn howToPlayWordSearchGameOkBtn "
+    "howToPlayFinalPuzzle1OkBtn howToPlayFinalPuzzle2OkBtn howToPlayFinalPuzzle3OkBtn listBoxUpArrow "
+    "listBoxDownArrow levelSummaryBtnOk clueFoundBtnOk endMissionMainMenuBtn beginLevelOkBtn highScoreCloseBtn "
+    "highScoreArrowUpBtn highScoreArrowDownBtn finishUnlimitedMainMenuBtn finishBonusGameMainMenuBtn "
+    "unlimitedMapArrowLeft unlimitedMapArrowRight finalPuzzleCompleteStage1Btn finalPuzzleCompleteStage2Btn "
+    "match3Help2OkBtn finalSilhouettePuzzleArrowLeft finalSilhouettePuzzleArrowRight "
+    "instructionsBtn1 nextInstructionsBtn1 nextInstructionsBtn2 nextInstructionsBtn3 prevInstructionsBtn1 "
+    "prevInstructionsBtn2 prevInstructionsBtn3 mainOverlayDoneBtn1 mainOverlayDoneBtn2 mainOverlayDoneBtn3 "
+    "mainOverlayDoneBtn4 helpDoneBtn1 helpDoneBtn2 helpDoneBtn4 helpDoneBtn5 helpDoneBtn6 helpDoneBtn6a "
+    "helpDoneBtn7 helpDoneBtn8 helpDoneBtn9 helpDoneBtn10 helpDoneBtn10a helpDoneBtn11 helpDoneBtn13 helpDoneBtn14 "
+    "helpDoneBtn15 helpDoneBtn16 helpDoneBtn17 nextHelpBtn1 nextHelpBtn2 nextHelpBtn4 nextHelpBtn6 nextHelpBtn6a "
+    "prevHelpBtn2 prevHelpBtn4 prevHelpBtn6a prevHelpBtn11";
+
+// The least a main document holds: every node the game binds or looks up, each
+// page hidden, every dialog with its frame and overlay, every command on a button.
+std::string minimalMainDocument() {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xui>\n<group id=\"res\">\n"
+        "<texture id=\"tstrip\" uri=\"gfx/fonts/small.png\"/>\n<font id=\"fnt_debug\" tex=\"tstrip\" baseline=\"4\"/>\n"
+        "<audiostream id=\"as\" uri=\"music/mainmenu.ogg\"/>\n</group>\n<musicplayer id=\"music\"/>\n";
+    for (const std::string& track : names("mainmenu eyespy1 eyespy2 minigametheme bonusgame"))
+        xml += "<musictrack name=\"" + track + "\" audiostream=\"as\"/>\n";
+    xml +=
+        "<cursor id=\"cursor\" shape=\"arrow\"/>\n"
+        "<ka:pda id=\"pda\"><ka:pausebutton id=\"pausebutton\"/><ka:rohint id=\"hintbutton\"/></ka:pda>\n";
+    std::map<std::string, std::string> inside = {
+        {"jswgame", "<ka:jswgamepuzzle id=\"jswgamepuzzle\"/>"},
+        {"matchtwogame", "<ka:matchtwogameboard id=\"m2board\"/>"},
+        {"finaljswgame", "<ka:jswgamepuzzle id=\"finaljswgamepuzzle\"/>"},
+        {"finalpuzzle", "<container id=\"finalpuzzlestages\"/>"},
+        {"finalsilhouettepuzzle", "<container id=\"finalsilhouettepuzzlelevel\"/>"},
+    };
+    for (const std::string& page :
+         names("map eyespyarea spotdiffgame tilegame tilerotgame placegame silhouettegame jswgame wordsearchgame "
+               "wordjumblegame matchonegame matchtwogame matchthreegame finaljswgame finalpuzzle "
+               "finalsilhouettepuzzle mainmenu")) {
+        xml += "<ka:" + page + " id=\"" + page + "\" flags=\"traverse\">" + inside[page] + "</ka:" + page + ">\n";
+    }
+    xml +=
+        "<container id=\"missionsummary\" flags=\"traverse\"><ka:wincontainer id=\"wincontainer2\"/></container>\n"
+        "<ka:container id=\"pauseoverlay\" flags=\"traverse\"/>\n<container id=\"named\">"
+        "<ka:wincontainer id=\"wincontainer\"/><ka:missiondialog id=\"startmissiondlg\"/>"
+        "<ka:missiondialog id=\"endmissiondlg\"/><label id=\"missionplayername\"/>"
+        "<label id=\"endmissionplayername\"/><ka:hscoretable id=\"hstable\"/>\n";
+    for (const std::string& command : names(kCommands)) xml += "<ka:allbutton value=\"" + command + "\"/>\n";
+    xml += "</container>\n";
+    for (const std::string& dialog : names(kDialogs)) {
+        std::string overlay = dialog == "newPlayerDlg" ? "<button/><button/><button/><button/><button/><button/>"
+                                                         "<label/><label/>"
+                                                       : "";
+        xml += "<frame id=\"" + dialog + "_frame\" flags=\"traverse\"/><container id=\"" + dialog +
+               "_ov\" flags=\"traverse\">" + overlay + "</container><ka:leavedialog id=\"" + dialog + "\" frame=\"" +
+               dialog + "_frame\" overlay=\"" + dialog + "_ov\"/>\n";
+    }
+    return xml + "<image id=\"minimize\" flags=\"traverse update\"/>\n</xui>\n";
+}
+
+std::string highScoreRow(const std::string& name, int score) {
+    return "\t<ka:hscorerow x=\"0\" y=\"0\" w=\"800\" h=\"50\" name=\"" + name + "\" score=\"" + std::to_string(score) +
+           "\" time=\"7200.000000\" locks=\"18\" string=\"@ID_HSCORE_DATA\" gender=\"female\" />\n";
+}
+
+std::string highScores(const std::string& rows) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- V1.0.0.0 -->\n<xui>\n" + rows + "</xui>\n";
+}
 
 class ContentCheck : public ::testing::Test {
 protected:
@@ -59,6 +165,13 @@ TEST_F(ContentCheck, AMatchThreeBoardWithFiveTypesAndLongBlastsPasses) {
               document("<ka:matchthreegameboard rows=\"8\" cols=\"8\"><container id=\"itemtypes\">" + types +
                        "</container><image id=\"bombanim_down\" tex=\"t\" w=\"1\" h=\"13\" framew=\"1\" "
                        "frameh=\"13\"/></ka:matchthreegameboard>"));
+    CommandResult r = check();
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ContentCheck, AMinimalMainDocumentWithItsHighScoresPasses) {
+    writeFile(tree() + "/envs.mse", minimalMainDocument());
+    writeFile(tree() + "/highscore.mse", highScores(highScoreRow("Tamsin", 42000) + highScoreRow("Pip", 9000)));
     CommandResult r = check();
     EXPECT_EQ(r.status, 0) << r.err;
 }
@@ -159,6 +272,58 @@ const Fault kFaults[] = {
               "h=\"13\" framew=\"13\" frameh=\"13\"/></ka:matchthreegameboard>"),
      "needs more than 15 frames (it has 4)"},
     {"MusicTableWithSpaces", "loose/music.txt", "harbour = eyespy1\n", "no spaces"},
+    {"MusicTableWithAnUnknownTheme", "loose/music.txt", "harbour=eyespy3\n", "none of the game's themes"},
+    {"MusicTableSceneTwice", "loose/music.txt", "harbour=eyespy1\nharbour=eyespy2\n", "scene \"harbour\" given twice"},
+    {"ConfigKeyTwice", "loose/config.txt", "musicvol=80\nmusicvol=90\n", "musicvol given twice"},
+    {"ConfigCompanyNameWithASlash", "loose/config.txt", "distributorname=Velmora/Games\n", "no \"/\""},
+    {"UnknownGameElement", "case.xui", document("<ka:leavedailog id=\"d\"/>"), "no game element has this name"},
+    {"ReferenceToAGameElementOfTheWrongKind", "case.xui", document("<ka:roimage id=\"r\"/><image tex=\"r\"/>"),
+     "names a <ka:roimage>, not a texture"},
+    {"DialogFrameOfTheWrongKind", "case.xui",
+     document("<container id=\"c\"/><ka:leavedialog frame=\"c\" overlay=\"c\"/>"), "names a <container>, not a frame"},
+    {"DialogOverlayUnknown", "case.xui", document("<frame id=\"fr\"/><ka:leavedialog frame=\"fr\" overlay=\"none\"/>"),
+     "no element of this document has this id"},
+    {"ScoreFontOfTheWrongKind", "case.xui", document("<ka:score scorefont=\"t\"/>"), "names a <texture>, not a font"},
+    {"HighScoreTableWithChildren", "case.xui", document("<ka:hscoretable><ka:hscorerow/></ka:hscoretable>"),
+     "write it empty"},
+    {"KindBoundOnlyOnce", "envs.mse",
+     mainDocument("<ka:mainmenu id=\"a\" flags=\"traverse\"/><ka:mainmenu id=\"b\" flags=\"traverse\"/>"),
+     "the game binds only the first <ka:mainmenu>"},
+    {"LookedUpIdMissing", "envs.mse", mainDocument(""), "the code looks up <image id=\"minimize\">: missing"},
+    {"LookedUpIdOfTheWrongKind", "envs.mse", mainDocument("<label id=\"hintbutton\"/>"),
+     "the code looks this id up as <ka:rohint id=\"hintbutton\">"},
+    {"DialogMissing", "envs.mse", mainDocument(""), "the code looks up <ka:leavedialog id=\"endMissionDlg\">: missing"},
+    {"DialogWithoutItsFrame", "envs.mse",
+     mainDocument("<container id=\"o\"/><ka:leavedialog id=\"rankUpDlg\" overlay=\"o\"/>"), "a dialog needs its frame"},
+    {"PageMissing", "envs.mse", mainDocument(""), "the game switches to a <ka:mainmenu> page: there is none"},
+    {"PageVisible", "envs.mse", mainDocument("<ka:map id=\"map\" flags=\"traverse render\"/>"), "a page starts hidden"},
+    {"MissionSummaryVisible", "envs.mse", mainDocument("<container id=\"missionsummary\"/>"), "a page starts hidden"},
+    {"PauseOverlayAnEngineContainer", "envs.mse", mainDocument("<ka:pausebutton/><container id=\"pauseoverlay\"/>"),
+     "the pause overlay is a <ka:container>"},
+    {"PauseOverlayBeforeThePauseButton", "envs.mse",
+     mainDocument("<ka:container id=\"pauseoverlay\" flags=\"traverse\"/><ka:pausebutton/>"),
+     "the pause overlay follows the pause button"},
+    {"CommandMisspelt", "envs.mse", mainDocument("<ka:allbutton value=\"menuInstructionsBtn\"/>"),
+     "no command has this name"},
+    {"CommandWithoutAButton", "envs.mse", mainDocument(""), "no <ka:allbutton value=\"menuIntructionsBtn\">"},
+    {"NewPlayerWarningNotALabel", "envs.mse",
+     mainDocument("<frame id=\"f\"/><container id=\"o\"><button/><button/><button/><button/><button/><button/><label/>"
+                  "<button/></container><ka:leavedialog id=\"newPlayerDlg\" frame=\"f\" overlay=\"o\"/>"),
+     "child 7 of the new-player dialog's overlay must be a label"},
+    {"MemoryBoardNotEmpty", "envs.mse",
+     mainDocument("<ka:matchtwogameboard><ka:matchtwogametile/></ka:matchtwogameboard>"),
+     "starts empty: leaving a level"},
+    {"FinalContainerNotEmpty", "envs.mse", mainDocument("<container id=\"finalpuzzlestages\"><image/></container>"),
+     "starts empty: the final puzzle"},
+    {"ThemeTrackMissing", "envs.mse", mainDocument(""), "the game plays the music track \"bonusgame\""},
+    {"HighScoreFileMissing", "envs.mse", mainDocument("<ka:hscoretable/>"),
+     "highscore.mse at the first start: missing"},
+    {"HighScoresWithoutRows", "highscore.mse", highScores(""), "no row"},
+    {"HighScoreRowNotAsWritten", "highscore.mse", highScores("    <ka:hscorerow name=\"Pip\" score=\"9000\"/>\n"),
+     "a row is a tab and"},
+    {"HighScoresOutOfOrder", "highscore.mse", highScores(highScoreRow("Pip", 9000) + highScoreRow("Tamsin", 42000)),
+     "rows go by falling score"},
+    {"HighScoresWithoutTheirHeader", "highscore.mse", "<xui>\n</xui>\n", "write <?xml version"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),

@@ -1,12 +1,16 @@
 // The real executable under a private X server: its window is looked at,
 // then closed the way a window manager closes it.
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
 #include <thread>
+#include <vector>
 
+#include "game_harness.h"
 #include "x_server.h"
 
 using namespace std::chrono_literals;
@@ -83,6 +87,115 @@ TEST_P(GameWindow, TheWindowShowsTheIconOfTheSampleContent) {
     ASSERT_EQ(hints.status, 0) << hints.err;
     EXPECT_NE(hints.out.find("bitmap id # to use for icon:"), std::string::npos) << hints.out;
     EXPECT_NE(hints.out.find("bitmap id # of mask for icon:"), std::string::npos) << hints.out;
+    closeAndExpectAQuietEnd(window);
+}
+
+// A window's picture as xwd writes it (a TrueColor visual), read back as
+// 0xRRGGBB.
+class XwdPicture {
+public:
+    explicit XwdPicture(const std::string& bytes) : bytes_(bytes) {
+        if (bytes_.size() < 100 || field(1) != 7 || field(12) == 0) return;
+        const uint32_t headerSize = field(0), colours = field(19);
+        width_ = static_cast<int>(field(4));
+        height_ = static_cast<int>(field(5));
+        msbFirst_ = field(7) == 1;
+        bitsPerPixel_ = static_cast<int>(field(11));
+        bytesPerLine_ = static_cast<int>(field(12));
+        masks_[0] = field(14);
+        masks_[1] = field(15);
+        masks_[2] = field(16);
+        pixels_ = headerSize + colours * 12;
+        if (bytes_.size() < pixels_ + static_cast<size_t>(bytesPerLine_) * height_) width_ = height_ = 0;
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint32_t rgb(int x, int y) const {
+        const int bytes = bitsPerPixel_ / 8;
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + pixels_ + y * bytesPerLine_ + x * bytes;
+        uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i) value |= uint32_t(p[msbFirst_ ? i : bytes - 1 - i]) << (8 * (bytes - 1 - i));
+        uint32_t out = 0;
+        for (uint32_t mask : masks_) {
+            int shift = 0;
+            while (mask != 0 && !(mask >> shift & 1)) ++shift;
+            const uint32_t top = mask >> shift;
+            out = out << 8 | ((value & mask) >> shift) * 255 / (top == 0 ? 1 : top);
+        }
+        return out;
+    }
+
+private:
+    uint32_t field(int i) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + 4 * i;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+
+    std::string bytes_;
+    int width_ = 0;
+    int height_ = 0;
+    bool msbFirst_ = false;
+    int bitsPerPixel_ = 0;
+    int bytesPerLine_ = 0;
+    uint32_t masks_[3] = {};
+    size_t pixels_ = 0;
+};
+
+bool near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+struct Spot {
+    int x, y;
+    uint32_t rgb;
+};
+
+// The main menu as the game draws it on SDL's dummy video after the splash
+// sequence: the points of a grid that stay the same over two more seconds
+// (the fogs drift), with their colours.
+std::vector<Spot> mainMenuSpots() {
+    testing_support::GameHarness game;
+    std::vector<Spot> spots;
+    if (!game.runUntil([&] { return game.app().getPage() == 1 && !game.app().hasEffect(); }, 1000, "the main menu"))
+        return spots;
+    for (int y = 10; y < 600; y += 20)
+        for (int x = 10; x < 800; x += 20) spots.push_back(Spot{x, y, game.pixel(x, y)});
+    game.step(50);
+    std::vector<Spot> steady;
+    for (const Spot& s : spots)
+        if (game.pixel(s.x, s.y) == s.rgb) steady.push_back(s);
+    return steady;
+}
+
+TEST_P(GameWindow, TheSplashSequenceEndsOnTheMainMenu) {
+    if (!testing_support::onPath("xwd")) GTEST_SKIP() << "xwd is not installed (scripts/setup.sh installs it)";
+    const std::vector<Spot> spots = mainMenuSpots();
+    ASSERT_GT(spots.size(), 400u);  // most of the menu stands still
+    const std::string window = start([](const TempDir& dir) {
+        for (const char* name : {"Brindlemoor.o", "Brindlemoor.z"})
+            std::filesystem::copy_file(std::string(BRINDLEMOOR_BUILD_DIR) + "/game/" + name, dir.file(name));
+    });
+    ASSERT_FALSE(window.empty()) << info_ << errors();
+    // The sequence takes about 17 s at 25 frames a second.
+    const int tolerance = GetParam() == 16 ? 10 : 3;
+    size_t matching = 0, first = 0;
+    for (int attempt = 0; attempt < 60 && matching < spots.size() * 9 / 10; ++attempt) {
+        std::this_thread::sleep_for(1s);
+        testing_support::CommandResult shot = server().run(
+            {"xwd", "-id", window, "-silent", "-out", dir_.file("menu.xwd")});
+        ASSERT_EQ(shot.status, 0) << shot.err;
+        const XwdPicture picture(readFile(dir_.file("menu.xwd")));
+        ASSERT_EQ(picture.width(), 800);
+        ASSERT_EQ(picture.height(), 600);
+        matching = 0;
+        for (const Spot& s : spots) matching += near(picture.rgb(s.x, s.y), s.rgb, tolerance);
+        if (attempt == 0) first = matching;
+    }
+    // A second in, the distributor's splash is no main menu.
+    EXPECT_LT(first, spots.size() / 2);
+    EXPECT_GE(matching, spots.size() * 9 / 10) << matching << " of " << spots.size() << " points as the main menu's";
     closeAndExpectAQuietEnd(window);
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DocumentCheck.h"
+#include "MainDocumentCheck.h"
 #include "XmlTree.h"
 #include "application/kaScore.h"
 
@@ -109,6 +110,7 @@ void Checker::checkArchive() {
         checkLineEndings(name, *bytes);
         XmlDocument document = parseXml(*bytes);
         if (name == "scoring.txt") checkScoring(name, *bytes);
+        if (name == "highscore.mse") checkHighScores(name, *bytes);
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) continue;
         if (!document.error.empty() || !document.root) {
             content_.report.problem(name, "not well-formed XML: " + document.error);
@@ -167,6 +169,7 @@ void Checker::copyLooseFiles(const std::string& folder, const std::string& to) c
 void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& bytes) {
     static const char* keys[] = {"distributorlink", "distributorname", "fullscreen",
                                  "numberseparator", "musicvol",        "sfxvol"};
+    std::set<std::string> given;
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
@@ -193,6 +196,10 @@ void Checker::checkConfig(const std::string& path, const std::vector<uint8_t>& b
             content_.report.problem(where, "the value begins with a letter of its key, which the reader skips");
         }
         std::string k = key;
+        if (!given.insert(k).second) content_.report.problem(where, k + " given twice: the later line wins");
+        if (k == "distributorname" && (value.find('/') != std::string::npos || value == "." || value == "..")) {
+            content_.report.problem(where, "the company name is a folder of the data folder's path: no \"/\"");
+        }
         if ((k == "musicvol" || k == "sfxvol") && !isVolume(value)) {
             content_.report.problem(where, "a volume is a number from 0 to 100");
         }
@@ -231,24 +238,63 @@ void Checker::checkScoring(const std::string& name, const std::vector<uint8_t>& 
     }
 }
 
-void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::set<std::string> tracks;
-    bool knowTracks = false;
-    if (auto envs = content_.source.read("envs.mse")) {
-        XmlDocument main = parseXml(*envs);
-        knowTracks = main.root != nullptr;
-        for (const Element* e : main.elements) {
-            if (e->name == "musictrack") tracks.insert(e->get("name"));
+void Checker::checkHighScores(const std::string& name, const std::vector<uint8_t>& bytes) {
+    // The lines exactly as the game writes the file back.
+    static const std::regex row(
+        "\t<ka:hscorerow x=\"0\" y=\"0\" w=\"800\" h=\"50\" name=\"[^\"<]+\" score=\"(-?[0-9]{1,9})\" "
+        "time=\"[0-9]+\\.[0-9]{6}\" locks=\"[0-9]{1,9}\" string=\"@ID_HSCORE_DATA\" "
+        "(gender=\"(male|female|generic)\" )?/>");
+    static const std::regex version("<!-- .+ -->");
+    std::vector<std::string> text = lines(bytes);
+    auto where = [&](size_t index) { return name + ":" + std::to_string(index + 1); };
+    const char* opening[] = {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", nullptr, "<xui>"};
+    for (size_t i = 0; i < 3; ++i) {
+        bool fits = i < text.size() && (opening[i] ? text[i] == opening[i] : std::regex_match(text[i], version));
+        if (!fits) {
+            content_.report.problem(where(i), std::string("write ") + (opening[i] ? opening[i] : "<!-- VERSION -->") +
+                                                  " (the file's lines are the ones the game writes)");
+            return;
         }
     }
+    if (text.size() < 4 || text.back() != "</xui>") {
+        content_.report.problem(name, "the last line is </xui>");
+        return;
+    }
+    if (text.size() == 4) content_.report.problem(name, "no row: a table without rows never takes a score");
+    long previous = 0;
+    for (size_t i = 3; i + 1 < text.size(); ++i) {
+        std::smatch m;
+        if (!std::regex_match(text[i], m, row)) {
+            content_.report.problem(where(i),
+                                    "a row is a tab and <ka:hscorerow x=\"0\" y=\"0\" w=\"800\" h=\"50\" "
+                                    "name score time (six decimals) locks string=\"@ID_HSCORE_DATA\" [gender] />");
+            continue;
+        }
+        long score = std::stol(m[1].str());
+        if (i > 3 && score > previous) {
+            content_.report.problem(where(i), "rows go by falling score: the table inserts new scores by that order");
+        }
+        previous = score;
+    }
+}
+
+void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes) {
     static const std::regex entry("([a-z]+)=([A-Za-z0-9_]+)");
+    const std::optional<std::set<std::string>>& tracks = content_.mainDocumentTracks;
+    std::set<std::string> scenes;
     int number = 0;
     for (const std::string& line : lines(bytes)) {
         std::string where = path + ":" + std::to_string(++number);
         std::smatch m;
         if (!std::regex_match(line, m, entry)) {
             content_.report.problem(where, "write scene=track with no spaces (nothing is trimmed)");
-        } else if (knowTracks && !tracks.count(m[2].str())) {
+        } else if (!scenes.insert(m[1].str()).second) {
+            content_.report.problem(where, "scene \"" + m[1].str() + "\" given twice: the later line wins");
+        } else if (!gameTracks().count(m[2].str())) {
+            content_.report.problem(where, "\"" + m[2].str() +
+                                               "\" is none of the game's themes (mainmenu, eyespy1, eyespy2, "
+                                               "minigametheme, bonusgame)");
+        } else if (tracks && !tracks->count(m[2].str())) {
             content_.report.problem(where, "no music track \"" + m[2].str() + "\" in envs.mse");
         }
     }

@@ -26,6 +26,8 @@ private:
     void checkConfig(const std::string& path, const std::vector<uint8_t>& bytes);
     // Every key of the scorekeeper once, each with a whole number.
     void checkScoring(const std::string& name, const std::vector<uint8_t>& bytes);
+    // The starting high-score table, line by line as the game writes it.
+    void checkHighScores(const std::string& name, const std::vector<uint8_t>& bytes);
     void checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes);
 
     Content& content_;

@@ -3,6 +3,7 @@
 // string tables, and the decoded headers of pictures and sounds.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Content {
     Report& report;
     // "strings.xml#main" and the like: every section of every strings file.
     std::map<std::string, StringSection> sections;
+    // The music tracks of the main document, once it has been checked; nothing without one.
+    std::optional<std::set<std::string>> mainDocumentTracks;
 
     // The picture's header, or nothing when the entry is missing or the engine
     // would leave its texture empty (pictureProblem says why).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "MainDocumentCheck.h"
 #include "SoundRules.h"
 #include "Text.h"
 #include "base/Numbers.h"
@@ -98,6 +99,7 @@ void DocumentCheck::run() {
     }
     checkOwnTextures();
     checkLookups();
+    if (name_ == "envs.mse") MainDocumentCheck(content_, name_, document_, ids_).run();
 }
 
 void DocumentCheck::problem(const Element& e, const std::string& attribute, const std::string& message) {
@@ -117,9 +119,16 @@ std::string DocumentCheck::resolvedText(const std::string& value) const {
 void DocumentCheck::checkVocabulary(const Element& e) {
     size_t colon = e.name.find(':');
     if (colon != std::string::npos) {
-        if (e.name.substr(0, colon) != "ka") problem(e, "", "an unknown prefix: the loader skips the element");
+        if (e.name.substr(0, colon) != "ka") {
+            problem(e, "", "an unknown prefix: the loader skips the element");
+        } else if (!gameElement(e.name)) {
+            problem(e, "", "no game element has this name (names are exact, case included): the loader skips it");
+        }
         if (e.name == "ka:leavedialog" && !e.children.empty()) {
             problem(e, "", "a leave dialog is no container: what is written inside it attaches elsewhere");
+        }
+        if (e.name == "ka:hscoretable" && !e.children.empty()) {
+            problem(e, "", "the high-score table takes every child for a row: write it empty");
         }
         return;
     }
@@ -131,7 +140,7 @@ void DocumentCheck::checkVocabulary(const Element& e) {
     if (e.name == "clock" && !e.attributes.empty()) {
         problem(e, "", "the engine skips an unprefixed clock: the game's clock is ka:clock");
     }
-    bool control = isKindOf(rule->kind, kControl) || isKindOf(rule->kind, kContainer);
+    bool control = answers(e.name, kControl) || answers(e.name, kContainer);
     for (const auto& [attribute, value] : e.attributes) {
         if (attribute == "id" || attribute == "flags") continue;
         if (control &&
@@ -231,15 +240,13 @@ void DocumentCheck::findLinks() {
         }
         const Element* parent = e->parent;
         if (!parent) continue;
-        int kind = elementKind(parent->name);
-        bool holds = kind != kNoNode && (isKindOf(kind, kContainer) || isKindOf(kind, kGroup));
+        bool holds = answers(parent->name, kContainer) || answers(parent->name, kGroup);
         const Element* link = holds ? parent : linkParents_[parent->order];
         linkParents_[e->order] = link;
         if (!link) continue;
-        int ownKind = elementKind(e->name), linkKind = elementKind(link->name);
-        bool linked = (isKindOf(linkKind, kContainer) &&
-                       (isKindOf(ownKind, kControl) || isKindOf(ownKind, kContainer))) ||
-                      isKindOf(linkKind, kGroup);
+        bool linked = (answers(link->name, kContainer) &&
+                       (answers(e->name, kControl) || answers(e->name, kContainer))) ||
+                      answers(link->name, kGroup);
         reachable_[e->order] = linked && reachable_[link->order];
     }
 }
@@ -249,9 +256,8 @@ const Element* DocumentCheck::linkParent(const Element& e) const { return linkPa
 bool DocumentCheck::reachable(const Element& e) const { return reachable_[e.order]; }
 
 void DocumentCheck::checkLinking(const Element& e) {
-    int kind = elementKind(e.name);
-    if (kind == kNoNode || &e == document_.root.get()) return;
-    if (isResourceKind(kind)) {
+    if (elementKind(e.name) == kNoNode || &e == document_.root.get()) return;
+    if (isResource(e.name)) {
         const Element* parent = linkParent(e);
         const Element* root = document_.root.get();
         bool top = parent == root || (parent && parent->name == "group" && linkParent(*parent) == root);
@@ -286,8 +292,7 @@ bool DocumentCheck::follows(const Element& e, const std::string& name) const {
 
 void DocumentCheck::checkReferences(const Element& e) {
     const ElementRule* rule = engineElement(e.name);
-    if (!rule) return;
-    for (const AttributeRule& a : rule->attributes) {
+    for (const AttributeRule& a : rule ? rule->attributes : gameReferences(e.name)) {
         if (a.type != ValueType::kRef || !e.has(a.name) || e.get(a.name).empty()) continue;
         std::string id = e.get(a.name);
         const Element* target = resolve(id, e, a.readInPass0);
@@ -297,7 +302,7 @@ void DocumentCheck::checkReferences(const Element& e) {
                     later ? "defined after this element, but read while the document is still loading: "
                             "declare it first"
                           : "no element of this document has this id");
-        } else if (!isKindOf(elementKind(target->name), a.refKind)) {
+        } else if (a.refKind != kAnyKind && !answers(target->name, a.refKind)) {
             problem(e, a.name, "names a <" + target->name + ">, not a " + kindName(a.refKind));
         }
     }

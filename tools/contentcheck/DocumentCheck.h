@@ -2,7 +2,8 @@
 // The rules for one .xui-format document, each named after the fault it keeps
 // out of the game:
 //   vocabulary   every element is one the loader knows; every attribute one its
-//                element reads, with a value of the type it is read as
+//                element reads, with a value of the type it is read as; leave
+//                dialogs and high-score tables are written empty
 //   linking      resources sit directly under xui or in a group there (inside a
 //                container they are never linked, get no pass 1 and are never
 //                freed); every control is reachable from the document
@@ -20,6 +21,7 @@
 //   lookups      the nodes the code finds by id exist with their element
 //   match-three  a board has enough item types for its fill to end, and blast
 //                animations long enough to reach its farthest cell
+//   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
 #include <map>
