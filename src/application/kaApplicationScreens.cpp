@@ -34,6 +34,7 @@ constexpr float kTitleFadeIn = 1.75f;
 constexpr float kPageCrossFadeMs = 1000.0f;
 constexpr float kSceneFade = 0.5f;
 constexpr float kEndTolerance = 0.002f;
+constexpr float kInstantSpeed = 1.0e6f;
 constexpr float kMusicFadeInterval = 0.25f;
 constexpr float kSlideBarSeconds = 0.25f;
 constexpr int kCapturedFlags = kNodeTraverse | kNodeRender;
@@ -171,7 +172,8 @@ void kaApplication::startScreenTransition(float from, float to, float durationMs
     ScreenFade& fade = screenFade_;
     fade.from = from;
     fade.to = to;
-    fade.speed = 1000.0f / durationMs;
+    // No duration: over by the first frame that takes time.
+    fade.speed = durationMs > 0.0f ? 1000.0f / durationMs : kInstantSpeed;
     fade.elapsed = 0.0f;
     fade.mode = mode;
     if (node != nullptr) captureScreenNode(node);

@@ -194,7 +194,7 @@ TEST_F(ScreenFades, EachFadeEndsOnTheFrameItsDurationGives) {
     };
     const Case cases[] = {
         {1.25f, false, true, 32}, {1.25f, false, false, 32}, {0.2f, false, true, 5}, {0.5f, false, false, 13},
-        {1.0f, true, true, 25},   {1.75f, true, true, 44},   {0.25f, true, true, 7},
+        {1.0f, true, true, 25},   {1.75f, true, true, 44},   {0.25f, true, true, 7}, {0.0f, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.seconds << " s " << (c.picture ? "cross-fade" : "veil")

@@ -181,6 +181,7 @@ struct Fault {
     std::string file;  // relative to the tree, or "loose/..." for the loose files
     std::string bytes;
     const char* message;
+    const char* removed = nullptr;  // an entry of the tree taken away as well
 };
 
 void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
@@ -191,6 +192,7 @@ TEST_P(ContentFault, IsReported) {
     const Fault& fault = GetParam();
     bool isLoose = fault.file.rfind("loose/", 0) == 0;
     writeFile(isLoose ? dir_.file(fault.file) : tree() + "/" + fault.file, fault.bytes);
+    if (fault.removed) fs::remove(tree() + "/" + fault.removed);
     CommandResult r = check();
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find(fault.message), std::string::npos) << r.err;
@@ -316,8 +318,8 @@ const Fault kFaults[] = {
     {"FinalContainerNotEmpty", "envs.mse", mainDocument("<container id=\"finalpuzzlestages\"><image/></container>"),
      "starts empty: the final puzzle"},
     {"ThemeTrackMissing", "envs.mse", mainDocument(""), "the game plays the music track \"bonusgame\""},
-    {"HighScoreFileMissing", "envs.mse", mainDocument("<ka:hscoretable/>"),
-     "highscore.mse at the first start: missing"},
+    {"HighScoreFileMissing", "envs.mse", mainDocument("<ka:hscoretable/>"), "highscore.mse at the first start: missing",
+     "highscore.mse"},
     {"HighScoresWithoutRows", "highscore.mse", highScores(""), "no row"},
     {"HighScoreRowNotAsWritten", "highscore.mse", highScores("    <ka:hscorerow name=\"Pip\" score=\"9000\"/>\n"),
      "a row is a tab and"},

@@ -9,12 +9,13 @@
 
 #include "Text.h"
 #include "application/kaNodeKinds.h"
+#include "controls/xuiFrame.h"
 #include "controls/xuiImage.h"
-#include "factory/kaXMLExtension.h"
 #include "game_harness.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
 #include "vfs/tzvfs.h"
+#include "widgets/kaLeaveDialog.h"
 
 namespace {
 
@@ -164,10 +165,10 @@ TEST_F(SampleDocuments, TheMainDocumentBindsItsEngineAndHeadsUpNodes) {
     EXPECT_FALSE(pause->hasFlags(kNodeRender));
 }
 
-// Each dialog: a hidden full-screen frame and a hidden full-screen overlay whose
-// panel draws a dialog image at its origin, behind an event floor (not for toasts).
+// Each dialog names its own hidden full-screen frame and overlay, plays the
+// paper sounds, and its overlay's panel draws a dialog image at its origin,
+// behind an event floor (not for toasts).
 TEST_F(SampleDocuments, EveryDialogHasItsHiddenFrameAndOverlayWithAPanel) {
-    const bool dialogClassExists = kaXMLExtension().createNode(L"leavedialog") != nullptr;
     int dialogs = 0;
     for (const wchar_t* name : kDialogs) {
         const std::wstring id(name);
@@ -182,9 +183,13 @@ TEST_F(SampleDocuments, EveryDialogHasItsHiddenFrameAndOverlayWithAPanel) {
         EXPECT_FALSE(overlay->hasFlags(kNodeRender));
         const Rect whole = overlay->getRect(true);
         EXPECT_TRUE(whole.x == 0 && whole.y == 0 && whole.w == 800 && whole.h == 600);
-        if (dialogClassExists) {
-            EXPECT_NE(find(id, 170), nullptr);
-        }
+        auto* dialog = dynamic_cast<kaLeaveDialog*>(find(id, 170));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(static_cast<xuiNode*>(dialog->getFrame()), frame);
+        EXPECT_EQ(dialog->getOverlay(), overlay);
+        EXPECT_NE(dialog->getOpenSound(), nullptr);
+        EXPECT_NE(dialog->getCloseSound(), nullptr);
+        EXPECT_EQ(dialog->getTime() > 0, isToast(id));
         if (clue) continue;
         const int floor = isToast(id) ? 0 : 1;
         ASSERT_GT(overlay->getChildCount(), floor);
