@@ -437,6 +437,8 @@ private:
     void closeSceneMessage(const wchar_t* dialog);
     void chooseSceneKind(int kind);
     void closeHowToPlay(const wchar_t* dialog, bool enableHint);
+    // The current page's first help page; null when it has none.
+    kaLeaveDialog* firstHelpPage() const;
     // Closes one page and opens another, each at once when named; true.
     bool turnPage(const wchar_t* close, const wchar_t* open);
     // The player list and the select-player list box are not built yet: no

@@ -410,10 +410,17 @@ kaApplication::CommandTable kaApplication::gameCommands() {
              app.setPageInteractive(true);
              app.hideDialog(app.getDialog(L"inGameOptionsDlg"), kShortClose);
          }},
+        // A page without help leaves the menu as its resume button does: the
+        // menu froze the page, and no help page's done button would free it.
         {L"menuIntructionsBtn",
          [](kaApplication& app) {
              app.hideDialog(app.getDialog(L"menuDialog"), 0.0f);
-             app.showInstructions();
+             if (app.firstHelpPage() != nullptr) {
+                 app.showInstructions();
+                 return;
+             }
+             app.setPageAnimationsPaused(false);
+             app.setPageInteractive(true);
          }},
         {L"menuNormalModeBtn", [](kaApplication& app) { app.chooseSceneKind(0); }},
         {L"menuPlaceModeBtn", [](kaApplication& app) { app.chooseSceneKind(1); }},
@@ -564,7 +571,12 @@ void kaApplication::closeSceneMessage(const wchar_t* dialog) {
     setSceneItemsDisabled(false);
 }
 
+// The menu froze the page when it opened; a mode button leaves the menu as
+// its resume button does, or the page would stay frozen with the heads-up
+// display's menu disabled.
 void kaApplication::chooseSceneKind(int kind) {
+    setPageAnimationsPaused(false);
+    setPageInteractive(true);
     hideDialog(getDialog(L"menuDialog"), kShortClose);
     sceneKind_ = kind;
 }
@@ -660,6 +672,10 @@ bool kaApplication::onHelpButton(const std::wstring& value) {
 }
 
 void kaApplication::showInstructions() {
+    if (kaLeaveDialog* first = firstHelpPage()) showDialog(first, 1, 0.0f);
+}
+
+kaLeaveDialog* kaApplication::firstHelpPage() const {
     const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
     const wchar_t* first = nullptr;
     switch (page_) {
@@ -676,7 +692,7 @@ void kaApplication::showInstructions() {
     // once those are built.
     default: break;
     }
-    if (first != nullptr) showDialog(getDialog(first), 1, 0.0f);
+    return first == nullptr ? nullptr : getDialog(first);
 }
 
 // --- The options dialog ---

@@ -181,4 +181,28 @@ TEST_F(ArchiveCommands, TheMapsHelpChainRunsFromTheInGameMenu) {
     }
 }
 
+// The way back from the map: the in-game menu chooses the next scene's kind,
+// asks through leaveGameDlg before the main menu, and the main menu fades in.
+TEST_F(ArchiveCommands, TheInGameMenuLeavesTheMapOnlyAfterAsking) {
+    app().changeScreen(7);
+    ASSERT_TRUE(game.runUntil([this] { return app().getPage() == 2 && !app().hasEffect(); }, 200, "the map"));
+    closeAll();
+    app().setPageInteractive(true);
+    const std::pair<const wchar_t*, const wchar_t*> steps[] = {
+        {L"pdamenu", L"menuDialog"},           {L"menuPlaceModeBtn", nullptr}, {L"pdamenu", L"menuDialog"},
+        {L"menuMainMenuBtn", L"leaveGameDlg"}, {L"leaveGameNoBtn", nullptr},   {L"pdamenu", L"menuDialog"},
+        {L"menuMainMenuBtn", L"leaveGameDlg"},
+    };
+    for (const auto& [button, page] : steps) {
+        press(button);
+        EXPECT_EQ(join(openDialogs()), page == nullptr ? "" : join({page})) << join({button});
+    }
+    EXPECT_EQ(app().getSceneKind(), 1);
+    EXPECT_EQ(app().getPage(), 2);
+    press(L"leaveGameYesBtn");
+    EXPECT_EQ(app().getRequestedScreen(), 6);
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_TRUE(game.runUntil([this] { return app().getPage() == 1 && !app().hasEffect(); }, 100, "the main menu"));
+}
+
 }  // namespace

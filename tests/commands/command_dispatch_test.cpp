@@ -456,6 +456,34 @@ TEST_F(Commands, TheInstructionsOpenTheFirstHelpPageOfEachPage) {
     }
 }
 
+// The menu freezes the page and disables the heads-up display's menu; on a
+// page without help its instructions button gives both back, and on a page
+// with help the help page's done button does.
+TEST_F(Commands, TheMenusInstructionsNeverLeaveThePageFrozen) {
+    for (int page : {5, 2}) {
+        app().switchPage(page);
+        app().setPageInteractive(true);
+        command(L"pdaMenuBtn");
+        ASSERT_EQ(pdaButtons[kaPda::kMenuButton]->getState(), kButtonDisabled) << "page " << page;
+        command(L"menuIntructionsBtn");
+        if (page == 2) {
+            EXPECT_EQ(describe(openDialogs()), describe({L"helpDlg1"}));
+            command(L"helpDoneBtn1");
+        }
+        EXPECT_TRUE(openDialogs().empty()) << "page " << page;
+        EXPECT_NE(pdaButtons[kaPda::kMenuButton]->getState(), kButtonDisabled) << "page " << page;
+    }
+}
+
+// A mode button leaves the menu as its resume button does.
+TEST_F(Commands, AModeButtonGivesThePageBack) {
+    app().switchPage(2);
+    app().setPageInteractive(true);
+    command(L"pdaMenuBtn");
+    command(L"menuSpotDifferenceModeBtn");
+    EXPECT_NE(pdaButtons[kaPda::kMenuButton]->getState(), kButtonDisabled);
+}
+
 // Names that share a beginning stay apart: 6 closes only its own page.
 TEST_F(Commands, ADoneButtonClosesOnlyThePageOfItsOwnNumber) {
     open(L"helpDlg6");
