@@ -292,8 +292,8 @@ public:
     // 1 place the objects, 2 spot the difference.
     int getSceneKind() const { return sceneKind_; }
 
-    // What the commands hand over. Until its part is built each does nothing
-    // and answers as if no player existed.
+    // What the commands hand over. Until they are built they do nothing
+    // and answer as if no player existed.
     // Players.
     void createPlayer();                                // a player from the new-player dialog
     void selectPlayer();                                // the selected row's player becomes current
