@@ -203,11 +203,6 @@ public:
     static bool dialogEffectStep(RenderContext& ctx, kaApplication* app, void* data, float seconds);
     void captureDialog(xuiNode* overlay);
     void restoreDialog();
-    // Ends the running screen fade or dialog effect as its last frame would:
-    // the captured node back in place, then its follow-up or completion (and
-    // any effect that one starts). Starting an effect calls it first, so no
-    // node is left in a finished effect's document.
-    void finishRunningEffect();
     // How many dialog completions have run.
     int getCompletionsRun() const { return completionsRun_; }
     // A bound dialog by its id; null when the main document lacks it.
@@ -480,7 +475,6 @@ private:
     // The steps both directions share; direction 1 shows, 2 hides.
     void runDialogEffect(xuiNode* overlay, int direction, float seconds, Completion completion);
     void finishDialogEffect();
-    void finishScreenFade();
     // True while the dialog effect holds this overlay in its document.
     bool isCapturedOverlay(const xuiNode* overlay) const;
     void renderDialogBackground();

@@ -16,9 +16,6 @@ namespace lum {
 
 namespace {
 
-// A completion may start another effect; a chain of them is finished too,
-// but never without end.
-constexpr int kMostChainedEffects = 32;
 constexpr float kEndTolerance = 0.002f;
 constexpr int kOverlayCaptureFlags = kNodeTraverse | kNodeRender;
 
@@ -181,26 +178,6 @@ void kaApplication::finishDialogEffect() {
     dialogEffectState_ = showing ? 2 : 0;
     // Taken first: the completion runs once, even when it starts the next effect.
     runCompletion(std::exchange(effect.completion, nullptr));
-}
-
-void kaApplication::finishScreenFade() {
-    const bool fadedIn = screenFade_.mode == 1;
-    releaseScreenNode();
-    inputBlocked_ = false;
-    setEffectCallback(nullptr, nullptr);
-    onTransitionFinished(fadedIn);
-}
-
-void kaApplication::finishRunningEffect() {
-    for (int i = 0; i < kMostChainedEffects && effectCallback_ != nullptr; ++i) {
-        if (effectCallback_ == &dialogEffectStep) {
-            finishDialogEffect();
-        } else if (isScreenFadeRunning()) {
-            finishScreenFade();
-        } else {
-            return;  // someone else's effect: it is simply replaced
-        }
-    }
 }
 
 bool kaApplication::isCapturedOverlay(const xuiNode* overlay) const {

@@ -340,8 +340,7 @@ void kaApplication::bindHandOvers() {
     pda_ = firstOf<kaPda>(kKindPda, main);
     if (pda_ != nullptr) {
         pda_->setHost(this);
-        // Relaxed mode comes with the options; until they are read, the clock runs.
-        pda_->setRelaxedMode(false);
+        pda_->setRelaxedMode(options_.isRelaxedMode());
         score_ = pda_->getScore();
         if (score_ != nullptr) score_->setHost(this);
     }
@@ -423,8 +422,8 @@ kaLeaveDialog* kaApplication::getDialog(const std::wstring& id) const {
     return nullptr;
 }
 
-// --- What the bound nodes call back. Each does nothing until the part of
-// the game it belongs to is built. ---
+// --- What the bound nodes call back. What belongs to a part of the game
+// still to be built does nothing yet; each names its part. ---
 
 // The level catalogue's unlimited set.
 bool kaApplication::isUnlimitedLevelSet() { return false; }
@@ -450,8 +449,7 @@ void kaApplication::showEyeSpyHint() {}
 
 void kaApplication::resetHintRecharge() {}
 
-// The options' unlimited hints.
-bool kaApplication::hasUnlimitedHints() { return false; }
+bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 
 // The random-click warning dialog: with none to show, every miss counts.
 bool kaApplication::checkRandomClickWarning() { return true; }
