@@ -188,6 +188,11 @@ public:
     void setTransitionDelay(float seconds) { transitionDelay_ = seconds; }
     bool isScreenFadeRunning() const;
     bool isCrossFadeRunning() const { return effectCallback_ == &fadeInStep; }
+    // Ends the running screen fade or dialog effect as its last frame would:
+    // the captured node back in place, then its follow-up or completion (and
+    // any effect that one starts). Starting an effect calls it first, so no
+    // node is left in a finished effect's document.
+    void finishRunningEffect();
     // Puts a captured node back and drops the running effect without its
     // follow-up (shut-down).
     void abandonRunningEffect();
@@ -394,6 +399,7 @@ private:
     void centreSplashPicture(xuiImage* image) const;
     // The steps of the screens.
     void crossFadeToPage(int screen, int page);
+    void finishScreenFade();
     void loadResourcesOnce();
     // A screen without a node is passed over: its follow-up runs at once.
     void skipScreen(int screen, bool fadedIn);

@@ -37,6 +37,9 @@ constexpr float kEndTolerance = 0.002f;
 constexpr float kInstantSpeed = 1.0e6f;
 constexpr float kMusicFadeInterval = 0.25f;
 constexpr float kSlideBarSeconds = 0.25f;
+// A follow-up may start another effect; a chain of them is finished too,
+// but never without end.
+constexpr int kLongestEffectChain = 32;
 constexpr int kCapturedFlags = kNodeTraverse | kNodeRender;
 
 bool hasPicture(const xuiImage* image) {
@@ -262,6 +265,28 @@ bool kaApplication::fadeInStep(RenderContext& ctx, kaApplication* app, void* dat
     }
     if (fadeReachedEnd(fade, p)) app->finishScreenFade();
     return false;
+}
+
+void kaApplication::finishScreenFade() {
+    const bool fadedIn = screenFade_.mode == 1;
+    releaseScreenNode();
+    inputBlocked_ = false;
+    setEffectCallback(nullptr, nullptr);
+    onTransitionFinished(fadedIn);
+}
+
+void kaApplication::finishRunningEffect() {
+    for (int i = 0; i < kLongestEffectChain && effectCallback_ != nullptr; ++i) {
+        if (effectCallback_ == &dialogEffectStep) {
+            finishDialogEffect();
+        } else if (isScreenFadeRunning()) {
+            finishScreenFade();
+        } else {
+            // Someone else's effect has nothing to put back.
+            inputBlocked_ = false;
+            setEffectCallback(nullptr, nullptr);
+        }
+    }
 }
 
 bool kaApplication::isScreenFadeRunning() const {
