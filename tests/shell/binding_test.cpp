@@ -150,6 +150,8 @@ constexpr char kOddDocument[] = R"(<?xml version="1.0" encoding="utf-8"?>
   <ka:pda id="pda1"/>
   <ka:pda id="pda2"/>
   <ka:leavedialog id="helpDlg1" overlay="t_link"/>
+  <group id="grp"/>
+  <ka:leavedialog id="helpDlg4" overlay="grp"/>
   <container id="ov2" x="10" y="20" w="201" h="101"/>
   <ka:leavedialog id="helpDlg2" overlay="ov2"/>
   <container id="ov3" x="10" y="20" w="100" h="100"/>
@@ -176,13 +178,16 @@ TEST(BindingOddDocuments, MissingNodesStayNullAndOddOverlaysAreLeftAlone) {
     // The listed dialogs there are, in the list's order; a texture as overlay
     // has no place to be centred in.
     const auto& dialogs = app.getDialogs();
-    ASSERT_EQ(dialogs.size(), 3u);
+    ASSERT_EQ(dialogs.size(), 4u);
     EXPECT_EQ(dialogs[0].first, L"helpDlg1");
     EXPECT_EQ(dialogs[1].first, L"helpDlg2");
-    EXPECT_EQ(dialogs[2].first, L"selectPlayerDlg");
+    EXPECT_EQ(dialogs[2].first, L"helpDlg4");
+    EXPECT_EQ(dialogs[3].first, L"selectPlayerDlg");
     EXPECT_EQ(app.getDialog(L"mainOverlayDlg1"), nullptr);
     auto* texture = static_cast<xuiTexture*>(findNode(L"t_link", kNodeTexture, app.getMainDocument()));
     ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(app.getDialog(L"helpDlg1")->getOverlay(), texture);
+    EXPECT_EQ(app.getDialog(L"helpDlg4")->getOverlay(), findNode(L"grp", kNodeGroup, app.getMainDocument()));
     std::unique_ptr<xuiDocument> unbound = app.loadDocument(L"odd.xui");
     ASSERT_TRUE(unbound);
     const auto* original = static_cast<xuiTexture*>(findNode(L"t_link", kNodeTexture, unbound.get()));
