@@ -401,8 +401,9 @@ private:
     void crossFadeToPage(int screen, int page);
     void finishScreenFade();
     void loadResourcesOnce();
-    // A screen without a node is passed over: its follow-up runs at once.
-    void skipScreen(int screen, bool fadedIn);
+    // Mode 1 fades the screen's node in, 2 out; a screen without a node is
+    // passed over: its follow-up runs at once.
+    void fadeScreenNode(int screen, int mode, float seconds, bool picture);
     void onSplashFinished(int screen, bool fadedIn);
     void onPageFadedIn(int screen);
     // True when the running fade or dialog effect took its node from under root.

@@ -31,7 +31,7 @@ constexpr float kSplashFade = 1.25f;
 constexpr float kSplashHold = 0.5f;
 constexpr float kTitleHold = 2.5f;
 constexpr float kTitleFadeIn = 1.75f;
-constexpr float kPageCrossFadeMs = 1000.0f;
+constexpr float kPageCrossFade = 1.0f;
 constexpr float kSceneFade = 0.5f;
 constexpr float kEndTolerance = 0.002f;
 constexpr float kInstantSpeed = 1.0e6f;
@@ -114,12 +114,7 @@ void kaApplication::crossFadeToPage(int screen, int page) {
     xuiUpdateTraversal(frameTime_).traverse(&root_);
     previousScreen_ = currentScreen_;
     currentScreen_ = screen;
-    xuiNode* node = getScreenNode(screen);
-    if (node == nullptr) {
-        skipScreen(screen, true);
-        return;
-    }
-    startScreenTransition(0.0f, 1.0f, kPageCrossFadeMs, node, 1, true);
+    fadeScreenNode(screen, 1, kPageCrossFade, true);
 }
 
 void kaApplication::fadeInScreen(int screen, float seconds, bool picture) {
@@ -134,31 +129,27 @@ void kaApplication::fadeInScreen(int screen, float seconds, bool picture) {
     }
     previousScreen_ = currentScreen_;
     currentScreen_ = screen;
-    xuiNode* node = getScreenNode(screen);
-    if (node == nullptr) {
-        skipScreen(screen, true);
-        return;
-    }
-    startScreenTransition(0.0f, 1.0f, seconds * 1000.0f, node, 1, picture);
+    fadeScreenNode(screen, 1, seconds, picture);
 }
 
 void kaApplication::fadeOutScreen(int screen, float seconds) {
     if (screen < kFirstScreen || screen > kLastScreen) return;
     finishRunningEffect();
-    xuiNode* node = getScreenNode(screen);
-    if (node == nullptr) {
-        skipScreen(screen, false);
-        return;
-    }
-    startScreenTransition(1.0f, 0.0f, seconds * 1000.0f, node, 2, false);
+    fadeScreenNode(screen, 2, seconds, false);
 }
 
-// The sequence goes on past a screen the documents lack instead of stopping
-// there; the hold before its fade-out was its own.
-void kaApplication::skipScreen(int screen, bool fadedIn) {
-    (void)screen;
-    if (!fadedIn) transitionDelay_ = 0.0f;
-    onTransitionFinished(fadedIn);
+// A screen the documents lack is passed over, its follow-up run at once, so
+// the sequence goes on instead of stopping there; the hold before its
+// fade-out was its own.
+void kaApplication::fadeScreenNode(int screen, int mode, float seconds, bool picture) {
+    const bool fadeIn = mode == 1;
+    xuiNode* node = getScreenNode(screen);
+    if (node == nullptr) {
+        if (!fadeIn) transitionDelay_ = 0.0f;
+        onTransitionFinished(fadeIn);
+        return;
+    }
+    startScreenTransition(fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f : 0.0f, seconds * 1000.0f, node, mode, picture);
 }
 
 void kaApplication::loadResourcesOnce() {

@@ -15,6 +15,7 @@
 #include "controls/xuiImage.h"
 #include "render/xuiTexture.h"
 #include "game_harness.h"
+#include "stand_in.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
@@ -242,16 +243,6 @@ TEST_F(Binding, UnbindingClearsEveryReferenceAndDeletesTheDocumentAndCursor) {
     // Frames run on without it.
     game.step(3);
 }
-
-// A node of a game kind whose class is not built yet.
-class StandIn : public xuiContainer {
-public:
-    explicit StandIn(int kind) : kind_(kind) {}
-    bool isKindOf(int kind) const override { return kind == kind_ || xuiContainer::isKindOf(kind); }
-
-private:
-    int kind_;
-};
 
 constexpr int kPuzzleKind = 159;
 

@@ -17,6 +17,7 @@
 #include "controls/xuiButton.h"
 #include "driver/DisplayDriver.h"
 #include "game_harness.h"
+#include "stand_in.h"
 #include "run/Main.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "tree/xuiContainer.h"
@@ -28,17 +29,6 @@ namespace lum::shell_test {
 namespace {
 
 using testing_support::GameHarness;
-
-// A container that answers one game kind more, for the pages whose classes
-// are not built yet.
-class StandIn : public xuiContainer {
-public:
-    explicit StandIn(int kind) : kind_(kind) {}
-    bool isKindOf(int kind) const override { return kind == kind_ || xuiContainer::isKindOf(kind); }
-
-private:
-    int kind_;
-};
 
 class SceneButton : public xuiButton {
 public:

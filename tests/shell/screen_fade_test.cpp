@@ -12,6 +12,7 @@
 #include "controls/xuiFrame.h"
 #include "controls/xuiImage.h"
 #include "game_harness.h"
+#include "stand_in.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
@@ -105,16 +106,6 @@ TEST(ScreenFadePixels, TheCrossFadeBlendsTheTitlesPictureOverTheLastFrameEveryFr
 }
 
 // --- On a main document of screen nodes built in code ---
-
-// A node of a game kind whose class is not built yet.
-class StandIn : public xuiContainer {
-public:
-    explicit StandIn(int kind) : kind_(kind) {}
-    bool isKindOf(int kind) const override { return kind == kind_ || xuiContainer::isKindOf(kind); }
-
-private:
-    int kind_;
-};
 
 constexpr int kSilhouetteKind = 121;  // screen 13: nothing follows its fades
 constexpr int kWordJumbleKind = 124;  // screen 16, page 11
