@@ -16,6 +16,7 @@
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
+#include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
@@ -46,7 +47,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaPdaHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
-                      public kaMissionDialogHost {
+                      public kaMissionDialogHost,
+                      public kaButtonHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -238,7 +240,6 @@ public:
     void setupEyeSpyScene();
     void loadEyeSpyScene(const std::wstring& scene);
     void stopTickingSound();
-    void setPdaButtonsEnabled(bool enabled);
     void startSpotDiffGame();
     void startTileGame();
     void startTileRotGame();
@@ -265,6 +266,70 @@ public:
     void startMatchThreePage();
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
+
+    // --- Commands ---
+    // A navigation button's value: the command of that exact name runs, and
+    // any other value does nothing.
+    void onButton(const std::wstring& value) override;
+    // The instruction pages and the help pages; true when the value was theirs.
+    bool onInstructionsButton(const std::wstring& value);
+    bool onHelpButton(const std::wstring& value);
+    // Opens, at once, the first help page of the current page.
+    void showInstructions();
+    // The options dialog's controls from the options, and back; missing
+    // controls are skipped.
+    void fillOptionsDialog(kaLeaveDialog* dialog);
+    void applyOptionsDialog(kaLeaveDialog* dialog);
+    // The heads-up display's hint, pause, menu, map and shuffle buttons.
+    void setPdaButtonsEnabled(bool enabled);
+    void setPdaForPage(int page, bool bonus);
+    void setupPdaForMiniGame(bool hintEnabled, bool showHint, bool showMap);
+    // The select-player list's arrows are only of use with five players or more.
+    void updateListArrows();
+    bool isNewPlayerFromList() const { return newPlayerFromList_; }
+    bool isOptionsAfterNewPlayer() const { return optionsAfterNewPlayer_; }
+    // The scene kind the next scene from the map starts in: 0 hidden objects,
+    // 1 place the objects, 2 spot the difference.
+    int getSceneKind() const { return sceneKind_; }
+
+    // What the commands hand over. Until they are built they do nothing
+    // and answer as if no player existed.
+    // Players.
+    void createPlayer();                                // a player from the new-player dialog
+    void selectPlayer();                                // the selected row's player becomes current
+    void deletePlayer();                                // the selected row's player and file go
+    bool isPlayerNameBlank(const std::wstring& name);   // nothing but spaces
+    bool isPlayerNameUnique(const std::wstring& name);  // no listed player has it
+    void showNewPlayerDialog(bool fromSelectDialog);    // prepares and opens newPlayerDlg
+    void updateSelectPlayerLabels(bool force);          // the select-player dialog's hints
+    void refreshMainMenu();                             // the main menu's player-dependent parts
+    void loadProfile(const std::wstring& fileName);     // the profile in that file becomes current
+    // Adventure.
+    void startAdventure();                                // the campaign from the profile's level
+    void restartLevel();                                  // the campaign's level progress from the start
+    void onGameLost();                                    // gameLostDlg has closed
+    void onFinalPuzzleLost();                             // finalPuzzleLostDlg has closed
+    void resumeMap();                                     // howToPlayGameDlg has closed
+    void startScene(const std::wstring& scene) override;  // a map button's scene starts
+    // Levels and modes.
+    void loadLevels(bool fromProfile);               // the catalogue that fits the profile
+    void pickRandomLocation();                       // a location for the bonus game
+    void startUnlimited();                           // a fresh seek-and-find game
+    void startUnlimitedBonus(bool fresh);            // the bonus game's catalogue and level
+    void startNextBonusGameLevel();                  // the bonus game's next level
+    void solveCurrentGame();                         // ends the current hidden-object part
+    void unloadMatchThreeLevel();                    // the match-three level leaves its page
+    void unloadFinalSilhouettePuzzle();              // the final silhouette puzzle leaves its page
+    void loadFinalPuzzle(const std::wstring& file);  // the final puzzle onto its page
+    // Completions.
+    void onLevelComplete();   // clues, times and the level summary
+    void onLevelSummaryOk();  // on to the next level's map
+    void onClueFoundOk();     // the clue dialog has closed
+    // Scenes.
+    void countFlyingLocks();                    // locks still flying count as collected
+    void hideHintDialogs();                     // the toasts close
+    void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
+    void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
 
     // Reads music.txt into the music table.
     void loadMusicTable();
@@ -348,6 +413,42 @@ private:
     void drawVersionText(RenderContext& ctx);
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
+
+    // The commands: a name and what it does, in the order they are tried.
+    struct Command {
+        const wchar_t* name;
+        void (*run)(kaApplication& app);
+    };
+    struct CommandTable {
+        const Command* commands;
+        int count;
+    };
+    static CommandTable playerCommands();
+    static CommandTable menuCommands();
+    static CommandTable gameCommands();
+    static CommandTable laterCommands();
+    bool runCommand(CommandTable table, const std::wstring& value);
+    // Every button directly in selectPlayerDlg's overlay; a negative alpha
+    // keeps the captions as they are.
+    void setSelectPlayerButtons(int state, float captionAlpha);
+    // newPlayerDlg's two warnings: the name is used, the name is empty.
+    void setNewPlayerWarnings(bool used, bool empty);
+    // The profile's immediate exit from leaveGameDlg's check box.
+    void takeImmediateExitChoice();
+    // The scene's message dialogs close and give the items back.
+    void closeSceneMessage(const wchar_t* dialog);
+    void chooseSceneKind(int kind);
+    void closeHowToPlay(const wchar_t* dialog, bool enableHint);
+    // The current page's first help page; null when it has none.
+    kaLeaveDialog* firstHelpPage() const;
+    // Closes one page and opens another, each at once when named; true.
+    bool turnPage(const wchar_t* close, const wchar_t* open);
+    // The player list and the select-player list box are not built yet: no
+    // players, no row (-1), no name typed.
+    int countPlayers() const;
+    int selectedPlayerRow() const;
+    std::wstring selectedPlayerName() const;
+    std::wstring enteredPlayerName() const;
 
     // Files and texts.
     std::map<std::wstring, std::wstring> musicTable_;

@@ -16,11 +16,13 @@
 #include "scenes/kaEyeSpyPlaylist.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
+#include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPda.h"
+#include "widgets/kaSceneButton.h"
 #include "xml/xuiXMLParser.h"
 
 namespace lum {
@@ -295,8 +297,13 @@ void kaApplication::bindHandOvers() {
     for (const wchar_t* id : {L"startmissiondlg", L"endmissiondlg"}) {
         if (auto* dialog = byId<kaMissionDialog>(id, kKindMissionDialog, main)) dialog->setHost(this);
     }
-    // The navigation buttons (kind 101) and the scene buttons (kind 183),
-    // every one of them, take the application once their classes exist.
+    // The navigation buttons and the scene buttons, every one of them.
+    for (xuiNode* node : findAllByType(kKindAllButton, main)) {
+        if (auto* button = dynamic_cast<kaAllButton*>(node)) button->setHost(this);
+    }
+    for (xuiNode* node : findAllByType(kKindSceneButton, main)) {
+        if (auto* button = dynamic_cast<kaSceneButton*>(node)) button->setHost(this);
+    }
     pda_ = firstOf<kaPda>(kKindPda, main);
     if (pda_ != nullptr) {
         pda_->setHost(this);

@@ -20,6 +20,4 @@ void kaApplication::loadEyeSpyScene(const std::wstring&) {}
 
 void kaApplication::stopTickingSound() {}
 
-void kaApplication::setPdaButtonsEnabled(bool) {}
-
 }  // namespace lum

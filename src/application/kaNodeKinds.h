@@ -4,6 +4,7 @@
 namespace lum {
 
 enum GameNodeKind : int {
+    kKindAllButton = 101,
     kKindClock = 102,
     kKindDialogImage = 103,
     kKindEditBox = 104,
@@ -59,7 +60,9 @@ enum GameNodeKind : int {
     kKindPauseButton = 177,
     kKindPda = 178,
     kKindQuitButton = 181,
+    kKindRadioButton = 182,
     kKindSceneButton = 183,
+    kKindSlider = 186,
     kKindUnpauseHotSpot = 188,
     kKindWinContainer = 189,
     kKindGameImage = 191,

@@ -3,6 +3,7 @@
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
 #include "elements/xuicmnXMLExtension.h"
+#include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
 #include "factory/kaDialogImageReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
@@ -15,8 +16,13 @@
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
+#include "factory/kaPauseButtonReader.h"
 #include "factory/kaPdaReader.h"
+#include "factory/kaRadioButtonReader.h"
+#include "factory/kaSceneButtonReader.h"
 #include "factory/kaScoreReader.h"
+#include "factory/kaSliderReader.h"
+#include "factory/kaUnderlayOverlayReader.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
@@ -28,6 +34,7 @@
 #include "scenes/kaEyeSpyPlaylist.h"
 #include "scenes/kaEyeSpySet.h"
 #include "tree/xuiContainer.h"
+#include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaDialogImage.h"
 #include "widgets/kaFloatingPoints.h"
@@ -36,7 +43,13 @@
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMissionDialog.h"
+#include "widgets/kaPauseButton.h"
 #include "widgets/kaPda.h"
+#include "widgets/kaQuitButton.h"
+#include "widgets/kaRadioButton.h"
+#include "widgets/kaSceneButton.h"
+#include "widgets/kaSlider.h"
+#include "widgets/kaUnpauseHotSpot.h"
 #include "xml/xmlAttributeList.h"
 #include "xml/xuiXMLParser.h"
 
@@ -61,6 +74,7 @@ struct Creation {
 
 // The elements whose classes exist; each later game class adds its row here.
 const Creation kCreations[] = {
+    {L"allbutton", make<kaAllButton>},
     {L"clock", make<kaClock>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<kaDialogImage>},
@@ -79,8 +93,14 @@ const Creation kCreations[] = {
     {L"leavedialog", make<kaLeaveDialog>},
     {L"mainmenu", make<kaMainMenu>},
     {L"missiondialog", make<kaMissionDialog>},
+    {L"pausebutton", make<kaPauseButton>},
     {L"pda", make<kaPda>},
+    {L"quitbutton", make<kaQuitButton>},
+    {L"radiobutton", make<kaRadioButton>},
     {L"score", make<kaScore>},
+    {L"slider", make<kaSlider>},
+    {L"scenebutton", make<kaSceneButton>},
+    {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
 };
 
@@ -109,7 +129,7 @@ constexpr Passes kNone = Passes::none;
 constexpr Passes kOne = Passes::passOne;
 constexpr Passes kEvery = Passes::every;
 const Dispatch kDispatch[] = {
-    {101, kOne, nullptr},  // allbutton
+    {kKindAllButton, kOne, reader<kaAllButton, readAllButton>},
     {kKindClock, kOne, reader<kaClock, readClock>},
     {kKindDialogImage, kOne, reader<kaDialogImage, readDialogImage>},
     {kKindEditBox, kOne, nullptr},
@@ -145,16 +165,17 @@ const Dispatch kDispatch[] = {
     {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
     {kKindMap, kEvery, nullptr},
     {kKindMissionDialog, kEvery, reader<kaMissionDialog, readMissionDialog>},
-    {177, kEvery, nullptr},  // pausebutton: also remembers the button for the overlay container
+    // The pause button is also remembered for the overlay container.
+    {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
     {kKindPda, kEvery, reader<kaPda, readPda>},
     {180, kEvery, nullptr},  // playerprofile
     {179, kEvery, nullptr},  // playeronlist
-    {181, kNone, nullptr},   // quitbutton
-    {182, kEvery, nullptr},  // radiobutton
+    {kKindQuitButton, kNone, nullptr},
+    {kKindRadioButton, kEvery, reader<kaRadioButton, readRadioButton>},
     {kNodeScore, kEvery, reader<kaScore, readScore>},
-    {186, kOne, nullptr},  // slider: its type value from "typevalue"
-    {kKindSceneButton, kEvery, nullptr},
-    {188, kEvery, nullptr},  // unpausehotspot
+    {kKindSlider, kOne, reader<kaSlider, readSlider>},
+    {kKindSceneButton, kEvery, reader<kaSceneButton, readSceneButton>},
+    {kKindUnpauseHotSpot, kEvery, reader<kaUnpauseHotSpot, readUnderlayOverlay>},
     {kKindGameImage, kEvery, reader<kaImage, readImage>},
     {111, kEvery, nullptr},  // rohint
     {114, kEvery, nullptr},  // spotdiffgame
@@ -216,6 +237,7 @@ void kaXMLExtension::initNode(xuiNode*, xuiNode* node, const xmlAttributeList& a
         if (entry.passes == Passes::none || (entry.passes == Passes::passOne && pass != 1)) return;
         if (entry.read) {
             entry.read(*node, attributes, cache, pass);
+            if (entry.kind == kKindPauseButton && pass == 1) rememberPauseButton(dynamic_cast<kaPauseButton*>(node));
         } else if (entry.kind == kNodeContainer) {
             if (auto* container = dynamic_cast<xuiContainer*>(node)) readOverlayContainer(*container, attributes, pass);
         }
@@ -223,11 +245,11 @@ void kaXMLExtension::initNode(xuiNode*, xuiNode* node, const xmlAttributeList& a
     }
 }
 
-void kaXMLExtension::readOverlayContainer(xuiContainer&, const xmlAttributeList& attributes, int pass) {
+void kaXMLExtension::readOverlayContainer(xuiContainer& node, const xmlAttributeList& attributes, int pass) {
     if (pass != 1 || lastPauseButton_ == nullptr) return;
     const std::wstring id = attributes.get(L"id");
     if (id != L"pauseoverlay" && id != L"eyespypauseoverlay") return;
-    // The pause button's class takes the container as its overlay here.
+    lastPauseButton_->setOverlay(&node);
 }
 
 void registerGameVocabulary(xuiXMLParser& parser) {

@@ -5,17 +5,12 @@
 
 namespace lum {
 
-kaMissionDialog::kaMissionDialog() : xuiControl(kKindMissionDialog) {}
+kaMissionDialog::kaMissionDialog() : kaDismissArea(kKindMissionDialog) {}
 
 bool kaMissionDialog::isKindOf(int kind) const { return kind == kKindMissionDialog || kind == kNodeControl; }
 
-bool kaMissionDialog::handleEvent(const InputEvent& event) {
-    if (event.type != kInputButtonDown || event.button.button != 1) return false;
-    if (!getRect(false).contains(event.button.x, event.button.y)) return false;
-    if (underlay_ != nullptr) underlay_->unfreeze();
-    if (overlay_ != nullptr) overlay_->hide();
+void kaMissionDialog::onDismissed() {
     if (host_ != nullptr) host_->onMissionDialogDone();
-    return true;
 }
 
 }  // namespace lum

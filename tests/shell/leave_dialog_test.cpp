@@ -15,6 +15,7 @@
 #include "controls/xuiFrame.h"
 #include "driver/DisplayDriver.h"
 #include "game_document.h"
+#include "pointer_at.h"
 #include "traversal/xuiUpdateTraversal.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiGroup.h"
@@ -26,25 +27,7 @@ namespace {
 constexpr int kFrozen = kNodeTraverse | kNodeRender;
 constexpr int kHidden = kNodeTraverse;
 
-// Puts the pointer where a test wants it, for the life of the object.
-class PointerAt {
-public:
-    explicit PointerAt(Point p) : saved_(displayDriver()) {
-        where_ = p;
-        displayDriver().getMouseState = [](int* x, int* y) -> uint8_t {
-            if (x) *x = where_.x;
-            if (y) *y = where_.y;
-            return 0;
-        };
-    }
-    ~PointerAt() { displayDriver() = saved_; }
-    PointerAt(const PointerAt&) = delete;
-    PointerAt& operator=(const PointerAt&) = delete;
-
-private:
-    static inline Point where_;
-    DisplayDriver saved_;
-};
+using testing_support::PointerAt;
 
 // "dlg": a page behind (a button at 100,100 50x20), a hidden dimming frame
 // and a hidden panel at 200,150 holding "ok" (absolute 210,170 100x30), the
