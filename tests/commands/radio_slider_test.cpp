@@ -192,11 +192,12 @@ protected:
     // them, so any address serves as the attached options here.
     kaOptions* attached() { return reinterpret_cast<kaOptions*>(&optionsStandIn_); }
 
-    audio_test::AudioDevice device;
-
 private:
+    // The channels play straight from these bytes, and the device's mixer
+    // thread reads them until the device closes: they must outlive it.
     audio_test::Block streamData_ = audio_test::monoWav(audio_test::constant(44100, 8000));
     audio_test::Block sampleData_ = audio_test::monoWav(audio_test::constant(44100, 8000));
+    audio_test::AudioDevice device_;
     AudioHandle stream_ = 0;
     AudioHandle effect_ = 0;
     int optionsStandIn_ = 0;
