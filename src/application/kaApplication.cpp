@@ -150,6 +150,9 @@ void kaApplication::loadResources() {
     xmlStringParser strings(strings_);
     if (!strings.load(L"main", L"strings.xml")) throw Exception("src\\kaApplication", 549, "string parser error");
     loadMainDocument();
+    // The splash screens still own the screen: the main document is neither
+    // drawn over them nor clicked through their holds until the first page.
+    if (mainDocument_ != nullptr && page_ == 0) mainDocument_->hide();
     loadMusicTable();
     if (score_ != nullptr) score_->loadConstants(L"scoring.txt");
 }

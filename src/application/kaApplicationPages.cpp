@@ -125,6 +125,7 @@ xuiNode* kaApplication::getPageNode(int page) const {
 void kaApplication::switchPage(int page) {
     if (page == page_) return;
     const int previous = page_;
+    if (previous == 0 && mainDocument_ != nullptr) mainDocument_->show();
     root_.invalidateAll();
     leavePage(previous, page);
     if (page == kMapPage) {

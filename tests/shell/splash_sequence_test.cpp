@@ -191,5 +191,30 @@ TEST(SplashSequence, TheResourcesLoadOnceWhicheverSplashPicturesThereAre) {
     }
 }
 
+// The main document is bound while the splash screens still show; nothing of
+// it may be drawn over the title as it holds, nor take its clicks.
+TEST(SplashSequence, TheTitleHoldsUntouchedByTheMainDocument) {
+    GameHarness game;
+    ASSERT_TRUE(game.started());
+    kaApplication& app = game.app();
+    // The hold: the title has cross-faded in and its fade-out waits.
+    ASSERT_TRUE(game.runUntil([&] { return app.getCurrentScreen() == 5 && app.getTransitionDelay() > 0.0f; }, 400,
+                              "the title's hold"));
+    // Away from the top left corner, where SDL draws its own pointer into the
+    // dummy display's screen.
+    const int points[][2] = {{120, 10}, {300, 14}, {760, 14}, {400, 540}, {100, 580}};
+    std::vector<uint32_t> title;
+    for (const auto& p : points) title.push_back(game.pixel(p[0], p[1]));
+    game.click(18, 14);  // where the heads-up display's menu button lies
+    game.step(20);
+    ASSERT_GT(app.getTransitionDelay(), 0.0f) << "still holding";
+    for (size_t i = 0; i < title.size(); ++i)
+        EXPECT_EQ(game.pixel(points[i][0], points[i][1]), title[i]) << points[i][0] << "," << points[i][1];
+    EXPECT_EQ(app.getDialogEffectState(), 0);
+    // The first page brings the main document back.
+    ASSERT_TRUE(game.runUntil([&] { return app.getPage() == 1; }, 200, "the main menu"));
+    EXPECT_TRUE(app.getMainDocument()->hasFlags(kNodeUpdate | kNodeRender | kNodeEvents));
+}
+
 }  // namespace
 }  // namespace lum::shell_test
