@@ -152,6 +152,8 @@ std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& nam
 // --- The splash document ---
 
 void kaApplication::loadSplashScreens() {
+    // A second load replaces the first whole, title animation included.
+    releaseSplashScreens();
     splashDocument_ = loadDocument(L"splashscreens.xui");
     if (!splashDocument_) throw ArgumentNullException("missing or bad splash screens file!");
     xuiDocument* splash = splashDocument_.get();

@@ -216,5 +216,18 @@ TEST(SplashSequence, TheTitleHoldsUntouchedByTheMainDocument) {
     EXPECT_TRUE(app.getMainDocument()->hasFlags(kNodeUpdate | kNodeRender | kNodeEvents));
 }
 
+TEST(SplashSequence, LoadingTheSplashScreensAgainReplacesTheFirstWhole) {
+    GameHarness game;
+    ASSERT_TRUE(game.started());
+    kaApplication& app = game.app();
+    game.step(5);
+    app.loadSplashScreens();
+    int titleAnimations = 0;
+    xuiDocument& root = app.getRootDocument();
+    for (int i = 0; i < root.getChildCount(); ++i) titleAnimations += root.getChild(i)->getName() == L"titleanim";
+    EXPECT_EQ(titleAnimations, 1);
+    game.step(5);  // the animation drawn is the new document's
+}
+
 }  // namespace
 }  // namespace lum::shell_test
