@@ -27,6 +27,7 @@ namespace lum {
 class RenderContext;
 class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
+class kaHScoreTable;
 class kaLeaveDialog;
 class kaMainMenu;
 class kaMatchThreeGameBoard;
@@ -341,6 +342,19 @@ public:
     // The highest n of the save<n>.mse files in the data folder; 0 when none.
     int findHighestSaveNumber() const;
 
+    // --- High scores ---
+    // Fills the high-score table from the data folder's highscore.mse. When
+    // that file is missing, malformed or holds no row, the archive's table is
+    // taken and written to the data folder.
+    void loadHighScores();
+    // Enters the current player's result and rewrites highscore.mse. A failed
+    // write keeps the old file, is reported on stderr and gives false; the game
+    // goes on.
+    bool saveHighScores();
+    // The text of highscore.mse for the table's rows.
+    std::string writeHighScores() const;
+    kaHScoreTable* getHighScoreTable() const { return highScoreTable_; }
+
     // --- State read by game nodes and tests ---
     xuiDocument& getRootDocument() { return root_; }
     xuiDocument* getMainDocument() const { return mainDocument_; }
@@ -397,6 +411,11 @@ private:
     void bindHandOvers();
     void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
+    // The high-score file: its path (empty without a data folder), the data
+    // folder's document when it has rows, and the atomic write.
+    std::wstring highScoresPath();
+    std::unique_ptr<xuiDocument> loadSavedHighScores(const std::wstring& path);
+    bool writeHighScoresFile(const std::wstring& path);
     // The steps of the screens.
     void crossFadeToPage(int screen, int page);
     void finishScreenFade();
@@ -560,7 +579,7 @@ private:
     kaScore* score_ = nullptr;
     xuiNode* winContainers_[2] = {};
     xuiContainer* missionSummary_ = nullptr;
-    xuiNode* highScoreTable_ = nullptr;
+    kaHScoreTable* highScoreTable_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
 

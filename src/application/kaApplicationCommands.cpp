@@ -20,6 +20,7 @@
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaClock.h"
+#include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
@@ -36,6 +37,10 @@ constexpr int kNewPlayerEmptyWarning = 7;
 constexpr int kCheckTicked = 3;
 constexpr int kListArrowPlayers = 5;
 constexpr int kFinalPuzzleScreen = 22;
+
+void scrollHighScores(kaApplication& app, int rows) {
+    if (kaHScoreTable* table = app.getHighScoreTable()) table->scrollBy(rows);
+}
 
 template <class T>
 T* findIn(xuiNode* root, const wchar_t* id, int kind) {
@@ -201,9 +206,11 @@ kaApplication::CommandTable kaApplication::menuCommands() {
              app.pickRandomLocation();
              app.changeScreen(19);
          }},
-        // The high-score table sets its arrows once it is built.
         {L"viewHighScoresBtn",
-         [](kaApplication& app) { app.showDialog(app.getDialog(L"highScoreDlg"), 1, kOpenSeconds); }},
+         [](kaApplication& app) {
+             if (kaHScoreTable* table = app.getHighScoreTable()) table->updateArrows();
+             app.showDialog(app.getDialog(L"highScoreDlg"), 1, kOpenSeconds);
+         }},
         {L"firstTimeRestartGameOkBtn",
          [](kaApplication& app) {
              app.hideDialog(app.getDialog(L"firstTimeRestartGameDlg"), 0.0f);
@@ -485,9 +492,8 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.hideDialog(app.getDialog(L"beginLevelDlg"), 0.0f);
          }},
         {L"highScoreCloseBtn", [](kaApplication& app) { app.hideDialog(app.getDialog(L"highScoreDlg"), kShortClose); }},
-        // The high-score table scrolls once it is built.
-        {L"highScoreArrowUpBtn", [](kaApplication&) {}},
-        {L"highScoreArrowDownBtn", [](kaApplication&) {}},
+        {L"highScoreArrowUpBtn", [](kaApplication& app) { scrollHighScores(app, -1); }},
+        {L"highScoreArrowDownBtn", [](kaApplication& app) { scrollHighScores(app, 1); }},
         {L"finishUnlimitedMainMenuBtn",
          [](kaApplication& app) {
              app.setPageInteractive(true);

@@ -18,6 +18,7 @@
 #include "tree/xuiContainer.h"
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
+#include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMissionDialog.h"
@@ -208,8 +209,9 @@ void kaApplication::bindMainDocument(const std::wstring& name) {
     if (document) {
         setMainDocument(std::move(document));
         mainDocumentName_ = name;
+        loadHighScores();
     }
-    // The high scores and the player list are read here once they are built.
+    // The player list is read here once it is built.
     root_.invalidateAll();
 }
 
@@ -317,7 +319,7 @@ void kaApplication::bindHandOvers() {
     winContainers_[0] = findNode(L"wincontainer", kKindWinContainer, main);
     winContainers_[1] = findNode(L"wincontainer2", kKindWinContainer, main);
     missionSummary_ = byId<xuiContainer>(L"missionsummary", kNodeContainer, main);
-    highScoreTable_ = findFirstByType(kKindHighScoreTable, main);
+    highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
 }
 

@@ -42,6 +42,7 @@ enum GameNodeKind : int {
     kKindFinalPuzzleObject = 147,
     kKindFinalSilhouettePuzzle = 149,
     kKindFinalSilhouetteObject = 150,
+    kKindHighScoreRow = 152,
     kKindHighScoreTable = 153,
     kKindImageFader = 154,
     kKindFinalJigSawGame = 155,

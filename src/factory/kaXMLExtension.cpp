@@ -9,6 +9,8 @@
 #include "factory/kaEyeSpyAreaReader.h"
 #include "factory/kaEyeSpySetReader.h"
 #include "factory/kaFloatingPointsReader.h"
+#include "factory/kaHScoreRowReader.h"
+#include "factory/kaHScoreTableReader.h"
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
 #include "factory/kaLeaveDialogReader.h"
@@ -38,6 +40,8 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaDialogImage.h"
 #include "widgets/kaFloatingPoints.h"
+#include "widgets/kaHScoreRow.h"
+#include "widgets/kaHScoreTable.h"
 #include "widgets/kaImage.h"
 #include "widgets/kaImageFader.h"
 #include "widgets/kaLeaveDialog.h"
@@ -89,6 +93,8 @@ const Creation kCreations[] = {
     {L"matchthreegameitem", makeMatchThreeItem},
     {L"matchthreegameitemtype", make<kaMatchThreeGameItemType>},
     {L"floatingpoints", make<kaFloatingPoints>},
+    {L"hscorerow", make<kaHScoreRow>},
+    {L"hscoretable", make<kaHScoreTable>},
     {L"imagefader", make<kaImageFader>},
     {L"leavedialog", make<kaLeaveDialog>},
     {L"mainmenu", make<kaMainMenu>},
@@ -147,8 +153,8 @@ const Dispatch kDispatch[] = {
     {149, kOne, nullptr},  // finalsilhouettepuzzle
     {kKindFinalSilhouetteObject, kEvery, nullptr},
     {kNodeFloatingPoints, kOne, reader<kaFloatingPoints, readFloatingPoints>},
-    {152, kOne, nullptr},  // hscorerow
-    {153, kOne, nullptr},  // hscoretable
+    {kKindHighScoreRow, kOne, reader<kaHScoreRow, readHScoreRow>},
+    {kKindHighScoreTable, kOne, reader<kaHScoreTable, readHScoreTable>},
     {kKindImageFader, kEvery, reader<kaImageFader, readImageFader>},
     {156, kOne, nullptr},  // jswgame
     {kKindJigSawPiece, kOne, nullptr},
