@@ -353,6 +353,8 @@ public:
     bool saveHighScores();
     // The text of highscore.mse for the table's rows.
     std::string writeHighScores() const;
+    // Rewrites highscore.mse from the table, as saveHighScores does.
+    bool writeHighScoresFile();
     kaHScoreTable* getHighScoreTable() const { return highScoreTable_; }
 
     // --- State read by game nodes and tests ---
@@ -415,7 +417,6 @@ private:
     // folder's document when it has rows, and the atomic write.
     std::wstring highScoresPath();
     std::unique_ptr<xuiDocument> loadSavedHighScores(const std::wstring& path);
-    bool writeHighScoresFile(const std::wstring& path);
     // The steps of the screens.
     void crossFadeToPage(int screen, int page);
     void finishScreenFade();

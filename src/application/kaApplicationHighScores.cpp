@@ -109,7 +109,7 @@ void kaApplication::loadHighScores() {
     document.reset();
     root_.invalidateAll();
     // 4.
-    if (writeCopy && !path.empty()) writeHighScoresFile(path);
+    if (writeCopy) writeHighScoresFile();
 }
 
 bool kaApplication::saveHighScores() {
@@ -117,11 +117,12 @@ bool kaApplication::saveHighScores() {
     profile_->besttotalscore = std::max(profile_->besttotalscore, profile_->score);
     if (highScoreTable_ == nullptr) return false;
     highScoreTable_->addScore(*profile_);
-    const std::wstring path = highScoresPath();
-    return !path.empty() && writeHighScoresFile(path);
+    return writeHighScoresFile();
 }
 
-bool kaApplication::writeHighScoresFile(const std::wstring& path) {
+bool kaApplication::writeHighScoresFile() {
+    const std::wstring path = highScoresPath();
+    if (path.empty()) return false;
     const FileWriteResult result = writeFileAtomically(path, writeHighScores());
     if (!result.ok()) std::fprintf(stderr, "high scores not saved: %s\n", result.message.c_str());
     return result.ok();
