@@ -12,15 +12,10 @@
 
 namespace lum {
 
-namespace {
-
-// Whole seconds, kept inside int; NaN and negatives count as 0.
-int wholeSeconds(float seconds) {
+int kaHScoreRow::wholeSeconds(float seconds) {
     if (std::isnan(seconds) || seconds < 0.0f) return 0;
     return static_cast<int>(std::min(seconds, 2.0e9f));
 }
-
-}  // namespace
 
 kaHScoreRow::kaHScoreRow() : xuiControl(kKindHighScoreRow) {
     label_.setHAlign(kAlignCentre);

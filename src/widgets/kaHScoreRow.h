@@ -40,6 +40,9 @@ public:
 
     void render(RenderContext& ctx) override;
 
+    // Whole seconds, kept inside int; NaN and negatives count as 0.
+    static int wholeSeconds(float seconds);
+
 private:
     void drawColumn(RenderContext& ctx, xuiControl* column, const std::wstring& text, const Rect& row);
 

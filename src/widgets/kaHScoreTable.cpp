@@ -1,7 +1,6 @@
 #include "widgets/kaHScoreTable.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "application/kaNodeKinds.h"
@@ -10,15 +9,6 @@
 #include "widgets/kaHScoreRow.h"
 
 namespace lum {
-
-namespace {
-
-int wholeSeconds(float seconds) {
-    if (std::isnan(seconds) || seconds < 0.0f) return 0;
-    return static_cast<int>(std::min(seconds, 2.0e9f));
-}
-
-}  // namespace
 
 kaHScoreTable::kaHScoreTable() : xuiContainer(kKindHighScoreTable) {}
 
@@ -50,7 +40,7 @@ void kaHScoreTable::addScore(const kaPlayerProfile& profile) {
     }
     // 2. and 3. The name stays as typed; only the file writer escapes it.
     auto row = std::make_unique<kaHScoreRow>();
-    row->setValues(profile.username, profile.score, wholeSeconds(profile.time), profile.locks);
+    row->setValues(profile.username, profile.score, kaHScoreRow::wholeSeconds(profile.time), profile.locks);
     row->setGender(profile.gender == 1 || profile.gender == 2 ? profile.gender : 0);
     row->setLocksFormat(locksFormat_);
     row->label().setFont(font_);
