@@ -50,6 +50,10 @@ bool kaEditBox::applyCursor(xuiCursor* cursor) {
 }
 
 void kaEditBox::update(float dt) {
+    if (trimming_) {
+        trimming_ = false;
+        invalidate();
+    }
     if (blinkInterval_ <= 0.0f) return;
     blinkElapsed_ += dt;
     if (blinkElapsed_ < blinkInterval_) return;
@@ -189,13 +193,17 @@ void kaEditBox::backspace() {
 void kaEditBox::render(RenderContext& ctx) {
     const Rect r = getRect(false);
     ctx.setFont(font_);
-    if (font_ != nullptr && !text_.empty() && widthOf(ctx, text_) > r.w - kTextInset) {
+    const bool trimmed = font_ != nullptr && !text_.empty() && widthOf(ctx, text_) > r.w - kTextInset;
+    if (trimmed) {
         text_.pop_back();
     } else {
         shownText_ = text_;
     }
     runCommand(ctx);
     command_ = kNoCommand;
+    // An over-wide text draws again next frame, to lose another character
+    // or to show what is left.
+    trimming_ = trimmed || (font_ != nullptr && widthOf(ctx, text_) > r.w - kTextInset);
     const int length = static_cast<int>(text_.size());
     scrollOffset_ = std::clamp(scrollOffset_, 0, length);
     caretColumn_ = std::clamp(caretColumn_, 0, length - scrollOffset_);

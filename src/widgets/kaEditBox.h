@@ -108,6 +108,7 @@ private:
     int anchor_ = -1;
     int scrollOffset_ = 0;
     int caretColumn_ = 0;
+    bool trimming_ = false;
 };
 
 }  // namespace lum

@@ -100,23 +100,23 @@ void kaListBox::scrollToSelection() {
     if (selected_ < 0) selected_ = 0;
     if (selected_ >= itemCount()) selected_ = itemCount() - 1;
 
-    // Moving up onto the row above the view brings that row to the top.
-    if (selected_ >= 0 && offset_ / kRowHeight == selected_ + 1) offset_ = selected_ * kRowHeight;
+    // A selected row above the view, even in part, comes to the top.
+    if (selected_ >= 0 && selected_ * kRowHeight < offset_) offset_ = selected_ * kRowHeight;
     clampOffset();
     markSelected();
 
+    // One below the view scrolls up so that it ends on the bottom.
     const Rect r = getRect(false);
-    const int limit = limitOf(r);
-    for (int row = offset_ / kRowHeight, k = 0; row < itemCount(); ++row, ++k) {
-        const int bottom = r.y + kRowBottom - offset_ % kRowHeight + kRowHeight * k;
-        if (row == selected_) {
-            if (bottom >= limit) offset_ += bottom == limit ? kRowHeight : bottom - limit;
-            break;
-        }
-        if (bottom >= limit) break;
+    if (selected_ >= 0) {
+        const int bottom = rowBottom(r, selected_);
+        if (bottom > limitOf(r)) offset_ += bottom - limitOf(r);
     }
     clampOffset();
 }
+
+int kaListBox::rowTop(const Rect& r, int row) const { return r.y + kRowTop + kRowHeight * row - offset_; }
+
+int kaListBox::rowBottom(const Rect& r, int row) const { return r.y + kRowBottom + kRowHeight * row - offset_; }
 
 void kaListBox::clampOffset() {
     if (offset_ < 0) offset_ = 0;
@@ -153,9 +153,10 @@ int kaListBox::rowAt(int x, int y) {
     const Rect r = getRect(false);
     if (x < r.x + kBandInset || x > r.x + r.w - kBandInset) return -1;
     const int limit = limitOf(r);
-    for (int row = offset_ / kRowHeight, k = 0; row < itemCount(); ++row, ++k) {
-        const int top = k == 0 ? r.y + kBandInset : r.y + kRowTop - offset_ % kRowHeight + kRowHeight * k;
-        const int bottom = r.y + kRowBottom - offset_ % kRowHeight + kRowHeight * k;
+    const int first = offset_ / kRowHeight;
+    for (int row = first; row < itemCount(); ++row) {
+        const int top = row == first ? r.y + kBandInset : rowTop(r, row);
+        const int bottom = rowBottom(r, row);
         if (y >= top && y <= std::min(bottom, limit)) return row;
         if (bottom >= limit) break;
     }
@@ -175,10 +176,9 @@ void kaListBox::click(int x, int y) {
 void kaListBox::render(RenderContext& ctx) {
     const Rect r = getRect(false);
     const int limit = limitOf(r);
-    for (int row = offset_ / kRowHeight, k = 0; row < itemCount(); ++row, ++k) {
-        const int top = r.y + kRowTop - offset_ % kRowHeight + kRowHeight * k;
-        const int bottom = r.y + kRowBottom - offset_ % kRowHeight + kRowHeight * k;
-        drawRow(ctx, row, top, std::min(bottom, limit), r);
+    for (int row = offset_ / kRowHeight; row < itemCount(); ++row) {
+        const int bottom = rowBottom(r, row);
+        drawRow(ctx, row, rowTop(r, row), std::min(bottom, limit), r);
         if (bottom >= limit) break;
     }
 }

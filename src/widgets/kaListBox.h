@@ -71,6 +71,9 @@ public:
 private:
     void invalidate() { invalidateRect(getRect(false)); }
     void clampOffset();
+    // A row's band, under the scroll offset.
+    int rowTop(const Rect& r, int row) const;
+    int rowBottom(const Rect& r, int row) const;
     void markSelected();
     // The row under a point inside the box, or -1.
     int rowAt(int x, int y);
