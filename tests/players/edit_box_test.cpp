@@ -247,6 +247,18 @@ TEST_F(EditBoxTest, TheCaretBlinksEvery055SecondsAndTheCursorIsTheTextCursor) {
     frame(0.55f);
     EXPECT_EQ(box->isCaretVisible(), start);
 
+    // The 2 x 16 caret stands 4 pixels right of the text's end, 4 below the top.
+    box->setText(L"ab");
+    key(kKeyEnd);
+    if (!box->isCaretVisible()) frame(0.55f);
+    ASSERT_TRUE(box->isCaretVisible());
+    redrawOnBlack();
+    EXPECT_EQ(screenRgb(kLeft + 8 + 4, 104), 0xFF0000u);
+    EXPECT_EQ(screenRgb(kLeft + 8 + 5, 119), 0xFF0000u);
+    update(0.55f);
+    redrawOnBlack();
+    EXPECT_NE(screenRgb(kLeft + 8 + 4, 104), 0xFF0000u) << "the off phase";
+
     xuiCursor cursor;
     EXPECT_TRUE(box->applyCursor(&cursor));
     EXPECT_EQ(cursor.getShapeName(), L"ibeam");

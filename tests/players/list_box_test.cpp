@@ -192,6 +192,33 @@ TEST_F(ListBoxTest, RemovingTheSelectedRowSelectsTheOneAboveAndOtherRowsKeepTheS
     }
 }
 
+TEST_F(ListBoxTest, TheSelectedRowDrawsItsIconThenTheHighlightBesideIt) {
+    write("gfx/green.png", testing_support::solidPng(30, 20, 0xFF00FF00));
+    openWith(
+        "<group><texture id=\"green\" uri=\"gfx/green.png\"/></group>"
+        "<ka:listbox id=\"players\" x=\"100\" y=\"100\" w=\"200\" h=\"150\" highlight=\"green\" male=\"dot\""
+        " female=\"dot\"/>");
+    list = find<kaListBox>(L"players", kKindListBox);
+    ASSERT_NE(list, nullptr);
+    list->addItem(L"New player", 0, 1);
+    list->addItem(L"Ann", 1, 1);
+    list->addItem(L"Bob", 2, 0);
+    list->select(1);
+    redrawOnBlack();
+    // Row 1 starts at 134: the 2-pixel icon at 104, the highlight from 108.
+    EXPECT_EQ(screenRgb(104, 134), 0xFF0000u);
+    EXPECT_EQ(screenRgb(105, 149), 0xFF0000u);
+    EXPECT_EQ(screenRgb(108, 134), 0x00FF00u);
+    EXPECT_EQ(screenRgb(137, 153), 0x00FF00u);
+    EXPECT_NE(screenRgb(104, 106), 0xFF0000u) << "row 0 has no icon";
+    EXPECT_NE(screenRgb(104, 162), 0xFF0000u) << "no generic icon is set";
+
+    list->select(0);
+    redrawOnBlack();
+    EXPECT_EQ(screenRgb(104, 106), 0x00FF00u) << "row 0's highlight starts at the left";
+    EXPECT_NE(screenRgb(108, 134), 0x00FF00u);
+}
+
 TEST_F(ListBoxTest, FindItemMatchesWholeNamesExactly) {
     openList(8);
     EXPECT_EQ(list->findItem(L"p3"), 3);

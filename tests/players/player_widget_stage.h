@@ -3,6 +3,8 @@
 // real glyph font (90 glyphs "!" .. "z", each 4 pixels wide, space 5) and
 // driven by key and mouse events through the real event traversal, each
 // followed by a frame of the real update, invalidate and rendering passes.
+#include <SDL/SDL.h>
+
 #include <cstdint>
 #include <string>
 
@@ -50,6 +52,25 @@ protected:
     // Each character typed as its own key, without modifiers.
     void type(const std::wstring& text) {
         for (wchar_t c : text) key(static_cast<int>(c), 0, static_cast<uint8_t>(c));
+    }
+    // Nothing in these documents paints a background: blacks the screen out
+    // and draws the whole document again.
+    void redrawOnBlack() {
+        if (SDL_Surface* s = SDL_GetVideoSurface()) SDL_FillRect(s, nullptr, 0);
+        doc->invalidateAll();
+        render();
+    }
+    // The screen's pixel as 0xRRGGBB, as the last frame left it.
+    static uint32_t screenRgb(int x, int y) {
+        SDL_Surface* s = SDL_GetVideoSurface();
+        if (s == nullptr) return 0;
+        const int bpp = s->format->BytesPerPixel;
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * bpp;
+        uint32_t value = 0;
+        for (int i = 0; i < bpp; ++i) value |= static_cast<uint32_t>(p[i]) << (8 * i);
+        Uint8 r, g, b;
+        SDL_GetRGB(value, s->format, &r, &g, &b);
+        return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
     }
     bool drag(int x, int y) {
         InputEvent e;
