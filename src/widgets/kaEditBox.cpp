@@ -92,33 +92,40 @@ bool kaEditBox::handleKey(const InputKey& key) {
     return true;
 }
 
-bool kaEditBox::handlePlainKey(int key) {
+int kaEditBox::caretCommand(int key) {
     switch (key) {
-    case kKeyLeft: command_ = kCaretLeft; break;
-    case kKeyRight: command_ = kCaretRight; break;
-    case kKeyHome: command_ = kCaretStart; break;
-    case kKeyEnd: command_ = kCaretEnd; break;
-    case kKeyDelete: command_ = kDeleteForward; return true;
-    case kKeyBackspace: backspace(); return true;
-    default: return false;
+    case kKeyLeft: return kCaretLeft;
+    case kKeyRight: return kCaretRight;
+    case kKeyHome: return kCaretStart;
+    case kKeyEnd: return kCaretEnd;
+    default: return kNoCommand;
     }
-    anchor_ = -1;
+}
+
+bool kaEditBox::handlePlainKey(int key) {
+    if (const int command = caretCommand(key)) {
+        command_ = command;
+        anchor_ = -1;
+        return true;
+    }
+    if (key == kKeyDelete)
+        command_ = kDeleteForward;
+    else if (key == kKeyBackspace)
+        backspace();
+    else
+        return false;
     return true;
 }
 
 bool kaEditBox::handleShiftKey(int key) {
-    switch (key) {
-    case kKeyLeft: command_ = kCaretLeft; break;
-    case kKeyRight: command_ = kCaretRight; break;
-    case kKeyHome: command_ = kCaretStart; break;
-    case kKeyEnd: command_ = kCaretEnd; break;
-    case kKeyDown:
-        if (anchor_ < 0 && caretColumn_ > 0) anchor_ = caretColumn_;
-        command_ = kCaretLeft;
+    if (const int command = caretCommand(key)) {
+        anchorAtCaret();
+        command_ = command;
         return true;
-    default: return false;
     }
-    anchorAtCaret();
+    if (key != kKeyDown) return false;
+    if (anchor_ < 0 && caretColumn_ > 0) anchor_ = caretColumn_;
+    command_ = kCaretLeft;
     return true;
 }
 

@@ -75,6 +75,8 @@ private:
 
     void invalidate() { invalidateRect(getRect(false)); }
     bool handleKey(const InputKey& key);
+    // The caret command of an arrow, Home or End key; kNoCommand for others.
+    static int caretCommand(int key);
     bool handlePlainKey(int key);
     bool handleShiftKey(int key);
     bool handleControlKey(int key);
