@@ -6,6 +6,7 @@
 #include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
 #include "factory/kaDialogImageReader.h"
+#include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
 #include "factory/kaEyeSpySetReader.h"
 #include "factory/kaFloatingPointsReader.h"
@@ -14,6 +15,7 @@
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
 #include "factory/kaLeaveDialogReader.h"
+#include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
@@ -39,12 +41,14 @@
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaDialogImage.h"
+#include "widgets/kaEditBox.h"
 #include "widgets/kaFloatingPoints.h"
 #include "widgets/kaHScoreRow.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaImage.h"
 #include "widgets/kaImageFader.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPauseButton.h"
@@ -82,6 +86,7 @@ const Creation kCreations[] = {
     {L"clock", make<kaClock>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<kaDialogImage>},
+    {L"editbox", make<kaEditBox>},
     {L"eyespyanimation", make<kaEyeSpyAnimation>},
     {L"eyespyarea", make<kaEyeSpyArea>},
     {L"eyespyimage", make<kaEyeSpyImage>},
@@ -97,6 +102,7 @@ const Creation kCreations[] = {
     {L"hscoretable", make<kaHScoreTable>},
     {L"imagefader", make<kaImageFader>},
     {L"leavedialog", make<kaLeaveDialog>},
+    {L"listbox", make<kaListBox>},
     {L"mainmenu", make<kaMainMenu>},
     {L"missiondialog", make<kaMissionDialog>},
     {L"pausebutton", make<kaPauseButton>},
@@ -138,7 +144,7 @@ const Dispatch kDispatch[] = {
     {kKindAllButton, kOne, reader<kaAllButton, readAllButton>},
     {kKindClock, kOne, reader<kaClock, readClock>},
     {kKindDialogImage, kOne, reader<kaDialogImage, readDialogImage>},
-    {kKindEditBox, kOne, nullptr},
+    {kKindEditBox, kOne, reader<kaEditBox, readEditBox>},
     {kKindEyeSpyAnimation, kNone, nullptr},
     {kKindEyeSpyArea, kOne, reader<kaEyeSpyArea, readEyeSpyArea>},
     {kKindEyeSpyImage, kNone, nullptr},
@@ -166,7 +172,7 @@ const Dispatch kDispatch[] = {
     {168, kNone, nullptr},   // interactiveend
     {171, kEvery, nullptr},  // level
     {172, kEvery, nullptr},  // levels
-    {173, kEvery, nullptr},  // listbox
+    {kKindListBox, kEvery, reader<kaListBox, readListBox>},
     {kKindLeaveDialog, kEvery, reader<kaLeaveDialog, readLeaveDialog>},
     {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
     {kKindMap, kEvery, nullptr},
