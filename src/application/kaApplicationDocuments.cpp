@@ -23,7 +23,9 @@
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPda.h"
+#include "widgets/kaPauseButton.h"
 #include "widgets/kaSceneButton.h"
+#include "widgets/kaUnpauseHotSpot.h"
 #include "xml/xuiXMLParser.h"
 
 namespace lum {
@@ -308,6 +310,8 @@ void kaApplication::bindHandOvers() {
     for (xuiNode* node : findAllByType(kKindSceneButton, main)) {
         if (auto* button = dynamic_cast<kaSceneButton*>(node)) button->setHost(this);
     }
+    if (auto* button = dynamic_cast<kaPauseButton*>(pauseButton_)) button->setHost(this);
+    if (auto* hotSpot = dynamic_cast<kaUnpauseHotSpot*>(unpauseHotSpot_)) hotSpot->setHost(this);
     pda_ = firstOf<kaPda>(kKindPda, main);
     if (pda_ != nullptr) {
         pda_->setHost(this);

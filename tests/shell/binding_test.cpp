@@ -219,6 +219,24 @@ TEST(BindingOddDocuments, MissingNodesStayNullAndOddOverlaysAreLeftAlone) {
     EXPECT_EQ(app.loadDocument(L""), nullptr);
 }
 
+// The heads-up display's pause button and the pause overlay's hot spot are
+// handed the application, so a click pauses the game and one on the overlay
+// resumes it.
+TEST_F(Binding, ThePauseButtonAndItsHotSpotPauseAndResumeTheGame) {
+    app().loadResources();
+    app().switchPage(2);
+    app().setPageInteractive(true);
+    game.step(2);
+    xuiNode* overlay = findNode(L"pauseoverlay", kNodeContainer, main());
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(game.click(L"pausebutton"));
+    EXPECT_TRUE(app().isPaused());
+    EXPECT_TRUE(overlay->hasFlags(kNodeRender));
+    ASSERT_TRUE(game.click(L"unpausehotspot"));
+    EXPECT_FALSE(app().isPaused());
+    EXPECT_FALSE(overlay->hasFlags(kNodeRender));
+}
+
 TEST_F(Binding, UnbindingClearsEveryReferenceAndDeletesTheDocumentAndCursor) {
     app().loadResources();
     ASSERT_NE(main(), nullptr);
