@@ -1,12 +1,8 @@
-// The set-ups of the main menu, the map and the hidden-object scene, and the
-// profile saves. Each does nothing yet: its callers run unchanged around it.
+// The set-ups of the main menu, the map and the hidden-object scene. Each
+// does nothing yet: its callers run unchanged around it.
 #include "application/kaApplication.h"
 
 namespace lum {
-
-void kaApplication::saveProfile() {}
-
-void kaApplication::saveProfile(bool) {}
 
 void kaApplication::setupMainMenu() {}
 

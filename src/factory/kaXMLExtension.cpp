@@ -1,6 +1,8 @@
 #include "factory/kaXMLExtension.h"
 
 #include "application/kaNodeKinds.h"
+#include "application/kaPlayerOnList.h"
+#include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
@@ -21,6 +23,8 @@
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
+#include "factory/kaPlayerOnListReader.h"
+#include "factory/kaPlayerProfileReader.h"
 #include "factory/kaPdaReader.h"
 #include "factory/kaRadioButtonReader.h"
 #include "factory/kaSceneButtonReader.h"
@@ -107,6 +111,9 @@ const Creation kCreations[] = {
     {L"missiondialog", make<kaMissionDialog>},
     {L"pausebutton", make<kaPauseButton>},
     {L"pda", make<kaPda>},
+    // Players.
+    {L"playeronlist", make<kaPlayerOnList>},
+    {L"playerprofile", make<kaPlayerProfile>},
     {L"quitbutton", make<kaQuitButton>},
     {L"radiobutton", make<kaRadioButton>},
     {L"score", make<kaScore>},
@@ -180,8 +187,8 @@ const Dispatch kDispatch[] = {
     // The pause button is also remembered for the overlay container.
     {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
     {kKindPda, kEvery, reader<kaPda, readPda>},
-    {180, kEvery, nullptr},  // playerprofile
-    {179, kEvery, nullptr},  // playeronlist
+    {kKindPlayerProfile, kOne, reader<kaPlayerProfile, readPlayerProfile>},
+    {kKindPlayerOnList, kOne, reader<kaPlayerOnList, readPlayerOnList>},
     {kKindQuitButton, kNone, nullptr},
     {kKindRadioButton, kEvery, reader<kaRadioButton, readRadioButton>},
     {kNodeScore, kEvery, reader<kaScore, readScore>},
