@@ -196,7 +196,9 @@ std::unique_ptr<xuiDocument> kaApplication::loadSaveDocument(const std::wstring&
     }
 }
 
-void kaApplication::loadProfile(const std::wstring& fileName) {
+void kaApplication::loadProfile(const std::wstring& name) {
+    // A copy: the name may be the current profile's own, which detaching deletes.
+    const std::wstring fileName = name;
     detachProfile();
     if (!isPlainSaveName(fileName)) return;
     std::unique_ptr<xuiDocument> document = loadSaveDocument(dataFolderPath(fileName));
