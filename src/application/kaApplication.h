@@ -296,8 +296,8 @@ public:
     // 1 place the objects, 2 spot the difference.
     int getSceneKind() const { return sceneKind_; }
 
-    // What the commands hand over. Until they are built they do nothing
-    // and answer as if no player existed.
+    // What the commands hand over. The players are built; the adventure,
+    // levels, completions and scenes do nothing until they are.
     // Players.
     void createPlayer();                                       // a player from the new-player dialog
     void selectPlayer();                                       // the selected row's player becomes current
@@ -307,7 +307,7 @@ public:
     void showNewPlayerDialog(bool fromSelectDialog) override;  // prepares and opens newPlayerDlg
     void updateSelectPlayerLabels(bool force);                 // the select-player dialog's hints
     void refreshMainMenu();                                    // the main menu's player-dependent parts
-    void loadProfile(const std::wstring& fileName);            // the profile in that file becomes current
+    void loadProfile(const std::wstring& fileName);            // that save file's profile, kept under that name
     // Adventure.
     void startAdventure();                                // the campaign from the profile's level
     void restartLevel();                                  // the campaign's level progress from the start

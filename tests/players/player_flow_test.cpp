@@ -23,11 +23,6 @@ using testing_support::readFile;
 using testing_support::TempDir;
 using Names = std::vector<std::wstring>;
 
-bool exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
 std::wstring welcome(kaApplication& app) {
     kaMainMenu* menu = app.getMainMenu();
     return menu == nullptr || menu->getPlayerNameLabel() == nullptr ? std::wstring()
