@@ -235,9 +235,13 @@ public:
     int getPageProfileSaves() const { return pageProfileSaves_; }
     bool getLastPageProfileSaveFlag() const { return lastPageProfileSaveFlag_; }
 
+    // Writes the current profile's save<n>.mse (nothing without a profile);
+    // storeProgress takes the running score and clock over first. A failure
+    // keeps the old file and is reported on stderr; the game goes on.
+    void saveProfile(bool storeProgress);
+
     // --- Filled in by the parts that build them; here they do what the
     // screens and pages need of them, which is nothing yet ---
-    void saveProfile(bool unlimited);
     void unloadOtherContent(int keep);
     void setupMainMenu();
     void setupMap();

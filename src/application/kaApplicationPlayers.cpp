@@ -11,7 +11,7 @@
 
 #include "Text.h"
 #include "application/kaApplication.h"
-#include "application/kaEscapeXml.h"
+#include "application/kaSaveFileText.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerOnList.h"
 #include "application/kaPlayerProfile.h"
@@ -191,9 +191,7 @@ void kaApplication::loadPlayers() {
 }
 
 std::string kaApplication::writePlayers() const {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    text += "<!-- " + escapeXml(optionsVersionComment) + " -->\n";
-    text += "<xui>\n";
+    std::string text = saveFileStart(optionsVersionComment);
     for (const auto& player : players_) {
         text += "<ka:playeronlist file=\"" + escapeXml(player->file) + "\" name=\"" + escapeXml(player->name) + "\"" +
                 genderAttribute(player->gender) + " default=\"" + (player->isDefault ? "true" : "false") + "\"/>\n";

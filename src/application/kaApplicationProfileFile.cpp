@@ -5,7 +5,7 @@
 
 #include "Text.h"
 #include "application/kaApplication.h"
-#include "application/kaEscapeXml.h"
+#include "application/kaSaveFileText.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaProfileFlags.h"
@@ -83,9 +83,7 @@ void kaApplication::saveProfile(bool storeProgress) {
 
 std::string kaApplication::writeProfile(bool storeProgress) {
     if (profile_ == nullptr) return std::string();
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    text += "<!-- " + escapeXml(optionsVersionComment) + " -->\n";
-    text += "<xui>\n";
+    std::string text = saveFileStart(optionsVersionComment);
     writeProfileElement(text, storeProgress);
     writePickedList(text, false);
     writePickedList(text, true);
