@@ -1,7 +1,8 @@
 // The clipboard shared through a private X server, checked against a second
 // X client written with Xlib: text copied here is read there as UTF8_STRING
-// and STRING, text another client offers is pasted here, and the in-process
-// text takes over when the server goes away.
+// and STRING, text another client offers is pasted here, the in-process text
+// takes over when the server goes away, and the new-player name field copies
+// and pastes through it.
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -13,7 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "../players/player_widget_stage.h"
 #include "Clipboard.h"
+#include "application/kaNodeKinds.h"
+#include "widgets/kaEditBox.h"
 #include "x_server.h"
 // Last: Xlib's macros (None, Bool, Status) clash with the headers above.
 #include <X11/Xlib.h>
@@ -241,6 +245,44 @@ TEST_F(ClipboardWindowTest, WhenTheServerGoesAwayTheInProcessTextTakesOver) {
     EXPECT_FALSE(clipboard_.isShared());
     clipboard_.setText(L"later");
     EXPECT_EQ(pasted(), L"later");
+}
+
+// The new-player dialog's name field with the shared clipboard: Control+C
+// there is read by the other client, and its text pastes back, the field
+// keeping only the characters it takes.
+class EditBoxOnTheDisplaysClipboard : public lum::players_test::PlayerWidgetStage {
+protected:
+    void SetUp() override {
+        if (!testing_support::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+        server_ = std::make_unique<testing_support::PrivateXServer>(24);
+        ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start: " << server_->log();
+        ASSERT_TRUE(clipboard_.shareThroughDisplay(server_->display().c_str()));
+        openWith("<ka:editbox id=\"name\" x=\"100\" y=\"100\" w=\"200\" h=\"24\" font=\"f\" caption=\"Ann\"/>");
+        box_ = find<lum::kaEditBox>(L"name", lum::kKindEditBox);
+        ASSERT_NE(box_, nullptr);
+        box_->setClipboard(&clipboard_);
+    }
+
+    std::unique_ptr<testing_support::PrivateXServer> server_;
+    platform::Clipboard clipboard_;
+    lum::kaEditBox* box_ = nullptr;
+};
+
+TEST_F(EditBoxOnTheDisplaysClipboard, CopiesToAnotherClientAndPastesFromIt) {
+    using namespace lum;
+    key(kKeyHome);
+    for (int i = 0; i < 3; ++i) key(kKeyRight, kModLeftShift | kModNumLock);
+    key('c', kModLeftControl, 'c');
+    XClient other(server_->display());
+    std::optional<Answer> copied = other.read("UTF8_STRING");
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_EQ(copied->bytes, "Ann");
+
+    ASSERT_TRUE(other.offer("Zo\xc3\xab & {Bo}", "UTF8_STRING"));
+    Offer offer{other};
+    key(kKeyEnd);
+    key('v', kModRightControl | kModCapsLock, 'v');
+    EXPECT_EQ(box_->getText(), L"AnnZo & Bo") << "characters outside 32..122 are dropped";
 }
 
 }  // namespace
