@@ -141,13 +141,19 @@ struct Offer {
     ~Offer() { client.stop(); }
 };
 
+// Starts a private X server at depth 24 and shares the clipboard through it.
+void shareThroughPrivateServer(std::unique_ptr<testing_support::PrivateXServer>& server,
+                               platform::Clipboard& clipboard) {
+    server = std::make_unique<testing_support::PrivateXServer>(24);
+    ASSERT_FALSE(server->display().empty()) << "Xvfb did not start: " << server->log();
+    ASSERT_TRUE(clipboard.shareThroughDisplay(server->display().c_str()));
+}
+
 class ClipboardWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!testing_support::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-        server_ = std::make_unique<testing_support::PrivateXServer>(24);
-        ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start: " << server_->log();
-        ASSERT_TRUE(clipboard_.shareThroughDisplay(server_->display().c_str()));
+        shareThroughPrivateServer(server_, clipboard_);
         ASSERT_TRUE(clipboard_.isShared());
     }
     std::wstring pasted() {
@@ -254,9 +260,8 @@ class EditBoxOnTheDisplaysClipboard : public lum::players_test::PlayerWidgetStag
 protected:
     void SetUp() override {
         if (!testing_support::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-        server_ = std::make_unique<testing_support::PrivateXServer>(24);
-        ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start: " << server_->log();
-        ASSERT_TRUE(clipboard_.shareThroughDisplay(server_->display().c_str()));
+        shareThroughPrivateServer(server_, clipboard_);
+        if (HasFatalFailure()) return;
         openWith("<ka:editbox id=\"name\" x=\"100\" y=\"100\" w=\"200\" h=\"24\" font=\"f\" caption=\"Ann\"/>");
         box_ = find<lum::kaEditBox>(L"name", lum::kKindEditBox);
         ASSERT_NE(box_, nullptr);
