@@ -288,6 +288,19 @@ TEST_F(WordJumble, AThousandSeedsAlwaysEndTheJumble) {
     }
 }
 
+TEST_F(WordJumble, AHostileLongPhraseIsJumbledInBoundedTime) {
+    testing_support::Watchdog watchdog(std::chrono::seconds(60), "word jumble on a long phrase");
+    std::string phrase;
+    for (int i = 0; i < 1000; ++i) phrase += "AB";
+    phrase += " " + std::string(2000, 'Z') + " " + std::string(1000, '7');
+    openLevel(phrasesLevel({phrase}));
+    seedGameRandom(11);
+    game->start(L"attic");
+    ASSERT_EQ(game->getState(), kaWordJumbleGame::kWaitingForFirst);
+    EXPECT_EQ(game->getTiles().size(), 4000u);
+    expectAJumbleOf(*game);
+}
+
 TEST_F(WordJumble, TheTileAreaOwnsTheTilesAndEitherMayGoFirst) {
     openLevel();
     game->start(L"attic");
