@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
   libpng-dev libjpeg-dev librsvg2-bin
-  vorbis-tools xvfb xdotool x11-utils x11-apps libx11-dev
+  vorbis-tools xvfb xdotool x11-utils x11-apps libx11-dev libxcb1-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Audio.h"
+#include "Clipboard.h"
 #include "base/Exception.h"
 #include "base/GlobalCriticalSection.h"
 #include "driver/InputEvent.h"
@@ -165,6 +166,8 @@ bool initDisplay(xuiApplicationHost& app) {
     driverSetTarget(nullptr);
     driverCall(&DisplayDriver::showWindow, screen, 1);
     driverSetTarget(nullptr);
+    // Under X the text fields copy and paste through the display's clipboard.
+    if (driverCall(&DisplayDriver::getWindowHandle, screen) != 0) platform::processClipboard().shareThroughDisplay();
     app.setDisplayMode(app.fullScreen, true);
     return true;
 }

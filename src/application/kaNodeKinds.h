@@ -70,6 +70,9 @@ enum GameNodeKind : int {
     kKindUnpauseHotSpot = 188,
     kKindWinContainer = 189,
     kKindGameImage = 191,
+    // Word jumble
+    kKindWordJumbleTile = 125,
+    kKindWordJumblePhrase = 127,
 };
 
 }  // namespace lum

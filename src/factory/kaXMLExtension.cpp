@@ -31,10 +31,19 @@
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
+// Word jumble
+#include "factory/kaWordJumbleGamePhraseReader.h"
+#include "factory/kaWordJumbleGameReader.h"
+#include "factory/kaWordJumbleGameTilesReader.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
+// Word jumble
+#include "minigames/wordjumble/kaWordJumbleGame.h"
+#include "minigames/wordjumble/kaWordJumbleGamePhrase.h"
+#include "minigames/wordjumble/kaWordJumbleGameTile.h"
+#include "minigames/wordjumble/kaWordJumbleGameTiles.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -121,6 +130,11 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // Word jumble
+    {L"wordjumblegame", make<kaWordJumbleGame>},
+    {L"wordjumblegametile", make<kaWordJumbleGameTile>},
+    {L"wordjumblegametiles", make<kaWordJumbleGameTiles>},
+    {L"wordjumblegamephrase", make<kaWordJumbleGamePhrase>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -209,10 +223,10 @@ const Dispatch kDispatch[] = {
     {128, kEvery, nullptr},  // wordsearchgame
     {130, kEvery, nullptr},  // wordsearchgametiles
     {129, kNone, nullptr},   // wordsearchgametile
-    {124, kEvery, nullptr},  // wordjumblegame
-    {126, kEvery, nullptr},  // wordjumblegametiles
-    {125, kNone, nullptr},   // wordjumblegametile
-    {127, kEvery, nullptr},  // wordjumblegamephrase
+    {kKindWordJumbleGame, kOne, reader<kaWordJumbleGame, readWordJumbleGame>},
+    {kKindWordJumbleTiles, kOne, reader<kaWordJumbleGameTiles, readWordJumbleGameTiles>},
+    {kKindWordJumbleTile, kNone, nullptr},
+    {kKindWordJumblePhrase, kOne, reader<kaWordJumbleGamePhrase, readWordJumbleGamePhrase>},
     {131, kEvery, nullptr},  // matchonegame
     {134, kEvery, nullptr},  // matchonegameboard
     {132, kNone, nullptr},   // matchonegametile

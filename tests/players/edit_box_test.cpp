@@ -157,6 +157,12 @@ TEST_F(EditBoxTest, ControlCopyCutAndPasteGoThroughTheClipboardWithTheLockKeysIg
         {"paste of nothing", nullptr, {right, shiftRight, ch('v', kCtrl)}, L"abcdef", nullptr, 2},
         {"paste with caps lock", L"Q", {ch('v', kCtrl | kModCapsLock)}, L"Qabcdef", L"Q", 1},
         {"copy with num lock", nullptr, {shiftRight, ch('c', kCtrl | kModNumLock)}, L"abcdef", L"a", 1},
+        {"cut with both locks",
+         nullptr,
+         {{kKeyRight, kModRightShift | kModCapsLock}, ch('x', kModRightControl | kModNumLock | kModCapsLock)},
+         L"bcdef",
+         L"a",
+         0},
     };
     openBox();
     for (const Case& c : cases) {

@@ -77,6 +77,17 @@ TEST_P(GameWindow, OpensItsWindowUnderXAndClosesOnTheCloseRequest) {
     closeAndExpectAQuietEnd(window);
 }
 
+// Its text fields copy and paste through the display's clipboard, which it
+// serves from a window of its own.
+TEST_P(GameWindow, JoinsTheDisplaysClipboardUnderX) {
+    const std::string window = start(firstDocumentOnly);
+    ASSERT_FALSE(window.empty()) << info_ << errors();
+    testing_support::CommandResult tree = server().run({"xwininfo", "-root", "-tree"});
+    ASSERT_EQ(tree.status, 0) << tree.err;
+    EXPECT_NE(tree.out.find("\"Brindlemoor clipboard\""), std::string::npos) << tree.out;
+    closeAndExpectAQuietEnd(window);
+}
+
 TEST_P(GameWindow, TheWindowShowsTheIconOfTheSampleContent) {
     const std::string window = start([](const TempDir& dir) {
         for (const char* name : {"Brindlemoor.o", "Brindlemoor.z"})

@@ -154,6 +154,14 @@ const std::vector<AttributeRule>& gameReferences(const std::string& qualifiedNam
                                  {"bonussfx", kSound},
                                  {"scorefont", kFont},
                                  {"scoredatafont", kFont}})},
+        // Word jumble
+        {"ka:wordjumblegame",
+         references({{"foundsfx", kSound}, {"clickedsfx", kSound}, {"clock", 102}, {"scorekeeper", 185}})},
+        {"ka:wordjumblegametiles", references({{"font1", kFont},
+                                               {"font2", kFont},
+                                               {"normal", lum::kNodeTexture},
+                                               {"selected", lum::kNodeTexture},
+                                               {"locked", lum::kNodeTexture}})},
     };
     static const std::vector<AttributeRule> none;
     auto found = rules.find(qualifiedName);
