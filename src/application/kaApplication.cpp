@@ -12,6 +12,7 @@
 #include "controls/xuiImage.h"
 #include "controls/xuiUse.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/jigsaw/kaJigSawGamePiece.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "traversal/xuiEventTraversal.h"
@@ -195,12 +196,16 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
         // Null: the button has set its own shape; a button without one shows the arrow.
         return static_cast<xuiButton*>(picked)->applyCursor(cursor_.get()) ? nullptr : L"arrow";
     }
-    // The edit box, the final puzzles' objects, carried items and jigsaw
-    // pieces choose their shapes in their own classes; until a node of
-    // theirs says otherwise, the arrow.
+    // A jigsaw piece that can be picked up.
+    if (picked->isKindOf(kKindJigSawPiece)) {
+        const auto* piece = static_cast<const kaJigSawGamePiece*>(picked);
+        return piece->getState() == kaJigSawGamePiece::kLying && !piece->isLocked() ? L"hand" : L"arrow";
+    }
+    // The edit box, the final puzzles' objects and carried items choose
+    // their shapes in their own classes; until a node of theirs says
+    // otherwise, the arrow.
     if (picked->isKindOf(kKindEditBox) || picked->isKindOf(kKindFinalPuzzleObject) ||
-        picked->isKindOf(kKindFinalSilhouetteObject) || picked->isKindOf(kKindInteractiveStartItem) ||
-        picked->isKindOf(kKindJigSawPiece))
+        picked->isKindOf(kKindFinalSilhouetteObject) || picked->isKindOf(kKindInteractiveStartItem))
         return L"arrow";
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";

@@ -13,6 +13,7 @@
 
 #include "application/kaOptions.h"
 #include "application/kaScoreHost.h"
+#include "minigames/jigsaw/kaJigSawHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -28,6 +29,8 @@ class RenderContext;
 class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
 class kaHScoreTable;
+class kaFinalJigSawGame;
+class kaJigSawGame;
 class kaLeaveDialog;
 class kaMainMenu;
 class kaMatchThreeGameBoard;
@@ -49,7 +52,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
-                      public kaButtonHost {
+                      public kaButtonHost,
+                      public kaJigSawHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -267,6 +271,27 @@ public:
     void startMatchThreePage();
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
+
+    // --- The jigsaw games ---
+    // The level's puzzle into the jigsaw page in place of its placeholder.
+    void loadJigSawLevel(const std::wstring& file);
+    // The scene whose picture the jigsaw cuts ("jigsaw_" + scene).
+    void setJigSawScene(const std::wstring& scene) { jigSawScene_ = scene; }
+    // The puzzle out of the page (every piece back in it first) and deleted
+    // with its document; the placeholder back.
+    void unloadJigSawLevel();
+    void unloadFinalJigSawLevel();
+    kaJigSawGame* getJigSawGame() const;
+    kaFinalJigSawGame* getFinalJigSawGame() const;
+    xuiDocument* getJigSawLevel() const { return jigSawLevel_.get(); }
+    // What the jigsaw games call back.
+    void onJigSawAllPlaced() override;
+    void setJigSawCursor(const wchar_t* shape) override;
+    void onJigSawFinished() override;
+    void onFinalJigSawFinished() override;
+    // How many times each jigsaw has reported its end.
+    int getJigSawWins() const { return jigSawWins_; }
+    int getFinalJigSawWins() const { return finalJigSawWins_; }
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -512,6 +537,8 @@ private:
     void storeSceneProgress();
     void requestPageProfileSave(bool unlimited);
     void setPageFrozen(bool frozen);
+    // The jigsaw games: the host handed over at binding.
+    void bindJigSawGames();
     // Hooks of mini-games whose classes are still to come.
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
@@ -583,6 +610,14 @@ private:
     kaHScoreTable* highScoreTable_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
+
+    // The jigsaw level: its document, and the page's placeholder while the
+    // level's puzzle stands in its place.
+    std::unique_ptr<xuiDocument> jigSawLevel_;
+    std::unique_ptr<xuiControl> jigSawPlaceholder_;
+    std::wstring jigSawScene_;
+    int jigSawWins_ = 0;
+    int finalJigSawWins_ = 0;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

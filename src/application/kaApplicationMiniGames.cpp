@@ -11,13 +11,11 @@ void kaApplication::startTileGame() {}
 void kaApplication::startTileRotGame() {}
 void kaApplication::startPlaceGame() {}
 void kaApplication::startSilhouetteGame() {}
-void kaApplication::startJigSawGame() {}
 void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
 void kaApplication::startMatchOneGame() {}
 void kaApplication::startMatchTwoGame() {}
 void kaApplication::startMatchThreeGame() {}
-void kaApplication::startFinalJigSawGame() {}
 void kaApplication::startFinalPuzzle() {}
 void kaApplication::startFinalSilhouettePuzzle() {}
 
@@ -25,7 +23,6 @@ void kaApplication::showHowToPlaySpotDiffGame() {}
 void kaApplication::showHowToPlayTileGame() {}
 void kaApplication::showHowToPlayTileRotGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
-void kaApplication::showHowToPlayJigSaw() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
 void kaApplication::showHowToPlayMatchOneGame() {}
 void kaApplication::showHowToPlayMatchTwoGame() {}

@@ -49,6 +49,8 @@ enum GameNodeKind : int {
     kKindJigSawGame = 156,
     kKindJigSawPiece = 158,
     kKindJigSawPuzzle = 159,
+    // The jigsaw's image infos.
+    kKindJigSawImageInfo = 160,
     kKindLock = 164,
     kKindInteractiveSet = 165,
     kKindInteractiveStartItem = 167,

@@ -14,6 +14,11 @@
 #include "factory/kaHScoreTableReader.h"
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
+#include "factory/kaFinalJigSawGameReader.h"
+#include "factory/kaJigSawGamePieceReader.h"
+#include "factory/kaJigSawGamePuzzleReader.h"
+#include "factory/kaJigSawGameReader.h"
+#include "factory/kaJigSawImageInfoReader.h"
 #include "factory/kaLeaveDialogReader.h"
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
@@ -27,6 +32,11 @@
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
+#include "minigames/jigsaw/kaFinalJigSawGame.h"
+#include "minigames/jigsaw/kaJigSawGame.h"
+#include "minigames/jigsaw/kaJigSawGamePiece.h"
+#include "minigames/jigsaw/kaJigSawGamePuzzle.h"
+#include "minigames/jigsaw/kaJigSawImageInfo.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
@@ -114,6 +124,12 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // The jigsaw games.
+    {L"finaljswgame", make<kaFinalJigSawGame>},
+    {L"jswgame", make<kaJigSawGame>},
+    {L"jswgamepiece", make<kaJigSawGamePiece>},
+    {L"jswgamepuzzle", make<kaJigSawGamePuzzle>},
+    {L"jswimageinfo", make<kaJigSawImageInfo>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -152,8 +168,8 @@ const Dispatch kDispatch[] = {
     {kKindInteractiveSet, kEvery, nullptr},
     {kKindEyeSpyObjects, kNone, nullptr},
     {kKindItemList, kNone, nullptr},
-    {155, kEvery, nullptr},  // finaljswgame
-    {146, kOne, nullptr},    // finalpuzzle
+    {kKindFinalJigSawGame, kEvery, reader<kaFinalJigSawGame, readFinalJigSawGame>},
+    {146, kOne, nullptr},  // finalpuzzle
     {kKindFinalPuzzleObject, kEvery, nullptr},
     {148, kOne, nullptr},  // finalpuzzlescrollitembox
     {149, kOne, nullptr},  // finalsilhouettepuzzle
@@ -162,10 +178,10 @@ const Dispatch kDispatch[] = {
     {kKindHighScoreRow, kOne, reader<kaHScoreRow, readHScoreRow>},
     {kKindHighScoreTable, kOne, reader<kaHScoreTable, readHScoreTable>},
     {kKindImageFader, kEvery, reader<kaImageFader, readImageFader>},
-    {156, kOne, nullptr},  // jswgame
-    {kKindJigSawPiece, kOne, nullptr},
-    {159, kEvery, nullptr},  // jswgamepuzzle
-    {160, kEvery, nullptr},  // jswimageinfo
+    {kKindJigSawGame, kOne, reader<kaJigSawGame, readJigSawGame>},
+    {kKindJigSawPiece, kOne, reader<kaJigSawGamePiece, readJigSawGamePiece>},
+    {kKindJigSawPuzzle, kEvery, reader<kaJigSawGamePuzzle, readJigSawGamePuzzle>},
+    {kKindJigSawImageInfo, kEvery, reader<kaJigSawImageInfo, readJigSawImageInfo>},
     {kKindKey, kNone, nullptr},
     {kKindLock, kNone, nullptr},
     {kKindInteractiveStartItem, kEvery, nullptr},
