@@ -261,7 +261,9 @@ void DocumentCheck::checkLinking(const Element& e) {
         const Element* parent = linkParent(e);
         const Element* root = document_.root.get();
         bool top = parent == root || (parent && parent->name == "group" && linkParent(*parent) == root);
-        if (!top || !reachable(e)) {
+        // The jigsaw reads its image infos from the document's "imageinfos", where they stay unlinked.
+        bool jigSawInfo = e.name == "ka:jswimageinfo" && e.parent != nullptr && e.parent->get("id") == "imageinfos";
+        if ((!top || !reachable(e)) && !jigSawInfo) {
             problem(e, "",
                     "resources belong directly under xui or in a group there: here it is never linked "
                     "(no pass 1, so sounds never load and kerns or tracks never join; nothing frees it)");
