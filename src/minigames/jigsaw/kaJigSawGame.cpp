@@ -317,7 +317,11 @@ kaJigSawGamePiece* kaJigSawGame::pieceAt(int x, int y) const {
 }
 
 void kaJigSawGame::checkCompleted() {
-    if (pieces_ == nullptr || pieces_->getChildCount() != 0) return;
+    // Pieces, not children: a shadow whose piece was left out never holds the game up.
+    if (pieces_ == nullptr) return;
+    for (int i = 0; i < pieces_->getChildCount(); ++i) {
+        if (asPiece(pieces_->getChild(i)) != nullptr) return;
+    }
     if (host_ != nullptr) host_->onJigSawAllPlaced();
     state_ = kAllPlaced;
 }
