@@ -23,10 +23,6 @@ namespace lum {
 
 namespace {
 
-// The scatter's area: x from 0 to 700, y from 50 to 450.
-constexpr int kScatterWidth = 700;
-constexpr int kScatterTop = 50;
-constexpr int kScatterHeight = 400;
 // Draws before the scatter settles for the best place found: content without
 // room around the picture must not hang the game.
 constexpr int kScatterDraws = 500;
@@ -93,7 +89,7 @@ void kaJigSawGame::start(const std::wstring& levelName, xuiDocument* document) {
     picture_->show();
     // 2-4. The infos, the cut and the scatter.
     collectImageInfos(document);
-    preparePieces(CutRule{Point{248, 75}, Point{puzzle_->getMaskXOffset(), puzzle_->getMaskYOffset()},
+    preparePieces(CutRule{kPictureOrigin, Point{puzzle_->getMaskXOffset(), puzzle_->getMaskYOffset()},
                           Point{puzzle_->getXOffset(), puzzle_->getYOffset()}, true});
 }
 
@@ -186,8 +182,8 @@ void kaJigSawGame::scatterPiece(kaJigSawGamePiece& piece, const Rect& picture) {
     Point best;
     long long bestOverlap = std::numeric_limits<long long>::max();
     for (int draw = 0; draw < kScatterDraws && bestOverlap > 0; ++draw) {
-        const int x = static_cast<int>(unitRandom() * kScatterWidth);
-        const int y = static_cast<int>(unitRandom() * kScatterHeight + kScatterTop);
+        const int x = static_cast<int>(unitRandom() * static_cast<float>(kScatterArea.w)) + kScatterArea.x;
+        const int y = static_cast<int>(unitRandom() * static_cast<float>(kScatterArea.h) + kScatterArea.y);
         const long long covered = overlap(x, y, r.w, r.h, picture);
         if (covered < bestOverlap) {
             bestOverlap = covered;

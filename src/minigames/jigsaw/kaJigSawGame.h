@@ -46,6 +46,10 @@ public:
     static constexpr int kPictureRows = 468;
     // Where a carried piece may go (exclusive bounds).
     static constexpr Rect kCarryArea{0, 29, 750, 555 - 29};
+    // The screen corner the level's picture is cut from, and where the
+    // scatter draws a piece's corner.
+    static constexpr Point kPictureOrigin{248, 75};
+    static constexpr Rect kScatterArea{0, 50, 700, 400};
 
     kaJigSawGame();
     ~kaJigSawGame() override;
