@@ -10,6 +10,7 @@
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "render/xuiFont.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -269,6 +270,7 @@ void kaApplication::bindFirstOfKinds() {
     matchTwoGame_ = findFirstByType(kKindMatchTwoGame, main);
     matchThreeBoard_ = firstOf<kaMatchThreeGameBoard>(kKindMatchThreeBoard, main);
     matchThreeGame_ = findFirstByType(kKindMatchThreeGame, main);
+    if (kaMatchThreeGame* game = getMatchThreeGame()) game->setHost(this);
     placeObjects_ = findFirstByType(kKindPlaceObjects, main);
     placeGame_ = findFirstByType(kKindPlaceGame, main);
     silhouetteObjects_ = findFirstByType(kKindSilhouetteObjects, main);
@@ -328,6 +330,8 @@ void kaApplication::bindHandOvers() {
 }
 
 void kaApplication::unbindMainDocument() {
+    // The placeholders the level contents hold belong to its pages.
+    unloadAllMiniGames();
     if (mainDocument_ != nullptr) {
         // A fade or dialog effect may hold one of its nodes.
         if (runningEffectHoldsNodeOf(mainDocument_)) abandonRunningEffect();

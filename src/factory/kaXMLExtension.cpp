@@ -18,6 +18,7 @@
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
+#include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
@@ -27,6 +28,7 @@
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
@@ -93,6 +95,7 @@ const Creation kCreations[] = {
     {L"eyespyset", make<kaEyeSpySet>},
     {L"eyespyobjects", make<kaEyeSpyObjects>},
     {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    {L"matchthreegame", make<kaMatchThreeGame>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
     {L"matchthreegameitem", makeMatchThreeItem},
@@ -213,7 +216,7 @@ const Dispatch kDispatch[] = {
     {135, kEvery, nullptr},  // matchtwogame
     {137, kEvery, nullptr},  // matchtwogameboard
     {136, kEvery, nullptr},  // matchtwogametile
-    {138, kEvery, nullptr},  // matchthreegame
+    {kKindMatchThreeGame, kOne, reader<kaMatchThreeGame, readMatchThreeGame>},
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
