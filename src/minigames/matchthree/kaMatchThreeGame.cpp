@@ -41,7 +41,9 @@ void setItemShown(kaMatchThreeGameTile* tile, bool shown) {
 
 kaMatchThreeGame::kaMatchThreeGame() : xuiContainer(kKindMatchThreeGame) {}
 
-bool kaMatchThreeGame::isKindOf(int kind) const { return kind == kKindMatchThreeGame || xuiContainer::isKindOf(kind); }
+bool kaMatchThreeGame::isKindOf(int kind) const {
+    return kind == kKindMatchThreeGame || kind == kNodeContainer || kind == kNodeControl;
+}
 
 void kaMatchThreeGame::setSound(int i, xuiSFX* sound) {
     if (i >= 0 && i < kSounds) sounds_[i] = sound;
