@@ -36,6 +36,7 @@ class kaMatchThreeGame;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
+class kaWinContainer;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -349,6 +350,11 @@ public:
     std::wstring currentLevelMiniGame() const;
     std::wstring currentLevelMiniGameScene() const;
     int currentLevelClue() const;
+    int currentLevelTime() const;
+    int currentLevelObjects() const;
+    bool hasCurrentLevel() const;
+    // The catalogue's next level becomes current; false after the last.
+    bool moveToNextLevel();
     const std::wstring& getMiniGameScene() const { return miniGameScene_; }
     // Each loader answers true when the level's content stands in its page.
     bool loadTileLevel(const std::wstring& file);
@@ -388,6 +394,9 @@ public:
     // The unlimited mode played is over: its finish dialog, and the next start asks first.
     void showFinishUnlimited();
     void onLevelSummaryShown();
+    void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The first or the second win container; null when the document has none.
+    kaWinContainer* getWinContainer(int i) const;
     // The player whose game this is (not owned); binds it to the nodes that show it.
     void setCurrentProfile(kaPlayerProfile* profile);
 

@@ -846,12 +846,6 @@ void kaApplication::unloadFinalSilhouettePuzzle() {}
 
 void kaApplication::loadFinalPuzzle(const std::wstring&) {}
 
-void kaApplication::onLevelComplete() {}
-
-void kaApplication::onLevelSummaryOk() {}
-
-void kaApplication::onClueFoundOk() {}
-
 void kaApplication::countFlyingLocks() {}
 
 void kaApplication::hideHintDialogs() {}

@@ -5,6 +5,7 @@
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "audio/xuiMusicPlayer.h"
 #include "base/Exception.h"
 #include "controls/xuiCursor.h"
@@ -321,9 +322,14 @@ void kaApplication::bindHandOvers() {
         score_ = pda_->getScore();
         if (score_ != nullptr) score_->setHost(this);
     }
-    // The win containers (kind 189) are given the heads-up display once their class exists.
     winContainers_[0] = findNode(L"wincontainer", kKindWinContainer, main);
     winContainers_[1] = findNode(L"wincontainer2", kKindWinContainer, main);
+    for (int i = 0; i < 2; ++i) {
+        if (kaWinContainer* win = getWinContainer(i)) {
+            win->setPanel(pda_);
+            win->setProfile(profile_);
+        }
+    }
     missionSummary_ = byId<xuiContainer>(L"missionsummary", kNodeContainer, main);
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);

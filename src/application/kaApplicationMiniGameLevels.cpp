@@ -34,6 +34,12 @@ void kaApplication::startMiniGameLevel() {
         profile_->minigamescore = 0;
         profile_->isminigame = true;
     }
+    if (!hasCurrentLevel()) {
+        // A save naming a level the catalogue doesn't have.
+        std::fprintf(stderr, "no current level: back to the map\n");
+        changeScreen(kMapScreen);
+        return;
+    }
     startMiniGame(currentLevelMiniGame(), currentLevelMiniGameScene());
 }
 
@@ -81,6 +87,14 @@ std::wstring kaApplication::currentLevelMiniGame() const { return {}; }
 std::wstring kaApplication::currentLevelMiniGameScene() const { return {}; }
 
 int kaApplication::currentLevelClue() const { return 0; }
+
+int kaApplication::currentLevelTime() const { return 0; }
+
+int kaApplication::currentLevelObjects() const { return 0; }
+
+bool kaApplication::hasCurrentLevel() const { return false; }
+
+bool kaApplication::moveToNextLevel() { return false; }
 
 void kaApplication::setPauseTarget(xuiNode* node) {
     if (auto* button = dynamic_cast<kaPauseButton*>(pauseButton_)) button->setUnderlay(node);

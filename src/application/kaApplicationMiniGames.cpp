@@ -47,6 +47,7 @@ void kaApplication::unloadSpotDiffLevel() {}
 // The final jigsaw and the final puzzle.
 void kaApplication::unloadFinalJigSawLevel() {}
 void kaApplication::unloadFinalPuzzle() {}
+void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
 
 void kaApplication::startSpotDiffGame() {}
 void kaApplication::startTileGame() {}

@@ -2,9 +2,11 @@
 
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
+#include "factory/kaCluesFoundContainerReader.h"
 #include "factory/kaDialogImageReader.h"
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
@@ -28,11 +30,13 @@
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
+#include "factory/kaWinContainerReader.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
+#include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -117,6 +121,9 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // The level's end.
+    {L"wincontainer", make<kaWinContainer>},
+    {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -221,11 +228,11 @@ const Dispatch kDispatch[] = {
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
     {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
-    {145, kEvery, nullptr},             // placegame
-    {144, kNone, nullptr},              // placegameobjects
-    {143, kEvery, nullptr},             // placegameobject
-    {189, kEvery, nullptr},             // wincontainer
-    {190, kEvery, nullptr},             // cluesfoundcontainer
+    {145, kEvery, nullptr},  // placegame
+    {144, kNone, nullptr},   // placegameobjects
+    {143, kEvery, nullptr},  // placegameobject
+    {kKindWinContainer, kOne, reader<kaWinContainer, readWinContainer>},
+    {kKindCluesFoundContainer, kOne, reader<kaCluesFoundContainer, readCluesFoundContainer>},
     {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
 };
 
