@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaLevelContent.h"
 #include "application/kaOptions.h"
 #include "application/kaScoreHost.h"
 #include "minigames/jigsaw/kaJigSawHost.h"
+#include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -33,9 +35,11 @@ class kaFinalJigSawGame;
 class kaJigSawGame;
 class kaLeaveDialog;
 class kaMainMenu;
+class kaMatchThreeGame;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
+class kaWinContainer;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -53,6 +57,7 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
+                      public kaMatchThreeGameHost,
                       public kaJigSawHost {
 public:
     // Called every frame after the update walk while set.
@@ -272,26 +277,17 @@ public:
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
 
-    // --- The jigsaw games ---
-    // The level's puzzle into the jigsaw page in place of its placeholder.
-    void loadJigSawLevel(const std::wstring& file);
-    // The scene whose picture the jigsaw cuts ("jigsaw_" + scene).
-    void setJigSawScene(const std::wstring& scene) { jigSawScene_ = scene; }
-    // The puzzle out of the page (every piece back in it first) and deleted
-    // with its document; the placeholder back.
-    void unloadJigSawLevel();
-    void unloadFinalJigSawLevel();
+    // --- The jigsaw games (their loaders and unloaders are with the other games') ---
     kaJigSawGame* getJigSawGame() const;
     kaFinalJigSawGame* getFinalJigSawGame() const;
-    xuiDocument* getJigSawLevel() const { return jigSawLevel_.get(); }
+    const kaLevelContent& getJigSawContent() const { return jigSawContent_; }
     // What the jigsaw games call back.
     void onJigSawAllPlaced() override;
     void setJigSawCursor(const wchar_t* shape) override;
     void onJigSawFinished() override;
     void onFinalJigSawFinished() override;
-    // How many times each jigsaw has reported its end.
-    int getJigSawWins() const { return jigSawWins_; }
-    int getFinalJigSawWins() const { return finalJigSawWins_; }
+    // The final jigsaw is won: the high scores saved, its dialog.
+    void onFinalJigSawWon();
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -356,6 +352,69 @@ public:
     void hideHintDialogs();                     // the toasts close
     void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
     void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
+
+    // --- Mini-games: loading, starting and the level's end ---
+    // The current level's mini-game, chosen by its file's extension.
+    void startMiniGameLevel();
+    // The level game of the file's extension loads the file and its screen
+    // shows; false when no game takes the extension. A level file that gives
+    // the game no content leads back to the map.
+    // The scene names the game's pictures (the level's minigamescene).
+    bool startMiniGame(const std::wstring& file, const std::wstring& scene);
+    // The current level's mini-game file, its scene and its clue; empty and 0
+    // while no level is current.
+    std::wstring currentLevelMiniGame() const;
+    std::wstring currentLevelMiniGameScene() const;
+    int currentLevelClue() const;
+    int currentLevelTime() const;
+    int currentLevelObjects() const;
+    bool hasCurrentLevel() const;
+    // The catalogue's next level becomes current; false after the last.
+    bool moveToNextLevel();
+    const std::wstring& getMiniGameScene() const { return miniGameScene_; }
+    // Each loader answers true when the level's content stands in its page.
+    bool loadTileLevel(const std::wstring& file);
+    bool loadTileRotLevel(const std::wstring& file);
+    bool loadJigSawLevel(const std::wstring& file);
+    bool loadWordSearchLevel(const std::wstring& file);
+    bool loadMatchOneLevel(const std::wstring& file);
+    bool loadMatchTwoLevel(const std::wstring& file);
+    bool loadMatchThreeLevel(const std::wstring& file);
+    bool loadPlaceLevel(const std::wstring& file);
+    bool loadWordJumbleLevel(const std::wstring& file);
+    bool loadSilhouetteLevel(const std::wstring& file);
+    void unloadTileLevel();
+    void unloadTileRotLevel();
+    void unloadJigSawLevel();
+    void unloadWordSearchLevel();
+    void unloadMatchOneLevel();
+    void unloadMatchTwoLevel();
+    void unloadPlaceLevel();
+    void unloadWordJumbleLevel();
+    void unloadSilhouetteLevel();
+    void unloadSpotDiffLevel();
+    void unloadFinalJigSawLevel();
+    void unloadFinalPuzzle();
+    // Every game's content leaves its page (shut-down, a new main document).
+    void unloadAllMiniGames();
+    // What the pause button freezes and the unpause hot spot thaws.
+    void setPauseTarget(xuiNode* node);
+    kaMatchThreeGame* getMatchThreeGame() const;
+    const kaLevelContent& getMatchThreeContent() const { return matchThreeContent_; }
+    // The match-three game's calls.
+    void showMatchThreeHelp(bool show, int panel, int x, int y) override;
+    void closeMatchThreeHelp(int panel) override;
+    void onMatchThreeWon() override;
+    // The level's end: the clue, the summary and the next level.
+    void onMiniGameWon();
+    // The unlimited mode played is over: its finish dialog, and the next start asks first.
+    void showFinishUnlimited();
+    void onLevelSummaryShown();
+    void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The first or the second win container; null when the document has none.
+    kaWinContainer* getWinContainer(int i) const;
+    // The player whose game this is (not owned); binds it to the nodes that show it.
+    void setCurrentProfile(kaPlayerProfile* profile);
 
     // Reads music.txt into the music table.
     void loadMusicTable();
@@ -552,6 +611,10 @@ private:
 
     std::wstring sceneName_;
 
+    // Mini-game contents loaded from level files.
+    kaLevelContent matchThreeContent_;
+    std::wstring miniGameScene_;
+
     // Timing.
     Clock clock_;
     bool firstFrame_ = true;
@@ -611,13 +674,8 @@ private:
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
 
-    // The jigsaw level: its document, and the page's placeholder while the
-    // level's puzzle stands in its place.
-    std::unique_ptr<xuiDocument> jigSawLevel_;
-    std::unique_ptr<xuiControl> jigSawPlaceholder_;
-    std::wstring jigSawScene_;
-    int jigSawWins_ = 0;
-    int finalJigSawWins_ = 0;
+    // The jigsaw level's document and puzzle.
+    kaLevelContent jigSawContent_;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

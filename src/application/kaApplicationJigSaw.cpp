@@ -46,38 +46,22 @@ void kaApplication::bindJigSawGames() {
 
 // --- The level's puzzle ---
 
-void kaApplication::loadJigSawLevel(const std::wstring& file) {
+bool kaApplication::loadJigSawLevel(const std::wstring& file) {
     kaJigSawGame* game = getJigSawGame();
-    if (game == nullptr) return;
+    if (game == nullptr) return false;
     unloadJigSawLevel();
-    jigSawLevel_ = loadDocument(file);
-    if (jigSawLevel_ == nullptr) return;
-    std::unique_ptr<xuiNode> content(detachJigSawPuzzle(jigSawLevel_.get()));
-    auto* holder = jigSawPuzzle_ != nullptr ? dynamic_cast<xuiContainer*>(jigSawPuzzle_->getParent()) : nullptr;
-    if (content == nullptr || holder == nullptr) return;
-    auto* puzzle = static_cast<kaJigSawGamePuzzle*>(content.get());
-    std::unique_ptr<xuiControl> puzzleControl(static_cast<xuiControl*>(content.release()));
-    jigSawPlaceholder_ = holder->replaceChild(static_cast<xuiControl*>(jigSawPuzzle_), std::move(puzzleControl));
-    game->setPuzzle(puzzle);
+    xuiNode* puzzle = jigSawContent_.swapIn(loadDocument(file), jigSawPuzzle_, kKindJigSawPuzzle);
+    game->setPuzzle(static_cast<kaJigSawGamePuzzle*>(puzzle));
     root_.invalidateAll();
+    return puzzle != nullptr;
 }
 
 void kaApplication::unloadJigSawLevel() {
     kaJigSawGame* game = getJigSawGame();
     if (game == nullptr) return;
     // Every piece back in the puzzle first: nothing of the page may point into it.
-    kaJigSawGamePuzzle* puzzle = game->getPuzzle();
     game->clear();
-    game->setPuzzle(nullptr);
-    if (jigSawPlaceholder_ != nullptr && puzzle != nullptr) {
-        if (auto* holder = dynamic_cast<xuiContainer*>(puzzle->getParent())) {
-            // The puzzle comes back and goes; the document its textures live in after it.
-            std::unique_ptr<xuiControl> left = holder->replaceChild(puzzle, std::move(jigSawPlaceholder_));
-        }
-    }
-    jigSawPlaceholder_.reset();
-    jigSawLevel_.reset();
-    root_.invalidateAll();
+    jigSawContent_.clear();
 }
 
 void kaApplication::unloadFinalJigSawLevel() {
@@ -97,7 +81,7 @@ void kaApplication::startJigSawGame() {
     seedGameRandom(milliseconds());
     stopMusicTheme();
     playTheme(kMiniGameTheme);
-    game->start(jigSawScene_, jigSawLevel_.get());
+    game->start(miniGameScene_, jigSawContent_.document());
     if (pda_ != nullptr) {
         pda_->setClockPaused(profile_ != nullptr && profile_->isfirsttimejigsaw);
         pda_->showText(kJigSawText);
@@ -106,6 +90,7 @@ void kaApplication::startJigSawGame() {
     }
     setupPdaForMiniGame(false, true, true);
     setPdaForPage(kJigSawPage, false);
+    setPauseTarget(game);
 }
 
 void kaApplication::startFinalJigSawGame() {
@@ -121,6 +106,7 @@ void kaApplication::startFinalJigSawGame() {
         pda_->showCounters(false, false);
     }
     setupPdaForMiniGame(false, false, false);
+    setPauseTarget(game);
 }
 
 void kaApplication::showHowToPlayJigSaw() {
@@ -142,8 +128,20 @@ void kaApplication::setJigSawCursor(const wchar_t* shape) {
     if (cursor_ != nullptr) cursor_->setShape(shape);
 }
 
-void kaApplication::onJigSawFinished() { ++jigSawWins_; }
+void kaApplication::onJigSawFinished() { onMiniGameWon(); }
 
-void kaApplication::onFinalJigSawFinished() { ++finalJigSawWins_; }
+void kaApplication::onFinalJigSawFinished() { onFinalJigSawWon(); }
+
+void kaApplication::onFinalJigSawWon() {
+    saveHighScores();
+    if (profile_ != nullptr) {
+        profile_->isminigame = false;
+        profile_->isfinalpuzzle = true;
+    }
+    kaLeaveDialog* dialog = getDialog(L"finalJigSawGameCompleteDlg");
+    if (dialog == nullptr) return;
+    setPageInteractive(false);
+    showDialog(dialog, 1, 0.2f);
+}
 
 }  // namespace lum

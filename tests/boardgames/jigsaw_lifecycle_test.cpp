@@ -44,7 +44,7 @@ TEST_F(JigSawPage, UnloadingTheLevelWithAHeldPieceLeavesNothingOfItInThePage) {
     app().unloadJigSawLevel();
     EXPECT_EQ(game->getHeldPiece(), nullptr);
     EXPECT_EQ(game->getPuzzle(), nullptr);
-    EXPECT_EQ(app().getJigSawLevel(), nullptr);
+    EXPECT_EQ(app().getJigSawContent().document(), nullptr);
     EXPECT_EQ(xuiNodeSearchTraversal().findAll(game, kKindJigSawPiece).size(), 0u);
     // The page's placeholder is back; the page goes on drawing and taking input.
     EXPECT_NE(findNode(L"jswgamepuzzle", kKindJigSawPuzzle, game), nullptr);
@@ -59,10 +59,9 @@ TEST_F(JigSawPage, UnloadingTheLevelWithAHeldPieceLeavesNothingOfItInThePage) {
 TEST_F(JigSawPage, TwentyLoadsAndUnloadsGiveBackEverySurfaceTheyMade) {
     enter(L"greenhouse", L"js_greenhouse.jsw");
     app().unloadJigSawLevel();
-    SurfaceCounter counter;
+    testing_support::SurfaceCounter counter;
     auto cycle = [this] {
-        app().setJigSawScene(L"greenhouse");
-        app().loadJigSawLevel(L"js_greenhouse.jsw");
+        ASSERT_TRUE(app().loadJigSawLevel(L"js_greenhouse.jsw"));
         app().startJigSawGame();
         kaJigSawGamePiece* p = piecesIn(game->getPieces()).back();
         ASSERT_TRUE(bot().pickUp(*p));
@@ -72,9 +71,9 @@ TEST_F(JigSawPage, TwentyLoadsAndUnloadsGiveBackEverySurfaceTheyMade) {
         harness.step();
     };
     cycle();
-    const int live = SurfaceCounter::live();
+    const int live = counter.live();
     for (int i = 0; i < 20; ++i) cycle();
-    EXPECT_EQ(SurfaceCounter::live(), live);
+    EXPECT_EQ(counter.live(), live);
 }
 
 }  // namespace

@@ -30,17 +30,21 @@ protected:
                                      "the main menu after the splash screens"));
         game = app().getJigSawGame();
         ASSERT_NE(game, nullptr);
+        game->setHost(&host);
     }
-    void TearDown() override { app().unloadJigSawLevel(); }
+    void TearDown() override {
+        app().unloadJigSawLevel();
+        game->setHost(&app());
+    }
 
     kaApplication& app() { return harness.app(); }
     // The level into the page, then the page shown (which starts the game).
     void enter(const std::wstring& scene, const std::wstring& file) {
-        app().setJigSawScene(scene);
-        app().loadJigSawLevel(file);
         // The page starts its game when it is entered.
         if (app().getPage() == kJigSawPage) leaveForTheMap();
-        show();
+        ASSERT_TRUE(app().startMiniGame(file, scene));
+        ASSERT_TRUE(harness.runUntil([this] { return app().getPage() == kJigSawPage && !app().hasEffect(); }, 200,
+                                     "the jigsaw page"));
     }
     void show() {
         app().changeScreen(kJigSawScreen);
@@ -52,7 +56,7 @@ protected:
         ASSERT_TRUE(harness.runUntil([this] { return app().getPage() == 2 && !app().hasEffect(); }, 200, "the map"));
     }
     bool waitForTheWin(int wins) {
-        return harness.runUntil([&] { return app().getJigSawWins() == wins; }, 100, "the jigsaw's end: " + describe());
+        return harness.runUntil([&] { return host.wins == wins; }, 100, "the jigsaw's end: " + describe());
     }
     std::string describe() const { return game->describe(); }
     std::vector<kaJigSawGamePiece*> piecesIn(xuiContainer* holder) const {
@@ -77,6 +81,7 @@ protected:
 
     testing_support::GameHarness harness;
     kaJigSawGame* game = nullptr;
+    testing_support::RecordingJigSawHost host{harness.app()};
 };
 
 }  // namespace lum::jigsaw_test

@@ -89,7 +89,7 @@ TEST_F(JigSawPage, TheEndComesAboutASecondAfterTheLastPiece) {
     enter(L"lighthouse", L"js_lighthouse.jsw");
     ASSERT_TRUE(bot().placeAll()) << describe();
     int frames = 0;
-    while (app().getJigSawWins() == 0 && frames < 100) {
+    while (host.wins == 0 && frames < 100) {
         harness.step();
         ++frames;
     }

@@ -18,6 +18,7 @@
 #include "minigames/jigsaw/kaJigSawGamePuzzle.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
+#include "widgets/kaLeaveDialog.h"
 
 namespace lum {
 namespace {
@@ -34,6 +35,7 @@ protected:
         game = app().getFinalJigSawGame();
         ASSERT_NE(game, nullptr);
         ASSERT_NE(game->getPuzzle(), nullptr);
+        game->setHost(&host);
         testing::internal::CaptureStderr();
         app().changeScreen(kFinalJigSawScreen);
         ASSERT_TRUE(harness.runUntil([this] { return app().getPage() == kFinalJigSawPage && !app().hasEffect(); }, 200,
@@ -41,6 +43,7 @@ protected:
         startMessage = testing::internal::GetCapturedStderr();
     }
     void TearDown() override {
+        game->setHost(&app());
         if (placeholder_ == nullptr) return;
         // The page's own puzzle back in place of the fixture's.
         game->clear();
@@ -69,6 +72,7 @@ protected:
     kaFinalJigSawGame* game = nullptr;
     std::unique_ptr<xuiDocument> document;
     std::string startMessage;
+    testing_support::RecordingJigSawHost host{harness.app()};
 
 private:
     std::unique_ptr<xuiControl> placeholder_;
@@ -81,7 +85,7 @@ TEST_F(FinalJigSaw, StartedAsTheGameStartsItItHasNoInfosAndSaysSo) {
     EXPECT_TRUE(game->getImageInfos().empty());
     harness.click(400, 300);
     harness.step(5);
-    EXPECT_EQ(app().getFinalJigSawWins(), 0);
+    EXPECT_EQ(host.finalWins, 0);
 }
 
 TEST_F(FinalJigSaw, StartedWithAFixturesInfosItIsPlayedToItsEnd) {
@@ -110,13 +114,18 @@ TEST_F(FinalJigSaw, StartedWithAFixturesInfosItIsPlayedToItsEnd) {
     // The marker shows through the longer ending, three seconds after the fade.
     ASSERT_TRUE(harness.runUntil([&] { return marker->hasFlags(kNodeRender); }, 30, "the marker"));
     int frames = 0;
-    while (app().getFinalJigSawWins() == 0 && frames < 150) {
+    while (host.finalWins == 0 && frames < 150) {
         harness.step();
         ++frames;
     }
-    EXPECT_EQ(app().getFinalJigSawWins(), 1) << game->describe();
+    EXPECT_EQ(host.finalWins, 1) << game->describe();
     EXPECT_GE(frames, 74);
     EXPECT_FALSE(marker->hasFlags(kNodeRender));
+    // The game's end opens its dialog.
+    kaLeaveDialog* done = app().getDialog(L"finalJigSawGameCompleteDlg");
+    ASSERT_NE(done, nullptr);
+    ASSERT_TRUE(
+        harness.runUntil([&] { return done->isOpen() && !app().hasEffect(); }, 30, "the final jigsaw's dialog"));
 }
 
 }  // namespace

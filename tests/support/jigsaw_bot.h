@@ -8,6 +8,7 @@
 
 #include "base/Rect.h"
 #include "game_harness.h"
+#include "minigames/jigsaw/kaJigSawHost.h"
 
 namespace lum {
 class kaJigSawGame;
@@ -23,6 +24,28 @@ namespace testing_support {
 // A screen point over an opaque pixel of the piece as drawn, the one nearest
 // its centre; (-1, -1) when it has none.
 lum::Point opaquePointOf(lum::kaJigSawGamePiece& piece);
+
+// Stands between a jigsaw game and the application, counting the ends it reports.
+class RecordingJigSawHost : public lum::kaJigSawHost {
+public:
+    explicit RecordingJigSawHost(lum::kaJigSawHost& host) : host_(host) {}
+    void onJigSawAllPlaced() override { host_.onJigSawAllPlaced(); }
+    void setJigSawCursor(const wchar_t* shape) override { host_.setJigSawCursor(shape); }
+    void onJigSawFinished() override {
+        ++wins;
+        host_.onJigSawFinished();
+    }
+    void onFinalJigSawFinished() override {
+        ++finalWins;
+        host_.onFinalJigSawFinished();
+    }
+
+    int wins = 0;
+    int finalWins = 0;
+
+private:
+    lum::kaJigSawHost& host_;
+};
 
 class JigSawBot {
 public:

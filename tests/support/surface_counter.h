@@ -1,62 +1,63 @@
 #pragma once
-// Counts the driver's live surface records while it is installed, for tests
-// that check a game frees every surface it made.
+// Counts the driver surfaces alive while it is installed.
 #include "driver/DisplayDriver.h"
 
-namespace lum {
+namespace testing_support {
 
-// Counts the driver's live surface records from its installation on: made
-// by the driver's constructors, gone when the last reference is freed.
+using lum::DisplayDriver;
+using lum::displayDriver;
+using lum::DriverSurface;
+
+// Counts the driver surfaces alive: every surface the driver makes or loads, less
+// every one whose last reference goes back. Installed over the current
+// table for the life of the object.
 class SurfaceCounter {
 public:
-    SurfaceCounter() {
-        selectDisplayDriverTable("tzSDL");
-        DisplayDriver& driver = displayDriver();
-        realCreate_ = driver.createSurface;
-        realCreateFrom_ = driver.createSurfaceFrom;
-        realFree_ = driver.freeSurface;
-        realLoad_ = driver.loadImage;
-        driver.loadImage = [](const wchar_t* path) { return counted(realLoad_(path)); };
-        realZoom_ = driver.zoomSurface;
-        realRotate_ = driver.rotateSurface;
-        realRotoZoom_ = driver.rotoZoomSurface;
-        driver.zoomSurface = [](DriverSurface* s, float x, float y, int smooth) {
-            return counted(realZoom_(s, x, y, smooth));
+    SurfaceCounter() : saved_(displayDriver()) {
+        state() = State{saved_, 0};
+        DisplayDriver& t = displayDriver();
+        t.createSurface = [](int w, int h, int bpp, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+            return counted(state().real.createSurface(w, h, bpp, r, g, b, a));
         };
-        driver.rotateSurface = [](DriverSurface* s, float degrees, int smooth) {
-            return counted(realRotate_(s, degrees, smooth));
+        t.createSurfaceFrom = [](void* p, int w, int h, int bpp, int pitch, uint32_t r, uint32_t g, uint32_t b,
+                                 uint32_t a) {
+            return counted(state().real.createSurfaceFrom(p, w, h, bpp, pitch, r, g, b, a));
         };
-        driver.rotoZoomSurface = [](DriverSurface* s, float degrees, float x, float y, int smooth) {
-            return counted(realRotoZoom_(s, degrees, x, y, smooth));
+        t.loadImage = [](const wchar_t* path) { return counted(state().real.loadImage(path)); };
+        t.zoomSurface = [](DriverSurface* s, float x, float y, int smooth) {
+            return counted(state().real.zoomSurface(s, x, y, smooth));
         };
-        driver.createSurface = [](int w, int h, int bpp, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-            return counted(realCreate_(w, h, bpp, r, g, b, a));
+        t.rotateSurface = [](DriverSurface* s, float degrees, int smooth) {
+            return counted(state().real.rotateSurface(s, degrees, smooth));
         };
-        driver.createSurfaceFrom = [](void* pixels, int w, int h, int bpp, int pitch, uint32_t r, uint32_t g,
-                                      uint32_t b, uint32_t a) {
-            return counted(realCreateFrom_(pixels, w, h, bpp, pitch, r, g, b, a));
+        t.rotoZoomSurface = [](DriverSurface* s, float degrees, float x, float y, int smooth) {
+            return counted(state().real.rotoZoomSurface(s, degrees, x, y, smooth));
         };
-        driver.freeSurface = [](DriverSurface* surface) {
-            if (surface && surface->refCount == 1) --live_;
-            realFree_(surface);
+        t.freeSurface = [](DriverSurface* s) {
+            if (s != nullptr && s->refCount <= 1) --state().live;
+            state().real.freeSurface(s);
         };
     }
-    ~SurfaceCounter() { selectDisplayDriverTable("tzSDL"); }
-    static int live() { return live_; }
+    ~SurfaceCounter() { displayDriver() = saved_; }
+    SurfaceCounter(const SurfaceCounter&) = delete;
+    SurfaceCounter& operator=(const SurfaceCounter&) = delete;
+
+    int live() const { return state().live; }
 
 private:
-    static DriverSurface* counted(DriverSurface* surface) {
-        if (surface) ++live_;
-        return surface;
+    struct State {
+        DisplayDriver real;
+        int live;
+    };
+    static State& state() {
+        static State s{};
+        return s;
     }
-    static inline int live_ = 0;
-    static inline decltype(DisplayDriver::createSurface) realCreate_ = nullptr;
-    static inline decltype(DisplayDriver::createSurfaceFrom) realCreateFrom_ = nullptr;
-    static inline decltype(DisplayDriver::freeSurface) realFree_ = nullptr;
-    static inline decltype(DisplayDriver::loadImage) realLoad_ = nullptr;
-    static inline decltype(DisplayDriver::zoomSurface) realZoom_ = nullptr;
-    static inline decltype(DisplayDriver::rotateSurface) realRotate_ = nullptr;
-    static inline decltype(DisplayDriver::rotoZoomSurface) realRotoZoom_ = nullptr;
+    static DriverSurface* counted(DriverSurface* s) {
+        if (s != nullptr) ++state().live;
+        return s;
+    }
+    DisplayDriver saved_;
 };
 
-}  // namespace lum
+}  // namespace testing_support

@@ -99,6 +99,7 @@ void DocumentCheck::run() {
         checkMatchThreeBoard(*e);
         checkJigSawPuzzle(*e);
         checkJigSawPicture(*e);
+        checkLevelTime(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -614,6 +615,18 @@ void DocumentCheck::checkJigSawPicture(const Element& e) {
     if (!onPage) return;
     if (toInt(e.get("x")) != kJigSawPicture.x || toInt(e.get("y")) != kJigSawPicture.y) {
         problem(e, "x", "the levels' pieces are cut from a picture at (248, 75)");
+    }
+}
+
+// Campaign levels ----------------------------------------------------------------------------
+
+void DocumentCheck::checkLevelTime(const Element& e) {
+    if (e.name != "ka:level" || e.parent == nullptr || e.parent->name != "ka:levels") return;
+    // The unlimited catalogue's locations have no time limit.
+    if (e.parent->get("mode") == "unlimited") return;
+    if (toInt(e.get("time")) <= 0) {
+        problem(e, "time",
+                "a campaign level needs a time above 0 seconds: its level summary counts the time bonus from it");
     }
 }
 

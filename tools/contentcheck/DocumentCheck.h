@@ -23,7 +23,8 @@
 //                animations long enough to reach its farthest cell
 //   jigsaw       puzzles stand at the page's origin; "pieces" holds only pieces
 //                and shadows; every piece names a complete image info whose cut
-//                starts inside the picture and whose piece has room to scatter;
+//                starts inside the picture and whose mask is small enough to
+//                scatter clear of it;
 //                the page's pictures stand where the levels are cut from
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
@@ -61,6 +62,7 @@ private:
     void checkJigSawPuzzle(const Element& e);
     void checkJigSawPiece(const Element& piece, const Element& pieces, bool level);
     void checkJigSawPicture(const Element& e);
+    void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 
