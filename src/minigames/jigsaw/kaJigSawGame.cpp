@@ -204,22 +204,19 @@ void kaJigSawGame::dropHeldPiece() {
 }
 
 void kaJigSawGame::resetPieces() {
-    if (completed_ == nullptr || pieces_ == nullptr) return;
-    for (int i = completed_->getChildCount() - 1; i >= 0; --i) {
-        kaJigSawGamePiece* piece = asPiece(completed_->getChild(i));
-        if (piece == nullptr) continue;
-        piece->returnTo(pieces_, false);
-        i = std::min(i, completed_->getChildCount());
-    }
+    returnPlacedPieces(false);
     completed_ = nullptr;
 }
 
-void kaJigSawGame::restorePieceOrder() {
+void kaJigSawGame::restorePieceOrder() { returnPlacedPieces(true); }
+
+void kaJigSawGame::returnPlacedPieces(bool atPickedIndex) {
     if (completed_ == nullptr || pieces_ == nullptr) return;
     for (int i = completed_->getChildCount() - 1; i >= 0; --i) {
         kaJigSawGamePiece* piece = asPiece(completed_->getChild(i));
         if (piece == nullptr) continue;
-        piece->returnTo(pieces_, true);
+        piece->returnTo(pieces_, atPickedIndex);
+        // Its shadow may have left from below it.
         i = std::min(i, completed_->getChildCount());
     }
 }

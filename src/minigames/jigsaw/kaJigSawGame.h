@@ -120,6 +120,8 @@ private:
     void scatterPieces();
     void scatterPiece(kaJigSawGamePiece& piece, const Rect& picture);
     void dropHeldPiece();
+    // Every piece of "completed", last first, back into "pieces" with its shadow.
+    void returnPlacedPieces(bool atPickedIndex);
     void fadePieces(float duration);
     void checkCompleted();
     bool onMotion(int x, int y);
