@@ -389,6 +389,8 @@ public:
     void showMatchThreeHelp(bool show, int panel, int x, int y) override;
     void closeMatchThreeHelp(int panel) override;
     void onMatchThreeWon() override;
+    // "matchthree%02d.mtg": the bonus game's level file.
+    static std::wstring bonusLevelFile(int level);
     // The level's end: the clue, the summary and the next level.
     void onMiniGameWon();
     // The unlimited mode played is over: its finish dialog, and the next start asks first.
