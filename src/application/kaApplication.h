@@ -397,6 +397,12 @@ public:
     void showFinishUnlimited();
     void onLevelSummaryShown();
     void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The place game has placed every object; as a level's closing game that wins it.
+    void onPlaceGameWon();
+    void onFinalJigSawWon();
+    // The panel's items-left counters, after each object placed or found.
+    void onObjectPlaced();
+    void onObjectFound();
     // The first or the second win container; null when the document has none.
     kaWinContainer* getWinContainer(int i) const;
     // The player whose game this is (not owned); binds it to the nodes that show it.
