@@ -17,6 +17,7 @@
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaClock.h"
+#include "widgets/kaImageFade.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 
@@ -46,10 +47,7 @@ void fadeArrowIn(xuiImage* arrow) {
     if (arrow == nullptr) return;
     arrow->show();
     arrow->setAlpha(0.0f);
-    arrow->setFadeTarget(1.0f);
-    arrow->setFadeElapsed(0.0f);
-    arrow->setFadeDelay(0.0f);
-    arrow->setFadeDuration(kArrowFadeSeconds);
+    fadeImageTo(*arrow, 1.0f, kArrowFadeSeconds);
 }
 
 }  // namespace
