@@ -405,12 +405,20 @@ public:
     void showMatchThreeHelp(bool show, int panel, int x, int y) override;
     void closeMatchThreeHelp(int panel) override;
     void onMatchThreeWon() override;
+    // "matchthree%02d.mtg": the bonus game's level file.
+    static std::wstring bonusLevelFile(int level);
     // The level's end: the clue, the summary and the next level.
     void onMiniGameWon();
     // The unlimited mode played is over: its finish dialog, and the next start asks first.
     void showFinishUnlimited();
     void onLevelSummaryShown();
     void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The place game has placed every object; as a level's closing game that wins it.
+    void onPlaceGameWon();
+    void onFinalJigSawWon();
+    // The panel's items-left counters, after each object placed or found.
+    void onObjectPlaced();
+    void onObjectFound();
     // The first or the second win container; null when the document has none.
     kaWinContainer* getWinContainer(int i) const;
     // The player whose game this is (not owned); binds it to the nodes that show it.

@@ -838,8 +838,6 @@ void kaApplication::startUnlimited() {}
 
 void kaApplication::startUnlimitedBonus(bool) {}
 
-void kaApplication::startNextBonusGameLevel() {}
-
 void kaApplication::solveCurrentGame() {}
 
 void kaApplication::unloadFinalSilhouettePuzzle() {}

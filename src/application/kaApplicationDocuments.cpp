@@ -440,8 +440,6 @@ bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 // The random-click warning dialog: with none to show, every miss counts.
 bool kaApplication::checkRandomClickWarning() { return true; }
 
-void kaApplication::showPerfectSearchBonus() {}
-
 // The adventure flow after the mission start and end screens.
 void kaApplication::onMissionDialogDone() {}
 
