@@ -286,8 +286,6 @@ public:
     void setJigSawCursor(const wchar_t* shape) override;
     void onJigSawFinished() override;
     void onFinalJigSawFinished() override;
-    // The final jigsaw is won: the high scores saved, its dialog.
-    void onFinalJigSawWon();
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and

@@ -132,16 +132,4 @@ void kaApplication::onJigSawFinished() { onMiniGameWon(); }
 
 void kaApplication::onFinalJigSawFinished() { onFinalJigSawWon(); }
 
-void kaApplication::onFinalJigSawWon() {
-    saveHighScores();
-    if (profile_ != nullptr) {
-        profile_->isminigame = false;
-        profile_->isfinalpuzzle = true;
-    }
-    kaLeaveDialog* dialog = getDialog(L"finalJigSawGameCompleteDlg");
-    if (dialog == nullptr) return;
-    setPageInteractive(false);
-    showDialog(dialog, 1, 0.2f);
-}
-
 }  // namespace lum
