@@ -1,7 +1,5 @@
 // The jigsaw games in the application: binding, the level's puzzle in and
 // out of its page, the starters, the first-time help and the games' calls.
-#include <cstdio>
-
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
@@ -10,6 +8,7 @@
 #include "minigames/jigsaw/kaFinalJigSawGame.h"
 #include "minigames/jigsaw/kaJigSawGame.h"
 #include "minigames/jigsaw/kaJigSawGamePuzzle.h"
+#include "widgets/kaClock.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 
@@ -21,6 +20,23 @@ constexpr int kJigSawPage = 9;
 constexpr int kMiniGameTheme = 3;
 constexpr int kFinalJigSawTheme = 5;
 constexpr int kJigSawText = 15;
+constexpr float kBarSeconds = 0.25f;
+constexpr float kFinalJigSawSeconds = 1800.0f;
+
+void setShown(xuiNode* node, bool shown) {
+    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
+}
+
+// What both jigsaws show of the panel: their text, no lock icons, no counters.
+void prepareJigSawPanel(kaPda& pda) {
+    if (pda.getClock() != nullptr) pda.setRelaxedMode(pda.isRelaxed());
+    pda.showText(kJigSawText);
+    for (int i = 0; i < kaPda::kLockIcons; ++i) pda.setLockIconVisible(false, i, false);
+    pda.showCounters(false, false);
+    setShown(pda.getLabel(kaPda::kTotalItemsLabel), false);
+    setShown(pda.getLabel(kaPda::kTotalItemsData), false);
+    pda.invalidateRect(pda.getRect(false));
+}
 
 }  // namespace
 
@@ -83,10 +99,9 @@ void kaApplication::startJigSawGame() {
     playTheme(kMiniGameTheme);
     game->start(miniGameScene_, jigSawContent_.document());
     if (pda_ != nullptr) {
+        prepareJigSawPanel(*pda_);
         pda_->setClockPaused(profile_ != nullptr && profile_->isfirsttimejigsaw);
-        pda_->showText(kJigSawText);
-        pda_->slideBarDown(0, 0.25f);
-        pda_->showCounters(false, false);
+        pda_->slideBarDown(0, kBarSeconds);
     }
     setupPdaForMiniGame(false, true, true);
     setPdaForPage(kJigSawPage, false);
@@ -102,8 +117,17 @@ void kaApplication::startFinalJigSawGame() {
     // Nothing in the game supplies the final jigsaw's image infos.
     game->start(nullptr);
     if (pda_ != nullptr) {
-        pda_->showText(kJigSawText);
-        pda_->showCounters(false, false);
+        prepareJigSawPanel(*pda_);
+        // Its clock runs from the start, half an hour.
+        pda_->setClockPaused(false);
+        if (kaClock* clock = pda_->getClock()) {
+            clock->setLimit(kFinalJigSawSeconds);
+            clock->setElapsed(0.0f);
+        }
+        setShown(pda_->getLabel(kaPda::kFinalPuzzleLabel), true);
+        for (int label : {kaPda::kLevelLabel, kaPda::kUnlimitedLevelLabel, kaPda::kBonusGameLabel}) {
+            setShown(pda_->getLabel(label), false);
+        }
     }
     setupPdaForMiniGame(false, false, false);
     setPauseTarget(game);
