@@ -224,6 +224,8 @@ void kaJigSawGame::returnPlacedPieces(bool atPickedIndex) {
 void kaJigSawGame::clear() {
     dropHeldPiece();
     resetPieces();
+    // The final jigsaw's picture is the puzzle's own.
+    if (picture_ != nullptr && puzzle_ != nullptr && picture_->isInside(puzzle_)) picture_ = nullptr;
     puzzle_ = nullptr;
     pieces_ = completed_ = nullptr;
     infos_.clear();
