@@ -20,6 +20,7 @@
 #include "traversal/xuiRenderingTraversal.h"
 #include "traversal/xuiUpdateTraversal.h"
 #include "tree/xuiContainer.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPickingTraversal.h"
 #include "xml/xmlStringParser.h"
 #include "xml/xuiXMLParser.h"

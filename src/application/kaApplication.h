@@ -18,6 +18,7 @@
 #include "tree/xuiDocument.h"
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
+#include "widgets/kaMapHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
@@ -29,7 +30,10 @@ class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
 class kaHScoreTable;
 class kaLeaveDialog;
+class kaLevel;
+class kaLevels;
 class kaMainMenu;
+class kaMap;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
@@ -49,7 +53,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
-                      public kaButtonHost {
+                      public kaButtonHost,
+                      public kaMapHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -314,6 +319,7 @@ public:
     void startScene(const std::wstring& scene) override;  // a map button's scene starts
     // Levels and modes.
     void loadLevels(bool fromProfile);               // the catalogue that fits the profile
+    void applyLevelsToMap(bool fromProfile);         // the current level onto the map and the panel
     void pickRandomLocation();                       // a location for the bonus game
     void startUnlimited();                           // a fresh seek-and-find game
     void startUnlimitedBonus(bool fresh);            // the bonus game's catalogue and level
@@ -331,6 +337,30 @@ public:
     void hideHintDialogs();                     // the toasts close
     void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
     void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
+
+    // --- The level catalogue and the adventure flow ---
+    // The loaded catalogue and its current level; null when none.
+    kaLevels* getLevels() const { return levels_; }
+    kaLevel* getCurrentLevel() const { return currentLevel_; }
+    const std::wstring& getSceneName() const { return sceneName_; }
+    void setSceneKind(int kind) { sceneKind_ = kind; }
+    // Set when a campaign has been won for the first time: the next adventure
+    // starts afresh without asking.
+    bool isRestartConfirmed() const { return gameCompleted_; }
+    void setRestartConfirmed(bool confirmed) { gameCompleted_ = confirmed; }
+    // Set when a level is lost: the next map skips saving the scene's list.
+    bool isSkippingListSave() const { return levelRestarted_; }
+    void onBeginLevelClosed();  // startMissionDlg has closed
+    void showEndMission();      // the final puzzle is won: endMissionDlg
+    void showHowToPlayGame();   // the map's first-time help
+    void showRestartGame();     // asks before a finished campaign starts again
+    void showFinishUnlimited() override;
+    // What the adventure hands on to parts still to be built; they do nothing yet.
+    void startMiniGameLevel();                                 // the current level's mini-game
+    void loadFinalSilhouettePuzzle(const std::wstring& file);  // the final silhouette puzzle onto its page
+    void loadPlaceScene(const std::wstring& scene);            // a scene in place-the-objects mode
+    void loadSpotDiffScene(const std::wstring& scene);         // a scene in spot-the-difference mode
+    void computeItemsLeft();                                   // the campaign's objects left to find
 
     // Reads music.txt into the music table.
     void loadMusicTable();
@@ -368,6 +398,7 @@ public:
     kaScore* getScore() const { return score_; }
     kaPda* getPda() const { return pda_; }
     kaMainMenu* getMainMenu() const { return mainMenu_; }
+    kaMap* getMap() const { return map_; }
     kaEyeSpyArea* getEyeSpyArea() const { return eyeSpyArea_; }
     xuiMusicPlayer* getMusicPlayer() const { return musicPlayer_; }
     // Null while no player is chosen.
@@ -431,6 +462,10 @@ private:
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
+    // The adventure's steps: the panel on entering the map, and the progress
+    // of a lost level given back.
+    void setupMapPanel(bool unlimited);
+    void forgetLevelProgress();
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
 
@@ -540,7 +575,7 @@ private:
     xuiMusicPlayer* musicPlayer_ = nullptr;
     kaMainMenu* mainMenu_ = nullptr;
     xuiImage* distributorLogo_ = nullptr;
-    xuiContainer* map_ = nullptr;
+    kaMap* map_ = nullptr;
     kaEyeSpyArea* eyeSpyArea_ = nullptr;
     xuiNode* pauseButton_ = nullptr;
     xuiNode* unpauseHotSpot_ = nullptr;
@@ -583,6 +618,11 @@ private:
     kaHScoreTable* highScoreTable_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
+
+    // The level catalogue: its document and, inside it, the catalogue.
+    std::unique_ptr<xuiDocument> levelsDocument_;
+    kaLevels* levels_ = nullptr;
+    kaLevel* currentLevel_ = nullptr;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

@@ -11,6 +11,7 @@
 
 #include "Audio.h"
 #include "application/kaApplication.h"
+#include "application/kaLevel.h"
 #include "application/kaPlayerProfile.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiCheckbox.h"
@@ -22,6 +23,7 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
 
@@ -37,6 +39,7 @@ constexpr int kNewPlayerEmptyWarning = 7;
 constexpr int kCheckTicked = 3;
 constexpr int kListArrowPlayers = 5;
 constexpr int kFinalPuzzleScreen = 22;
+constexpr float kMapReveal = 0.5f;
 
 void scrollHighScores(kaApplication& app, int rows) {
     if (kaHScoreTable* table = app.getHighScoreTable()) table->scrollBy(rows);
@@ -485,11 +488,12 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.onClueFoundOk();
          }},
         {L"endMissionMainMenuBtn", [](kaApplication& app) { app.onMissionDialogDone(); }},
-        // The map reveals the level's background once it is built.
         {L"beginLevelOkBtn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
              app.hideDialog(app.getDialog(L"beginLevelDlg"), 0.0f);
+             if (app.map_ != nullptr && app.currentLevel_ != nullptr)
+                 app.map_->revealLevelBackground(app.currentLevel_->mapbg, kMapReveal);
          }},
         {L"highScoreCloseBtn", [](kaApplication& app) { app.hideDialog(app.getDialog(L"highScoreDlg"), kShortClose); }},
         {L"highScoreArrowUpBtn", [](kaApplication& app) { scrollHighScores(app, -1); }},
@@ -507,9 +511,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.unloadMatchThreeLevel();
              app.changeScreen(6);
          }},
-        // The map pages through its icons once it is built.
-        {L"unlimitedMapArrowLeft", [](kaApplication&) {}},
-        {L"unlimitedMapArrowRight", [](kaApplication&) {}},
+        {L"unlimitedMapArrowLeft",
+         [](kaApplication& app) {
+             if (app.map_ != nullptr) app.map_->showPreviousPage();
+         }},
+        {L"unlimitedMapArrowRight",
+         [](kaApplication& app) {
+             if (app.map_ != nullptr) app.map_->showNextPage();
+         }},
         {L"finalPuzzleCompleteStage1Btn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -817,21 +826,7 @@ void kaApplication::refreshMainMenu() {}
 
 void kaApplication::loadProfile(const std::wstring&) {}
 
-void kaApplication::startAdventure() {}
-
-void kaApplication::restartLevel() {}
-
-void kaApplication::onGameLost() {}
-
 void kaApplication::onFinalPuzzleLost() {}
-
-void kaApplication::resumeMap() {}
-
-void kaApplication::startScene(const std::wstring&) {}
-
-void kaApplication::loadLevels(bool) {}
-
-void kaApplication::pickRandomLocation() {}
 
 void kaApplication::startUnlimited() {}
 

@@ -21,6 +21,7 @@
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaPauseButton.h"
@@ -243,7 +244,8 @@ void kaApplication::bindFirstOfKinds() {
         mainMenu_->bindImages();
         distributorLogo_ = mainMenu_->getDistributorLogo();
     }
-    map_ = firstOf<xuiContainer>(kKindMap, main);
+    map_ = firstOf<kaMap>(kKindMap, main);
+    if (map_ != nullptr) map_->setHost(this);
     eyeSpyArea_ = firstOf<kaEyeSpyArea>(kKindEyeSpyArea, main);
     if (eyeSpyArea_ != nullptr) {
         eyeSpyArea_->bindAnimations();
@@ -400,9 +402,6 @@ kaLeaveDialog* kaApplication::getDialog(const std::wstring& id) const {
 // --- What the bound nodes call back. What belongs to a part of the game
 // still to be built does nothing yet; each names its part. ---
 
-// The level catalogue's unlimited set.
-bool kaApplication::isUnlimitedLevelSet() { return false; }
-
 // The clock's warning dialog and the time-up of the mission flow.
 void kaApplication::onClockWarning(int) {}
 
@@ -430,8 +429,5 @@ bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 bool kaApplication::checkRandomClickWarning() { return true; }
 
 void kaApplication::showPerfectSearchBonus() {}
-
-// The adventure flow after the mission start and end screens.
-void kaApplication::onMissionDialogDone() {}
 
 }  // namespace lum

@@ -54,6 +54,9 @@ enum GameNodeKind : int {
     kKindInteractiveStartItem = 167,
     kKindKey = 169,
     kKindLeaveDialog = 170,
+    // The level catalogue and the map.
+    kKindLevel = 171,
+    kKindLevels = 172,
     kKindListBox = 173,
     kKindMainMenu = 174,
     kKindMap = 175,

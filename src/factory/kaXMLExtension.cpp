@@ -1,5 +1,7 @@
 #include "factory/kaXMLExtension.h"
 
+#include "application/kaLevel.h"
+#include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
 #include "elements/xuicmnXMLExtension.h"
@@ -15,8 +17,10 @@
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
 #include "factory/kaLeaveDialogReader.h"
+#include "factory/kaLevelReader.h"
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
+#include "factory/kaMapReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
@@ -50,6 +54,7 @@
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPauseButton.h"
 #include "widgets/kaPda.h"
@@ -114,6 +119,10 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // The level catalogue and the map.
+    {L"level", make<kaLevel>},
+    {L"levels", make<kaLevels>},
+    {L"map", make<kaMap>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -169,13 +178,13 @@ const Dispatch kDispatch[] = {
     {kKindKey, kNone, nullptr},
     {kKindLock, kNone, nullptr},
     {kKindInteractiveStartItem, kEvery, nullptr},
-    {168, kNone, nullptr},   // interactiveend
-    {171, kEvery, nullptr},  // level
-    {172, kEvery, nullptr},  // levels
+    {168, kNone, nullptr},  // interactiveend
+    {kKindLevel, kEvery, reader<kaLevel, readLevel>},
+    {kKindLevels, kEvery, reader<kaLevels, readLevels>},
     {kKindListBox, kEvery, reader<kaListBox, readListBox>},
     {kKindLeaveDialog, kEvery, reader<kaLeaveDialog, readLeaveDialog>},
     {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
-    {kKindMap, kEvery, nullptr},
+    {kKindMap, kEvery, reader<kaMap, readMap>},
     {kKindMissionDialog, kEvery, reader<kaMissionDialog, readMissionDialog>},
     // The pause button is also remembered for the overlay container.
     {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
