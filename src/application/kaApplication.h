@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "application/kaOptions.h"
+#include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -19,6 +20,7 @@
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
 #include "widgets/kaMapHost.h"
+#include "widgets/kaListBoxHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
@@ -54,7 +56,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
-                      public kaMapHost {
+                      public kaMapHost,
+                      public kaListBoxHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -301,15 +304,15 @@ public:
     // What the commands hand over. Until they are built they do nothing
     // and answer as if no player existed.
     // Players.
-    void createPlayer();                                // a player from the new-player dialog
-    void selectPlayer();                                // the selected row's player becomes current
-    void deletePlayer();                                // the selected row's player and file go
-    bool isPlayerNameBlank(const std::wstring& name);   // nothing but spaces
-    bool isPlayerNameUnique(const std::wstring& name);  // no listed player has it
-    void showNewPlayerDialog(bool fromSelectDialog);    // prepares and opens newPlayerDlg
-    void updateSelectPlayerLabels(bool force);          // the select-player dialog's hints
-    void refreshMainMenu();                             // the main menu's player-dependent parts
-    void loadProfile(const std::wstring& fileName);     // the profile in that file becomes current
+    void createPlayer();                                       // a player from the new-player dialog
+    void selectPlayer();                                       // the selected row's player becomes current
+    void deletePlayer();                                       // the selected row's player and file go
+    bool isPlayerNameBlank(const std::wstring& name);          // nothing but spaces
+    bool isPlayerNameUnique(const std::wstring& name);         // no listed player has it
+    void showNewPlayerDialog(bool fromSelectDialog) override;  // prepares and opens newPlayerDlg
+    void updateSelectPlayerLabels(bool force);                 // the select-player dialog's hints
+    void refreshMainMenu();                                    // the main menu's player-dependent parts
+    void loadProfile(const std::wstring& fileName);            // the profile in that file becomes current
     // Adventure.
     void startAdventure();                                // the campaign from the profile's level
     void restartLevel();                                  // the campaign's level progress from the start
@@ -369,8 +372,43 @@ public:
     // comment the run routine's. A failure keeps the old file, is reported on
     // stderr and gives false; the game goes on.
     bool saveOptions();
-    // The highest n of the save<n>.mse files in the data folder; 0 when none.
-    int findHighestSaveNumber() const;
+    // The save number after the highest n of the data folder's save*.mse
+    // files (a name without a number counts as 0); 0 when there is none.
+    int findHighestSaveNumber();
+
+    // --- Players ---
+    // players.mse: read when the main document is bound (every listed player
+    // gets a row of the select-player list, the default player's profile is
+    // loaded) and written after every change. Entries whose file is no plain
+    // save<digits>.mse name are passed over. A failed write keeps the old
+    // file, is reported on stderr and gives false; the game goes on.
+    void loadPlayers();
+    bool savePlayers();
+    std::string writePlayers() const;
+    const std::vector<std::unique_ptr<kaPlayerOnList>>& getPlayers() const { return players_; }
+    // "save<n>.mse" of the save counter, which moves on.
+    std::wstring nextSaveFileName();
+    // The only names a save file may give for a file: save<digits>.mse.
+    static bool isPlainSaveName(const std::wstring& name);
+    // The current profile leaves the map and its document is deleted; no
+    // profile is current after it.
+    void detachProfile();
+
+    // --- The profile file ---
+    // A found object's record as the profile file keeps it: its text and
+    // where it was found. The application holds them for the file until the
+    // scene area keeps its own.
+    struct FoundRecord {
+        std::wstring caption;
+        int x = 0;
+        int y = 0;
+    };
+    // The text of the current profile's save<n>.mse (empty without a
+    // profile), after the steps that bring the profile up to date.
+    std::string writeProfile(bool storeProgress);
+    // The found-object records of the profile document, by play index.
+    void restorePickedList(bool playIndex);
+    std::vector<FoundRecord>& getFoundRecords(bool playIndex) { return foundRecords_[playIndex ? 1 : 0]; }
 
     // --- High scores ---
     // Fills the high-score table from the data folder's highscore.mse. When
@@ -498,12 +536,30 @@ private:
     kaLeaveDialog* firstHelpPage() const;
     // Closes one page and opens another, each at once when named; true.
     bool turnPage(const wchar_t* close, const wchar_t* open);
-    // The player list and the select-player list box are not built yet: no
-    // players, no row (-1), no name typed.
+    // The players listed, the select-player list's row (-1 without the list
+    // box), that row's name and the new-player dialog's typed name.
     int countPlayers() const;
     int selectedPlayerRow() const;
     std::wstring selectedPlayerName() const;
     std::wstring enteredPlayerName() const;
+    // The select-player list's arrow buttons.
+    void scrollPlayerList(int command);
+
+    // Players and the profile file.
+    // A save file of the data folder; null when it is missing or malformed.
+    std::unique_ptr<xuiDocument> loadSaveDocument(const std::wstring& path);
+    // The current profile onto the map and the heads-up display.
+    void giveProfileToGame();
+    void writeProfileElement(std::string& text, bool storeProgress);
+    void writePickedList(std::string& text, bool playIndex);
+    std::wstring dataFolderPath(const std::wstring& name);
+    std::vector<std::unique_ptr<kaPlayerOnList>> players_;
+    // The loaded profile document, or the new player's profile while no map
+    // owns it; the profile node itself is a child of the map when there is one.
+    std::unique_ptr<xuiNode> profileDocument_;
+    std::vector<FoundRecord> foundRecords_[2];
+    bool creatingPlayer_ = false;
+    bool pdaFormatsStored_ = false;
 
     // Files and texts.
     std::map<std::wstring, std::wstring> musicTable_;

@@ -3,8 +3,7 @@
 // starts modes. Also the options dialog, the help pages per page and the
 // heads-up display's set-ups for the pages.
 //
-// The player list box, the high-score table, the map, the spot-the-difference
-// game, the memory board and the final puzzles are plain nodes until their
+// The map, the spot-the-difference game, the memory board and the final puzzles are plain nodes until their
 // classes exist: the commands that act on them are known names that skip
 // that step.
 #include <iterator>
@@ -23,6 +22,7 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaListBox.h"
 #include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
@@ -472,9 +472,8 @@ kaApplication::CommandTable kaApplication::laterCommands() {
          [](kaApplication& app) { app.closeHowToPlay(L"howToPlayFinalPuzzleDlg2", false); }},
         {L"howToPlayFinalPuzzle3OkBtn",
          [](kaApplication& app) { app.closeHowToPlay(L"howToPlayFinalPuzzleDlg3", false); }},
-        // The player list box scrolls once it is built.
-        {L"listBoxUpArrow", [](kaApplication&) {}},
-        {L"listBoxDownArrow", [](kaApplication&) {}},
+        {L"listBoxUpArrow", [](kaApplication& app) { app.scrollPlayerList(kaListBox::kScrollUp); }},
+        {L"listBoxDownArrow", [](kaApplication& app) { app.scrollPlayerList(kaListBox::kScrollDown); }},
         {L"levelSummaryBtnOk",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -797,34 +796,6 @@ void kaApplication::updateListArrows() {
 }
 
 // --- Parts still to be built ---
-
-int kaApplication::countPlayers() const { return 0; }
-
-int kaApplication::selectedPlayerRow() const { return -1; }
-
-std::wstring kaApplication::selectedPlayerName() const { return {}; }
-
-std::wstring kaApplication::enteredPlayerName() const { return {}; }
-
-void kaApplication::createPlayer() {}
-
-void kaApplication::selectPlayer() {}
-
-void kaApplication::deletePlayer() {}
-
-bool kaApplication::isPlayerNameBlank(const std::wstring& name) {
-    return name.find_first_not_of(L' ') == std::wstring::npos;
-}
-
-bool kaApplication::isPlayerNameUnique(const std::wstring&) { return true; }
-
-void kaApplication::showNewPlayerDialog(bool) {}
-
-void kaApplication::updateSelectPlayerLabels(bool) {}
-
-void kaApplication::refreshMainMenu() {}
-
-void kaApplication::loadProfile(const std::wstring&) {}
 
 void kaApplication::onFinalPuzzleLost() {}
 

@@ -18,8 +18,10 @@
 #include "tree/xuiContainer.h"
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
+#include "widgets/kaEditBox.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
@@ -213,8 +215,8 @@ void kaApplication::bindMainDocument(const std::wstring& name) {
         setMainDocument(std::move(document));
         mainDocumentName_ = name;
         loadHighScores();
+        loadPlayers();
     }
-    // The player list is read here once it is built.
     root_.invalidateAll();
 }
 
@@ -285,7 +287,9 @@ void kaApplication::bindFirstOfKinds() {
     hintButton_ = findNode(L"hintbutton", kKindHintButton, main);
     if (auto* clock = firstOf<kaClock>(kKindClock, main)) clock->setHost(this);
     listBox_ = findFirstByType(kKindListBox, main);
+    if (auto* list = dynamic_cast<kaListBox*>(listBox_)) list->setHost(this);
     editBox_ = findFirstByType(kKindEditBox, main);
+    if (auto* edit = dynamic_cast<kaEditBox*>(editBox_)) edit->setHost(this);
     // The quit button (kind 181) takes the application once its class exists.
 }
 
@@ -330,6 +334,8 @@ void kaApplication::bindHandOvers() {
 }
 
 void kaApplication::unbindMainDocument() {
+    // The profile may be a child of the map, which goes with the document.
+    detachProfile();
     if (mainDocument_ != nullptr) {
         // A fade or dialog effect may hold one of its nodes.
         if (runningEffectHoldsNodeOf(mainDocument_)) abandonRunningEffect();
@@ -374,6 +380,7 @@ void kaApplication::clearBoundReferences() {
     missionSummary_ = nullptr;
     highScoreTable_ = nullptr;
     versionFont_ = nullptr;
+    pdaFormatsStored_ = false;
 }
 
 // --- Node searches ---

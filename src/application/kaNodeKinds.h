@@ -63,6 +63,9 @@ enum GameNodeKind : int {
     kKindMissionDialog = 176,
     kKindPauseButton = 177,
     kKindPda = 178,
+    // Players and their profiles.
+    kKindPlayerOnList = 179,
+    kKindPlayerProfile = 180,
     kKindQuitButton = 181,
     kKindRadioButton = 182,
     kKindSceneButton = 183,

@@ -3,6 +3,8 @@
 #include "application/kaLevel.h"
 #include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
+#include "application/kaPlayerOnList.h"
+#include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
@@ -25,6 +27,8 @@
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
+#include "factory/kaPlayerOnListReader.h"
+#include "factory/kaPlayerProfileReader.h"
 #include "factory/kaPdaReader.h"
 #include "factory/kaRadioButtonReader.h"
 #include "factory/kaSceneButtonReader.h"
@@ -112,6 +116,9 @@ const Creation kCreations[] = {
     {L"missiondialog", make<kaMissionDialog>},
     {L"pausebutton", make<kaPauseButton>},
     {L"pda", make<kaPda>},
+    // Players.
+    {L"playeronlist", make<kaPlayerOnList>},
+    {L"playerprofile", make<kaPlayerProfile>},
     {L"quitbutton", make<kaQuitButton>},
     {L"radiobutton", make<kaRadioButton>},
     {L"score", make<kaScore>},
@@ -189,8 +196,8 @@ const Dispatch kDispatch[] = {
     // The pause button is also remembered for the overlay container.
     {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
     {kKindPda, kEvery, reader<kaPda, readPda>},
-    {180, kEvery, nullptr},  // playerprofile
-    {179, kEvery, nullptr},  // playeronlist
+    {kKindPlayerProfile, kOne, reader<kaPlayerProfile, readPlayerProfile>},
+    {kKindPlayerOnList, kOne, reader<kaPlayerOnList, readPlayerOnList>},
     {kKindQuitButton, kNone, nullptr},
     {kKindRadioButton, kEvery, reader<kaRadioButton, readRadioButton>},
     {kNodeScore, kEvery, reader<kaScore, readScore>},
