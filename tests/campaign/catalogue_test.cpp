@@ -9,7 +9,7 @@
 #include "application/kaLevel.h"
 #include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
-#include "campaign_document.h"
+#include "game_document.h"
 
 namespace lum::campaign_test {
 namespace {
@@ -53,9 +53,9 @@ const LevelCase kLevels[] = {
     {L"outside", {L"p", L"q"}, L"", 20, 10, 0, 0, 0, 0, L"", L""},  // no catalogue: a campaign level
 };
 
-class Catalogue : public CampaignDocument {
+class Catalogue : public shell_test::GameDocument {
 protected:
-    Catalogue() : doc(load(kCatalogues)) {}
+    Catalogue() : doc(load(kCatalogues)) { EXPECT_TRUE(doc) << parser_.lastError(); }
     kaLevels* levels(const wchar_t* id) { return find<kaLevels>(id, kKindLevels); }
     kaLevel* level(const wchar_t* id) { return find<kaLevel>(id, kKindLevel); }
 

@@ -14,7 +14,7 @@
 #include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
-#include "campaign_document.h"
+#include "game_document.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiLabel.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -34,7 +34,7 @@ std::string sceneName(int i) { return "s" + std::to_string(i); }
 // A map in the main document's shape: backgrounds, layouts 1 to 9 (slot k of
 // layout n at x = 100 k, y = 10 n), twelve scene buttons, two arrows.
 std::string mapDocument() {
-    std::string xml = "<xui><texture id=\"t_icon\" uri=\"gfx/icon.png\"/>";
+    std::string xml = "<xui><texture id=\"t_icon\" uri=\"gfx/tile.png\"/>";
     xml += "<ka:map id=\"map\" unlimitedmaparrowleft=\"left\" unlimitedmaparrowright=\"right\" mapclues2=\"two\">";
     xml += "<container id=\"mapbackgrounds\" x=\"0\" y=\"0\">";
     for (int i = 1; i <= kBackgrounds; ++i) {
@@ -80,23 +80,22 @@ int partsFirstPage(int n, int size, int pages) {
     return std::min({n, size, r + n / pages});
 }
 
-class Map : public CampaignDocument {
+class Map : public shell_test::GameDocument {
 protected:
     Map() : doc(load(mapDocument())) {
+        EXPECT_TRUE(doc) << parser_.lastError();
         map = find<kaMap>(L"map", kKindMap);
         EXPECT_NE(map, nullptr);
         map->setProfile(&profile);
         map->resetSceneButtons();
     }
-    kaSceneButton* button(int i) {
-        return find<kaSceneButton>(std::wstring(L"s") + std::to_wstring(i), kKindSceneButton);
-    }
+    kaSceneButton* button(int i) { return find<kaSceneButton>((L"s" + std::to_wstring(i)).c_str(), kKindSceneButton); }
     kaAllButton* arrow(const wchar_t* id) { return find<kaAllButton>(id, kKindAllButton); }
     xuiNode* layout(int n) { return findNode(L"map_" + std::to_wstring(n) + L"icons", kNodeContainer, map); }
     xuiContainer* slot(int n, int k) {
         return dynamic_cast<xuiContainer*>(static_cast<xuiContainer*>(layout(n))->getChild(k));
     }
-    xuiImage* background(const std::wstring& id) { return find<xuiImage>(id, kNodeImage); }
+    xuiImage* background(const std::wstring& id) { return find<xuiImage>(id.c_str(), kNodeImage); }
     void show(int count) {
         for (int i = 0; i < count; ++i) map->showSceneButton(std::wstring(L"s") + std::to_wstring(i));
     }
@@ -176,7 +175,7 @@ TEST_F(Map, NineUnlimitedScenesPageInThreesWithTheArrows) {
 
     // Slot k holds the page's k-th button: its rectangle, pictures and labels.
     const Rect r = button(1)->getRect(false);
-    EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}), (std::vector<int>{100, 30, 64, 48}));
+    EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}), (std::vector<int>{100, 30, 32, 32}));
     EXPECT_EQ(button(1)->getImage(kaSceneButton::kNormalImage), slot(3, 1)->getChild(0));
     EXPECT_EQ(static_cast<xuiLabel*>(slot(3, 1)->getChild(5))->getCaption(), L"Scene 1");
     EXPECT_EQ(static_cast<xuiLabel*>(slot(3, 1)->getChild(4))->getCaption(), L"10");
