@@ -41,7 +41,6 @@ constexpr int kFinalPuzzleScreen = 22;
 constexpr int kFinalSilhouetteScreen = 23;
 constexpr float kMapTransitionDelay = 0.9f;
 constexpr float kBeginLevelClose = 0.25f;
-constexpr float kMapReveal = 0.5f;
 constexpr int kFirstGameSet = 1;
 constexpr int kSecondGameSet = 2;
 constexpr int kPanelLabelsWithProfile = 17;  // labels 0 to 16
@@ -304,13 +303,15 @@ void kaApplication::onBeginLevelClosed() {
         return;
     }
     setPageInteractive(true);
-    if (map_ != nullptr && currentLevel_ != nullptr) map_->revealLevelBackground(currentLevel_->mapbg, kMapReveal);
+    if (map_ != nullptr && currentLevel_ != nullptr)
+        map_->revealLevelBackground(currentLevel_->mapbg, kaMap::kRevealSeconds);
     if (pda_ != nullptr) pda_->showTextPanel(profile_->playingUnlimited ? 1 : 0);
     profile_->isfirsttimemap = false;
 }
 
 void kaApplication::resumeMap() {
-    if (map_ != nullptr && currentLevel_ != nullptr) map_->revealLevelBackground(currentLevel_->mapbg, kMapReveal);
+    if (map_ != nullptr && currentLevel_ != nullptr)
+        map_->revealLevelBackground(currentLevel_->mapbg, kaMap::kRevealSeconds);
     if (pda_ == nullptr || profile_ == nullptr) return;
     pda_->showTextPanel(profile_->playingUnlimited ? 1 : 0);
     if (score_ != nullptr) pda_->setPlayerInfo(score_->getScore());

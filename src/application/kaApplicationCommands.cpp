@@ -39,7 +39,6 @@ constexpr int kNewPlayerEmptyWarning = 7;
 constexpr int kCheckTicked = 3;
 constexpr int kListArrowPlayers = 5;
 constexpr int kFinalPuzzleScreen = 22;
-constexpr float kMapReveal = 0.5f;
 
 void scrollHighScores(kaApplication& app, int rows) {
     if (kaHScoreTable* table = app.getHighScoreTable()) table->scrollBy(rows);
@@ -492,7 +491,7 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.setPageInteractive(true);
              app.hideDialog(app.getDialog(L"beginLevelDlg"), 0.0f);
              if (app.map_ != nullptr && app.currentLevel_ != nullptr)
-                 app.map_->revealLevelBackground(app.currentLevel_->mapbg, kMapReveal);
+                 app.map_->revealLevelBackground(app.currentLevel_->mapbg, kaMap::kRevealSeconds);
          }},
         {L"highScoreCloseBtn", [](kaApplication& app) { app.hideDialog(app.getDialog(L"highScoreDlg"), kShortClose); }},
         {L"highScoreArrowUpBtn", [](kaApplication& app) { scrollHighScores(app, -1); }},

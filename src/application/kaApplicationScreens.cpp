@@ -40,8 +40,6 @@ constexpr float kEndTolerance = 0.002f;
 constexpr float kInstantSpeed = 1.0e6f;
 constexpr float kMusicFadeInterval = 0.25f;
 constexpr float kSlideBarSeconds = 0.25f;
-constexpr float kMapReveal = 0.5f;       // the level background and icons fading in
-constexpr float kFinishedReveal = 0.1f;  // the same once an unlimited mode is finished
 // A follow-up may start another effect; a chain of them is finished too,
 // but never without end.
 constexpr int kLongestEffectChain = 32;
@@ -390,7 +388,8 @@ void kaApplication::onPageFadedIn(int screen) {
         if (profile_ == nullptr) break;
         if (profile_->playingUnlimited) {
             const bool finished = profile_->isunlimitedsaffinish || profile_->isunlimitedbonusfinish;
-            if (map_ != nullptr) map_->revealLevelBackground(1, finished ? kFinishedReveal : kMapReveal);
+            if (map_ != nullptr)
+                map_->revealLevelBackground(1, finished ? kaMap::kFinishedRevealSeconds : kaMap::kRevealSeconds);
         } else if (profile_->isfirsttimemap && profile_->level == 1) {
             if (auto* label = dynamic_cast<xuiLabel*>(findNode(L"missionplayername", kNodeLabel, mainDocument_)))
                 label->setCaption(profile_->username.c_str());
@@ -413,7 +412,7 @@ void kaApplication::onPageFadedIn(int screen) {
             transitionDelay_ = 0.0f;
             showDialog(dialog, 1, 0.5f);
         } else if (map_ != nullptr && currentLevel_ != nullptr) {
-            map_->revealLevelBackground(currentLevel_->mapbg, kMapReveal);
+            map_->revealLevelBackground(currentLevel_->mapbg, kaMap::kRevealSeconds);
         }
         break;
     case 8:

@@ -34,6 +34,9 @@ public:
     // The reveal's icons start after this and take the background's time and this much more.
     static constexpr float kIconFadeDelay = 0.35f;
     static constexpr float kIconFadeExtra = 0.75f;
+    // How long the application's reveals take: a level's, and one once an unlimited mode is finished.
+    static constexpr float kRevealSeconds = 0.5f;
+    static constexpr float kFinishedRevealSeconds = 0.1f;
 
     kaMap();
 
