@@ -2,6 +2,7 @@
 // entering a scene from the map, preparing the main menu and the map each time
 // their page is entered, the mission dialogs, losing a level, restarting, and
 // the end of the mission, which prepares the next game.
+#include <memory>
 #include <string>
 
 #include "application/kaApplication.h"
@@ -16,6 +17,7 @@
 #include "controls/xuiLabel.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "traversal/xuiNodeSearchTraversal.h"
+#include "tree/xuiContainer.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaImageFader.h"
 #include "widgets/kaLeaveDialog.h"
@@ -44,7 +46,8 @@ constexpr float kBeginLevelClose = 0.25f;
 constexpr int kFirstGameSet = 1;
 constexpr int kSecondGameSet = 2;
 constexpr int kPanelLabelsWithProfile = 17;  // labels 0 to 16
-constexpr int kNoText = 16;                  // a text the panel never defines: the slot shows nothing
+constexpr int kNoText = 16;
+constexpr int kSummaryCardIndex = 2;  // a text the panel never defines: the slot shows nothing
 enum SceneKind : int { kHiddenObjects = 0, kPlaceObjects = 1, kSpotDifference = 2 };
 
 void showIf(xuiNode* node, bool shown) {
@@ -252,6 +255,21 @@ void kaApplication::setupMapPanel(bool unlimited) {
         for (int i = 0; i < kPanelLabelsWithProfile; ++i) pda.refreshLabel(i);
     }
     if (score_ != nullptr && profile_ != nullptr && !firstVisit) pda.setPlayerInfo(score_->getScore());
+}
+
+// The summary page holds the player's card third and stands still under the panel.
+void kaApplication::showMissionSummary() {
+    if (missionSummary_ != nullptr && profile_ != nullptr && profile_->getParent() == missionSummary_) {
+        std::unique_ptr<xuiControl> card = missionSummary_->removeChild(profile_);
+        std::unique_ptr<xuiControl> refused = missionSummary_->insertChild(std::move(card), kSummaryCardIndex);
+        if (refused) missionSummary_->addChild(std::move(refused));
+    }
+    resetHintRecharge();
+    setPdaButtonsEnabled(false);
+    if (pda_ != nullptr && pda_->getClock() != nullptr && pda_->getClock()->hasFlags(kNodeFrozenBits))
+        pda_->getClock()->freeze();
+    if (auto* button = dynamic_cast<kaPauseButton*>(pauseButton_)) button->setUnderlay(missionSummary_);
+    if (auto* hotSpot = dynamic_cast<kaUnpauseHotSpot*>(unpauseHotSpot_)) hotSpot->setUnderlay(missionSummary_);
 }
 
 // --- The mission dialogs ---

@@ -1,10 +1,8 @@
-// The set-up of the hidden-object scene and the mission summary. Each does
-// nothing yet: its callers run unchanged around it.
+// The set-up of the hidden-object scene. It does nothing yet: its callers run
+// unchanged around it.
 #include "application/kaApplication.h"
 
 namespace lum {
-
-void kaApplication::showMissionSummary() {}
 
 void kaApplication::setupEyeSpyScene() {}
 
