@@ -44,6 +44,9 @@ void kaApplication::unloadSpotDiffLevel() {}
 void kaApplication::unloadFinalPuzzle() {}
 void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
 
+void kaApplication::loadPlaceScene(const std::wstring&) {}
+void kaApplication::loadSpotDiffScene(const std::wstring&) {}
+
 void kaApplication::startSpotDiffGame() {}
 void kaApplication::startTileGame() {}
 void kaApplication::startTileRotGame() {}
