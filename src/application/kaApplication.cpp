@@ -12,6 +12,7 @@
 #include "controls/xuiImage.h"
 #include "controls/xuiUse.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/jigsaw/kaJigSawGamePiece.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "traversal/xuiEventTraversal.h"
@@ -21,6 +22,7 @@
 #include "traversal/xuiUpdateTraversal.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaEditBox.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPickingTraversal.h"
 #include "xml/xmlStringParser.h"
 #include "xml/xuiXMLParser.h"
@@ -198,11 +200,15 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
         auto* edit = dynamic_cast<kaEditBox*>(picked);
         return edit != nullptr && edit->applyCursor(cursor_.get()) ? nullptr : L"arrow";
     }
-    // The final puzzles' objects, carried items and jigsaw pieces choose
-    // their shapes in their own classes; until a node of theirs says
-    // otherwise, the arrow.
+    // A jigsaw piece that can be picked up.
+    if (picked->isKindOf(kKindJigSawPiece)) {
+        const auto* piece = static_cast<const kaJigSawGamePiece*>(picked);
+        return piece->getState() == kaJigSawGamePiece::kLying && !piece->isLocked() ? L"hand" : L"arrow";
+    }
+    // The final puzzles' objects and carried items choose their shapes in
+    // their own classes; until a node of theirs says otherwise, the arrow.
     if (picked->isKindOf(kKindFinalPuzzleObject) || picked->isKindOf(kKindFinalSilhouetteObject) ||
-        picked->isKindOf(kKindInteractiveStartItem) || picked->isKindOf(kKindJigSawPiece))
+        picked->isKindOf(kKindInteractiveStartItem))
         return L"arrow";
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";
@@ -292,7 +298,7 @@ void kaApplication::drawVersionText(RenderContext& ctx) {
 
 // --- Shut-down ---
 
-void kaApplication::releaseLevels() {}
+void kaApplication::releaseLevels() { unloadAllMiniGames(); }
 
 // Tolerates a start-up that stopped anywhere: every step skips what was never made.
 void kaApplication::release() {

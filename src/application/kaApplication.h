@@ -11,14 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaLevelContent.h"
 #include "application/kaOptions.h"
 #include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
+#include "minigames/jigsaw/kaJigSawHost.h"
+#include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
+#include "widgets/kaMapHost.h"
 #include "widgets/kaListBoxHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
@@ -30,11 +34,18 @@ class RenderContext;
 class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
 class kaHScoreTable;
+class kaFinalJigSawGame;
+class kaJigSawGame;
 class kaLeaveDialog;
+class kaLevel;
+class kaLevels;
 class kaMainMenu;
+class kaMatchThreeGame;
+class kaMap;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
+class kaWinContainer;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -52,7 +63,10 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
-                      public kaListBoxHost {
+                      public kaMatchThreeGameHost,
+                      public kaMapHost,
+                      public kaListBoxHost,
+                      public kaJigSawHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -275,6 +289,16 @@ public:
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
 
+    // --- The jigsaw games (their loaders and unloaders are with the other games') ---
+    kaJigSawGame* getJigSawGame() const;
+    kaFinalJigSawGame* getFinalJigSawGame() const;
+    const kaLevelContent& getJigSawContent() const { return jigSawContent_; }
+    // What the jigsaw games call back.
+    void onJigSawAllPlaced() override;
+    void setJigSawCursor(const wchar_t* shape) override;
+    void onJigSawFinished() override;
+    void onFinalJigSawFinished() override;
+
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
     // any other value does nothing.
@@ -321,6 +345,7 @@ public:
     void startScene(const std::wstring& scene) override;  // a map button's scene starts
     // Levels and modes.
     void loadLevels(bool fromProfile);               // the catalogue that fits the profile
+    void applyLevelsToMap(bool fromProfile);         // the current level onto the map and the panel
     void pickRandomLocation();                       // a location for the bonus game
     void startUnlimited();                           // a fresh seek-and-find game
     void startUnlimitedBonus(bool fresh);            // the bonus game's catalogue and level
@@ -338,6 +363,98 @@ public:
     void hideHintDialogs();                     // the toasts close
     void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
     void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
+
+    // --- Mini-games: loading, starting and the level's end ---
+    // The current level's mini-game, chosen by its file's extension.
+    void startMiniGameLevel();
+    // The level game of the file's extension loads the file and its screen
+    // shows; false when no game takes the extension. A level file that gives
+    // the game no content leads back to the map.
+    // The scene names the game's pictures (the level's minigamescene).
+    bool startMiniGame(const std::wstring& file, const std::wstring& scene);
+    // The current level's mini-game file, its scene and its clue; empty and 0
+    // while no level is current.
+    std::wstring currentLevelMiniGame() const;
+    std::wstring currentLevelMiniGameScene() const;
+    int currentLevelClue() const;
+    int currentLevelTime() const;
+    int currentLevelObjects() const;
+    bool hasCurrentLevel() const;
+    // The catalogue's next level becomes current; false after the last.
+    bool moveToNextLevel();
+    const std::wstring& getMiniGameScene() const { return miniGameScene_; }
+    // Each loader answers true when the level's content stands in its page.
+    bool loadTileLevel(const std::wstring& file);
+    bool loadTileRotLevel(const std::wstring& file);
+    bool loadJigSawLevel(const std::wstring& file);
+    bool loadWordSearchLevel(const std::wstring& file);
+    bool loadMatchOneLevel(const std::wstring& file);
+    bool loadMatchTwoLevel(const std::wstring& file);
+    bool loadMatchThreeLevel(const std::wstring& file);
+    bool loadPlaceLevel(const std::wstring& file);
+    bool loadWordJumbleLevel(const std::wstring& file);
+    bool loadSilhouetteLevel(const std::wstring& file);
+    void unloadTileLevel();
+    void unloadTileRotLevel();
+    void unloadJigSawLevel();
+    void unloadWordSearchLevel();
+    void unloadMatchOneLevel();
+    void unloadMatchTwoLevel();
+    void unloadPlaceLevel();
+    void unloadWordJumbleLevel();
+    void unloadSilhouetteLevel();
+    void unloadSpotDiffLevel();
+    void unloadFinalJigSawLevel();
+    void unloadFinalPuzzle();
+    // Every game's content leaves its page (shut-down, a new main document).
+    void unloadAllMiniGames();
+    // What the pause button freezes and the unpause hot spot thaws.
+    void setPauseTarget(xuiNode* node);
+    kaMatchThreeGame* getMatchThreeGame() const;
+    const kaLevelContent& getMatchThreeContent() const { return matchThreeContent_; }
+    // The match-three game's calls.
+    void showMatchThreeHelp(bool show, int panel, int x, int y) override;
+    void closeMatchThreeHelp(int panel) override;
+    void onMatchThreeWon() override;
+    // "matchthree%02d.mtg": the bonus game's level file.
+    static std::wstring bonusLevelFile(int level);
+    // The level's end: the clue, the summary and the next level.
+    void onMiniGameWon();
+    void onLevelSummaryShown();
+    void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The place game has placed every object; as a level's closing game that wins it.
+    void onPlaceGameWon();
+    void onFinalJigSawWon();
+    // The panel's items-left counters, after each object placed or found.
+    void onObjectPlaced();
+    void onObjectFound();
+    // The first or the second win container; null when the document has none.
+    kaWinContainer* getWinContainer(int i) const;
+    // The unlimited catalogue replaces the loaded one; none when it doesn't load.
+    void loadUnlimitedCatalogue();
+    // The player whose game this is (not owned); binds it to the nodes that show it.
+    void setCurrentProfile(kaPlayerProfile* profile);
+    // --- The level catalogue and the adventure flow ---
+    // The loaded catalogue and its current level; null when none.
+    kaLevels* getLevels() const { return levels_; }
+    kaLevel* getCurrentLevel() const { return currentLevel_; }
+    const std::wstring& getSceneName() const { return sceneName_; }
+    void setSceneKind(int kind) { sceneKind_ = kind; }
+    // Set when a campaign has been won for the first time: the next adventure
+    // starts afresh without asking.
+    bool isRestartConfirmed() const { return gameCompleted_; }
+    void setRestartConfirmed(bool confirmed) { gameCompleted_ = confirmed; }
+    // Set when a level is lost: the next map skips saving the scene's list.
+    bool isSkippingListSave() const { return levelRestarted_; }
+    void onBeginLevelClosed();  // startMissionDlg has closed
+    void showEndMission();      // the final puzzle is won: endMissionDlg
+    void showHowToPlayGame();   // the map's first-time help
+    void showRestartGame();     // asks before a finished campaign starts again
+    void showFinishUnlimited() override;
+    // What the adventure hands on to parts still to be built; they do nothing yet.
+    void loadPlaceScene(const std::wstring& scene);     // a scene in place-the-objects mode
+    void loadSpotDiffScene(const std::wstring& scene);  // a scene in spot-the-difference mode
+    void computeItemsLeft();                            // the campaign's objects left to find
 
     // Reads music.txt into the music table.
     void loadMusicTable();
@@ -410,6 +527,7 @@ public:
     kaScore* getScore() const { return score_; }
     kaPda* getPda() const { return pda_; }
     kaMainMenu* getMainMenu() const { return mainMenu_; }
+    kaMap* getMap() const { return map_; }
     kaEyeSpyArea* getEyeSpyArea() const { return eyeSpyArea_; }
     xuiMusicPlayer* getMusicPlayer() const { return musicPlayer_; }
     // Null while no player is chosen.
@@ -473,6 +591,10 @@ private:
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
+    // The adventure's steps: the panel on entering the map, and the progress
+    // of a lost level given back.
+    void setupMapPanel(bool unlimited);
+    void forgetLevelProgress();
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
 
@@ -572,6 +694,8 @@ private:
     void storeSceneProgress();
     void requestPageProfileSave(bool unlimited);
     void setPageFrozen(bool frozen);
+    // The jigsaw games: the host handed over at binding.
+    void bindJigSawGames();
     // Hooks of mini-games whose classes are still to come.
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
@@ -584,6 +708,10 @@ private:
     bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
+
+    // Mini-game contents loaded from level files.
+    kaLevelContent matchThreeContent_;
+    std::wstring miniGameScene_;
 
     // Timing.
     Clock clock_;
@@ -600,7 +728,7 @@ private:
     xuiMusicPlayer* musicPlayer_ = nullptr;
     kaMainMenu* mainMenu_ = nullptr;
     xuiImage* distributorLogo_ = nullptr;
-    xuiContainer* map_ = nullptr;
+    kaMap* map_ = nullptr;
     kaEyeSpyArea* eyeSpyArea_ = nullptr;
     xuiNode* pauseButton_ = nullptr;
     xuiNode* unpauseHotSpot_ = nullptr;
@@ -643,6 +771,13 @@ private:
     kaHScoreTable* highScoreTable_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
+
+    // The jigsaw level's document and puzzle.
+    kaLevelContent jigSawContent_;
+    // The level catalogue: its document and, inside it, the catalogue.
+    std::unique_ptr<xuiDocument> levelsDocument_;
+    kaLevels* levels_ = nullptr;
+    kaLevel* currentLevel_ = nullptr;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

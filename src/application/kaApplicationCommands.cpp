@@ -10,6 +10,7 @@
 
 #include "Audio.h"
 #include "application/kaApplication.h"
+#include "application/kaLevel.h"
 #include "application/kaPlayerProfile.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiCheckbox.h"
@@ -21,7 +22,9 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "widgets/kaListBox.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
 
@@ -484,11 +487,12 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.onClueFoundOk();
          }},
         {L"endMissionMainMenuBtn", [](kaApplication& app) { app.onMissionDialogDone(); }},
-        // The map reveals the level's background once it is built.
         {L"beginLevelOkBtn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
              app.hideDialog(app.getDialog(L"beginLevelDlg"), 0.0f);
+             if (app.map_ != nullptr && app.currentLevel_ != nullptr)
+                 app.map_->revealLevelBackground(app.currentLevel_->mapbg, kaMap::kRevealSeconds);
          }},
         {L"highScoreCloseBtn", [](kaApplication& app) { app.hideDialog(app.getDialog(L"highScoreDlg"), kShortClose); }},
         {L"highScoreArrowUpBtn", [](kaApplication& app) { scrollHighScores(app, -1); }},
@@ -506,9 +510,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.unloadMatchThreeLevel();
              app.changeScreen(6);
          }},
-        // The map pages through its icons once it is built.
-        {L"unlimitedMapArrowLeft", [](kaApplication&) {}},
-        {L"unlimitedMapArrowRight", [](kaApplication&) {}},
+        {L"unlimitedMapArrowLeft",
+         [](kaApplication& app) {
+             if (app.map_ != nullptr) app.map_->showPreviousPage();
+         }},
+        {L"unlimitedMapArrowRight",
+         [](kaApplication& app) {
+             if (app.map_ != nullptr) app.map_->showNextPage();
+         }},
         {L"finalPuzzleCompleteStage1Btn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -528,14 +537,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.currentScreen_ = kFinalPuzzleScreen;
              if (app.finalPuzzle_ != nullptr) app.startScreenTransition(0.0f, 1.0f, 1000.0f, app.finalPuzzle_, 1, true);
          }},
-        // The match-three game moves its help on once it is built.
         {L"match3Help2OkBtn",
          [](kaApplication& app) {
-             auto* help = findIn<xuiContainer>(app.matchThreeGame_, L"match3_help_db2", kNodeContainer);
-             if (help == nullptr) return;
-             app.setPdaButtonsEnabled(true);
-             if (app.pda_ != nullptr) app.pda_->setButtonEnabled(kaPda::kMapButton, false);
-             help->hide();
+             if (auto* help = findIn<xuiContainer>(app.matchThreeGame_, L"match3_help_db2", kNodeContainer)) {
+                 app.setPdaButtonsEnabled(true);
+                 if (app.pda_ != nullptr) app.pda_->setButtonEnabled(kaPda::kMapButton, false);
+                 help->hide();
+             }
+             if (kaMatchThreeGame* game = app.getMatchThreeGame()) game->advanceHelp();
          }},
         // The final silhouette puzzle scrolls once it is built.
         {L"finalSilhouettePuzzleArrowLeft", [](kaApplication&) {}},
@@ -788,41 +797,11 @@ void kaApplication::updateListArrows() {
 
 // --- Parts still to be built ---
 
-void kaApplication::startAdventure() {}
-
-void kaApplication::restartLevel() {}
-
-void kaApplication::onGameLost() {}
-
 void kaApplication::onFinalPuzzleLost() {}
-
-void kaApplication::resumeMap() {}
-
-void kaApplication::startScene(const std::wstring&) {}
-
-void kaApplication::loadLevels(bool) {}
-
-void kaApplication::pickRandomLocation() {}
-
-void kaApplication::startUnlimited() {}
-
-void kaApplication::startUnlimitedBonus(bool) {}
-
-void kaApplication::startNextBonusGameLevel() {}
-
-void kaApplication::solveCurrentGame() {}
-
-void kaApplication::unloadMatchThreeLevel() {}
 
 void kaApplication::unloadFinalSilhouettePuzzle() {}
 
 void kaApplication::loadFinalPuzzle(const std::wstring&) {}
-
-void kaApplication::onLevelComplete() {}
-
-void kaApplication::onLevelSummaryOk() {}
-
-void kaApplication::onClueFoundOk() {}
 
 void kaApplication::countFlyingLocks() {}
 

@@ -5,11 +5,13 @@
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "audio/xuiMusicPlayer.h"
 #include "base/Exception.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "render/xuiFont.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -23,6 +25,7 @@
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaPauseButton.h"
@@ -245,7 +248,8 @@ void kaApplication::bindFirstOfKinds() {
         mainMenu_->bindImages();
         distributorLogo_ = mainMenu_->getDistributorLogo();
     }
-    map_ = firstOf<xuiContainer>(kKindMap, main);
+    map_ = firstOf<kaMap>(kKindMap, main);
+    if (map_ != nullptr) map_->setHost(this);
     eyeSpyArea_ = firstOf<kaEyeSpyArea>(kKindEyeSpyArea, main);
     if (eyeSpyArea_ != nullptr) {
         eyeSpyArea_->bindAnimations();
@@ -271,6 +275,7 @@ void kaApplication::bindFirstOfKinds() {
     matchTwoGame_ = findFirstByType(kKindMatchTwoGame, main);
     matchThreeBoard_ = firstOf<kaMatchThreeGameBoard>(kKindMatchThreeBoard, main);
     matchThreeGame_ = findFirstByType(kKindMatchThreeGame, main);
+    if (kaMatchThreeGame* game = getMatchThreeGame()) game->setHost(this);
     placeObjects_ = findFirstByType(kKindPlaceObjects, main);
     placeGame_ = findFirstByType(kKindPlaceGame, main);
     silhouetteObjects_ = findFirstByType(kKindSilhouetteObjects, main);
@@ -323,15 +328,23 @@ void kaApplication::bindHandOvers() {
         score_ = pda_->getScore();
         if (score_ != nullptr) score_->setHost(this);
     }
-    // The win containers (kind 189) are given the heads-up display once their class exists.
     winContainers_[0] = findNode(L"wincontainer", kKindWinContainer, main);
     winContainers_[1] = findNode(L"wincontainer2", kKindWinContainer, main);
+    for (int i = 0; i < 2; ++i) {
+        if (kaWinContainer* win = getWinContainer(i)) {
+            win->setPanel(pda_);
+            win->setProfile(profile_);
+        }
+    }
     missionSummary_ = byId<xuiContainer>(L"missionsummary", kNodeContainer, main);
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
+    bindJigSawGames();
 }
 
 void kaApplication::unbindMainDocument() {
+    // The placeholders the level contents hold belong to its pages.
+    unloadAllMiniGames();
     // The profile may be a child of the map, which goes with the document.
     detachProfile();
     if (mainDocument_ != nullptr) {
@@ -407,9 +420,6 @@ kaLeaveDialog* kaApplication::getDialog(const std::wstring& id) const {
 // --- What the bound nodes call back. What belongs to a part of the game
 // still to be built does nothing yet; each names its part. ---
 
-// The level catalogue's unlimited set.
-bool kaApplication::isUnlimitedLevelSet() { return false; }
-
 // The clock's warning dialog and the time-up of the mission flow.
 void kaApplication::onClockWarning(int) {}
 
@@ -435,10 +445,5 @@ bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 
 // The random-click warning dialog: with none to show, every miss counts.
 bool kaApplication::checkRandomClickWarning() { return true; }
-
-void kaApplication::showPerfectSearchBonus() {}
-
-// The adventure flow after the mission start and end screens.
-void kaApplication::onMissionDialogDone() {}
 
 }  // namespace lum

@@ -8,6 +8,7 @@
 #include "application/kaSaveFileText.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
+#include "application/kaWinContainer.h"
 #include "application/kaProfileFlags.h"
 #include "application/kaScore.h"
 #include "base/Exception.h"
@@ -19,6 +20,7 @@
 #include "vfs/AtomicFile.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 
 namespace lum {
@@ -233,6 +235,7 @@ void kaApplication::giveProfileToGame() {
         } else {
             moveNode(profile, map_);
         }
+        map_->setProfile(profile);
     }
     if (pda_ != nullptr) {
         if (!pdaFormatsStored_) pda_->storeLabelFormats();
@@ -240,10 +243,20 @@ void kaApplication::giveProfileToGame() {
         pda_->setProfile(profile);
         pda_->refreshLabel(kaPda::kAllLabels);
     }
+    for (int i = 0; i < 2; ++i) {
+        if (kaWinContainer* win = getWinContainer(i)) {
+            win->setProfile(profile);
+            win->setMap(map_);
+        }
+    }
 }
 
 void kaApplication::detachProfile() {
     if (pda_ != nullptr && pda_->getProfile() == profile_) pda_->setProfile(nullptr);
+    if (map_ != nullptr && map_->getProfile() == profile_) map_->setProfile(nullptr);
+    for (int i = 0; i < 2; ++i) {
+        if (kaWinContainer* win = getWinContainer(i)) win->setProfile(nullptr);
+    }
     if (profile_ != nullptr && map_ != nullptr && profile_->getParent() == map_) map_->removeChild(profile_);
     profileDocument_.reset();
     profile_ = nullptr;

@@ -49,11 +49,16 @@ enum GameNodeKind : int {
     kKindJigSawGame = 156,
     kKindJigSawPiece = 158,
     kKindJigSawPuzzle = 159,
+    // The jigsaw's image infos.
+    kKindJigSawImageInfo = 160,
     kKindLock = 164,
     kKindInteractiveSet = 165,
     kKindInteractiveStartItem = 167,
     kKindKey = 169,
     kKindLeaveDialog = 170,
+    // The level catalogue and the map.
+    kKindLevel = 171,
+    kKindLevels = 172,
     kKindListBox = 173,
     kKindMainMenu = 174,
     kKindMap = 175,
@@ -69,6 +74,8 @@ enum GameNodeKind : int {
     kKindSlider = 186,
     kKindUnpauseHotSpot = 188,
     kKindWinContainer = 189,
+    // The level's end.
+    kKindCluesFoundContainer = 190,
     kKindGameImage = 191,
     // Word jumble
     kKindWordJumbleTile = 125,

@@ -1,12 +1,16 @@
 #include "factory/kaXMLExtension.h"
 
+#include "application/kaLevel.h"
+#include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerOnList.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
+#include "factory/kaCluesFoundContainerReader.h"
 #include "factory/kaDialogImageReader.h"
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
@@ -16,10 +20,18 @@
 #include "factory/kaHScoreTableReader.h"
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
+#include "factory/kaFinalJigSawGameReader.h"
+#include "factory/kaJigSawGamePieceReader.h"
+#include "factory/kaJigSawGamePuzzleReader.h"
+#include "factory/kaJigSawGameReader.h"
+#include "factory/kaJigSawImageInfoReader.h"
 #include "factory/kaLeaveDialogReader.h"
+#include "factory/kaLevelReader.h"
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
+#include "factory/kaMapReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
+#include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
@@ -35,6 +47,13 @@
 #include "factory/kaWordJumbleGamePhraseReader.h"
 #include "factory/kaWordJumbleGameReader.h"
 #include "factory/kaWordJumbleGameTilesReader.h"
+#include "minigames/jigsaw/kaFinalJigSawGame.h"
+#include "minigames/jigsaw/kaJigSawGame.h"
+#include "minigames/jigsaw/kaJigSawGamePiece.h"
+#include "minigames/jigsaw/kaJigSawGamePuzzle.h"
+#include "minigames/jigsaw/kaJigSawImageInfo.h"
+#include "factory/kaWinContainerReader.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
@@ -44,6 +63,7 @@
 #include "minigames/wordjumble/kaWordJumbleGamePhrase.h"
 #include "minigames/wordjumble/kaWordJumbleGameTile.h"
 #include "minigames/wordjumble/kaWordJumbleGameTiles.h"
+#include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -63,6 +83,7 @@
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPauseButton.h"
 #include "widgets/kaPda.h"
@@ -106,6 +127,7 @@ const Creation kCreations[] = {
     {L"eyespyset", make<kaEyeSpySet>},
     {L"eyespyobjects", make<kaEyeSpyObjects>},
     {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    {L"matchthreegame", make<kaMatchThreeGame>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
     {L"matchthreegameitem", makeMatchThreeItem},
@@ -135,6 +157,19 @@ const Creation kCreations[] = {
     {L"wordjumblegametile", make<kaWordJumbleGameTile>},
     {L"wordjumblegametiles", make<kaWordJumbleGameTiles>},
     {L"wordjumblegamephrase", make<kaWordJumbleGamePhrase>},
+    // The jigsaw games.
+    {L"finaljswgame", make<kaFinalJigSawGame>},
+    {L"jswgame", make<kaJigSawGame>},
+    {L"jswgamepiece", make<kaJigSawGamePiece>},
+    {L"jswgamepuzzle", make<kaJigSawGamePuzzle>},
+    {L"jswimageinfo", make<kaJigSawImageInfo>},
+    // The level's end.
+    {L"wincontainer", make<kaWinContainer>},
+    {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
+    // The level catalogue and the map.
+    {L"level", make<kaLevel>},
+    {L"levels", make<kaLevels>},
+    {L"map", make<kaMap>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -173,8 +208,8 @@ const Dispatch kDispatch[] = {
     {kKindInteractiveSet, kEvery, nullptr},
     {kKindEyeSpyObjects, kNone, nullptr},
     {kKindItemList, kNone, nullptr},
-    {155, kEvery, nullptr},  // finaljswgame
-    {146, kOne, nullptr},    // finalpuzzle
+    {kKindFinalJigSawGame, kEvery, reader<kaFinalJigSawGame, readFinalJigSawGame>},
+    {146, kOne, nullptr},  // finalpuzzle
     {kKindFinalPuzzleObject, kEvery, nullptr},
     {148, kOne, nullptr},  // finalpuzzlescrollitembox
     {149, kOne, nullptr},  // finalsilhouettepuzzle
@@ -183,20 +218,20 @@ const Dispatch kDispatch[] = {
     {kKindHighScoreRow, kOne, reader<kaHScoreRow, readHScoreRow>},
     {kKindHighScoreTable, kOne, reader<kaHScoreTable, readHScoreTable>},
     {kKindImageFader, kEvery, reader<kaImageFader, readImageFader>},
-    {156, kOne, nullptr},  // jswgame
-    {kKindJigSawPiece, kOne, nullptr},
-    {159, kEvery, nullptr},  // jswgamepuzzle
-    {160, kEvery, nullptr},  // jswimageinfo
+    {kKindJigSawGame, kOne, reader<kaJigSawGame, readJigSawGame>},
+    {kKindJigSawPiece, kOne, reader<kaJigSawGamePiece, readJigSawGamePiece>},
+    {kKindJigSawPuzzle, kEvery, reader<kaJigSawGamePuzzle, readJigSawGamePuzzle>},
+    {kKindJigSawImageInfo, kEvery, reader<kaJigSawImageInfo, readJigSawImageInfo>},
     {kKindKey, kNone, nullptr},
     {kKindLock, kNone, nullptr},
     {kKindInteractiveStartItem, kEvery, nullptr},
-    {168, kNone, nullptr},   // interactiveend
-    {171, kEvery, nullptr},  // level
-    {172, kEvery, nullptr},  // levels
+    {168, kNone, nullptr},  // interactiveend
+    {kKindLevel, kEvery, reader<kaLevel, readLevel>},
+    {kKindLevels, kEvery, reader<kaLevels, readLevels>},
     {kKindListBox, kEvery, reader<kaListBox, readListBox>},
     {kKindLeaveDialog, kEvery, reader<kaLeaveDialog, readLeaveDialog>},
     {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
-    {kKindMap, kEvery, nullptr},
+    {kKindMap, kEvery, reader<kaMap, readMap>},
     {kKindMissionDialog, kEvery, reader<kaMissionDialog, readMissionDialog>},
     // The pause button is also remembered for the overlay container.
     {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
@@ -234,16 +269,16 @@ const Dispatch kDispatch[] = {
     {135, kEvery, nullptr},  // matchtwogame
     {137, kEvery, nullptr},  // matchtwogameboard
     {136, kEvery, nullptr},  // matchtwogametile
-    {138, kEvery, nullptr},  // matchthreegame
+    {kKindMatchThreeGame, kOne, reader<kaMatchThreeGame, readMatchThreeGame>},
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
     {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
-    {145, kEvery, nullptr},             // placegame
-    {144, kNone, nullptr},              // placegameobjects
-    {143, kEvery, nullptr},             // placegameobject
-    {189, kEvery, nullptr},             // wincontainer
-    {190, kEvery, nullptr},             // cluesfoundcontainer
+    {145, kEvery, nullptr},  // placegame
+    {144, kNone, nullptr},   // placegameobjects
+    {143, kEvery, nullptr},  // placegameobject
+    {kKindWinContainer, kOne, reader<kaWinContainer, readWinContainer>},
+    {kKindCluesFoundContainer, kOne, reader<kaCluesFoundContainer, readCluesFoundContainer>},
     {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
 };
 

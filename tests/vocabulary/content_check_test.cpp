@@ -273,6 +273,9 @@ const Fault kFaults[] = {
      document("<ka:matchthreegameboard rows=\"8\" cols=\"9\"><image id=\"bombanim_up\" tex=\"t\" w=\"13\" "
               "h=\"13\" framew=\"13\" frameh=\"13\"/></ka:matchthreegameboard>"),
      "needs more than 15 frames (it has 4)"},
+    {"CampaignLevelWithoutItsTime", "case.xui",
+     document("<ka:levels mode=\"seekfind\"><ka:level scenes=\"harbour\" clue=\"1\"/></ka:levels>"),
+     "a campaign level needs a time above 0 seconds"},
     {"MusicTableWithSpaces", "loose/music.txt", "harbour = eyespy1\n", "no spaces"},
     {"MusicTableWithAnUnknownTheme", "loose/music.txt", "harbour=eyespy3\n", "none of the game's themes"},
     {"MusicTableSceneTwice", "loose/music.txt", "harbour=eyespy1\nharbour=eyespy2\n", "scene \"harbour\" given twice"},
@@ -399,3 +402,51 @@ TEST_F(ContentCheck, ReadsAPackedArchiveAsWellAsAFolder) {
 }
 
 }  // namespace
+
+// The sample's jigsaw level or main document with one text replaced.
+struct JigSawFault {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* message;
+};
+
+void PrintTo(const JigSawFault& fault, std::ostream* os) { *os << fault.name; }
+
+class ContentJigSawFault : public ContentCheck, public ::testing::WithParamInterface<JigSawFault> {};
+
+TEST_P(ContentJigSawFault, IsReported) {
+    const JigSawFault& fault = GetParam();
+    const std::string path = tree() + "/" + fault.file;
+    std::string text = readFile(path);
+    const size_t at = text.find(fault.from);
+    ASSERT_NE(at, std::string::npos) << fault.from;
+    writeFile(path, text.replace(at, std::string(fault.from).size(), fault.to));
+    CommandResult r = check();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(fault.message), std::string::npos) << r.err;
+}
+
+const JigSawFault kJigSawFaults[] = {
+    {"UnknownImageInfo", "js_lighthouse.jsw", "imageinfo=\"info1\"", "imageinfo=\"nosuchinfo\"",
+     "names no ka:jswimageinfo"},
+    {"InfoWithoutMask", "js_lighthouse.jsw", "id=\"info2\" alpha=\"t_ma2\"", "id=\"info2\"", "missing: the piece"},
+    {"HugeCutOffset", "js_lighthouse.jsw", "maskxoff=\"0\"", "maskxoff=\"99999\"", "mask offsets lie outside"},
+    {"CutOutsideThePicture", "js_lighthouse.jsw", "x=\"248\" y=\"75\"", "x=\"2000\" y=\"75\"",
+     "outside the 300 x 300 picture"},
+    {"PuzzleOffTheOrigin", "js_lighthouse.jsw", "id=\"jswgamepuzzle\"", "id=\"jswgamepuzzle\" x=\"10\"",
+     "stand at the page's origin"},
+    {"StrayNodeAmongThePieces", "js_lighthouse.jsw", "<container id=\"pieces\">",
+     "<container id=\"pieces\"><container id=\"stray\"/>", "holds only the pieces"},
+    {"ShadowOutsideThePieces", "js_lighthouse.jsw", "<container id=\"completed\"/>",
+     "<container id=\"completed\"><image id=\"jsh1\" tex=\"t_sh1\"/></container>", "the shadow belongs in"},
+    {"PagePictureMoved", "envs.mse",
+     "id=\"jigsaw_lighthouse\" flags=\"traverse\" tex=\"t_jigsaw_lighthouse\" x=\"248\"",
+     "id=\"jigsaw_lighthouse\" flags=\"traverse\" tex=\"t_jigsaw_lighthouse\" x=\"200\"", "cut from a picture at"},
+    {"MaskTooLarge", "js_lighthouse.jsw", "<texture id=\"t_ma1\" uri=\"gfx/jigsaw/mask1.png\"/>",
+     "<texture id=\"t_ma1\" uri=\"gfx/menu/glow.png\"/>", "masks are at most 120 x 120"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentJigSawFault, ::testing::ValuesIn(kJigSawFaults),
+                         [](const auto& info) { return std::string(info.param.name); });

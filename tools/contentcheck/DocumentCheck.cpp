@@ -9,6 +9,7 @@
 #include "Text.h"
 #include "base/Numbers.h"
 #include "Vocabulary.h"
+#include "minigames/jigsaw/kaJigSawGame.h"
 
 namespace contentcheck {
 
@@ -96,6 +97,9 @@ void DocumentCheck::run() {
         checkAnimation(*e);
         checkStringReferences(*e);
         checkMatchThreeBoard(*e);
+        checkJigSawPuzzle(*e);
+        checkJigSawPicture(*e);
+        checkLevelTime(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -261,7 +265,9 @@ void DocumentCheck::checkLinking(const Element& e) {
         const Element* parent = linkParent(e);
         const Element* root = document_.root.get();
         bool top = parent == root || (parent && parent->name == "group" && linkParent(*parent) == root);
-        if (!top || !reachable(e)) {
+        // The jigsaw reads its image infos from the document's "imageinfos", where they stay unlinked.
+        bool jigSawInfo = e.name == "ka:jswimageinfo" && e.parent != nullptr && e.parent->get("id") == "imageinfos";
+        if ((!top || !reachable(e)) && !jigSawInfo) {
             problem(e, "",
                     "resources belong directly under xui or in a group there: here it is never linked "
                     "(no pass 1, so sounds never load and kerns or tracks never join; nothing frees it)");
@@ -512,6 +518,115 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                     "a blast animation needs more than " + std::to_string(farthest) + " frames (it has " +
                         std::to_string(*frames) + "): the farthest cell clears at frame " + std::to_string(farthest));
         }
+    }
+}
+
+// Jigsaw ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The picture the levels are cut from, at the corner the game cuts from.
+constexpr lum::Rect kJigSawPicture{lum::kaJigSawGame::kPictureOrigin.x, lum::kaJigSawGame::kPictureOrigin.y, 300, 300};
+// The largest mask a level may use. With the picture at x 248, a piece that
+// size, even turned, always finds room to scatter left of it.
+constexpr int kLargestJigSawPiece = 120;
+
+const Element* childWithId(const Element& e, const std::string& id) {
+    for (const auto& child : e.children) {
+        if (child->get("id") == id) return child.get();
+    }
+    return nullptr;
+}
+
+bool isLevelFile(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".jsw") == 0; }
+
+}  // namespace
+
+void DocumentCheck::checkJigSawPuzzle(const Element& e) {
+    if (e.name != "ka:jswgamepuzzle") return;
+    const bool level = isLevelFile(name_);
+    const Element* pieces = childWithId(e, "pieces");
+    const Element* completed = childWithId(e, "completed");
+    for (const Element* at : {&e, pieces, completed}) {
+        if (at == nullptr) continue;
+        for (const char* axis : {"x", "y"}) {
+            if (toInt(at->get(axis)) != 0) {
+                problem(*at, axis,
+                        "the jigsaw's puzzle and its containers stand at the page's origin: the homes, the "
+                        "scatter and the carried piece are screen positions");
+            }
+        }
+    }
+    if (level && (pieces == nullptr || completed == nullptr)) {
+        problem(e, "",
+                "a level's puzzle needs its containers \"pieces\" and \"completed\": without them no piece is cut");
+    }
+    if (pieces == nullptr) return;
+    for (const auto& child : pieces->children) {
+        if (child->name == "ka:jswgamepiece") {
+            checkJigSawPiece(*child, *pieces, level);
+        } else if (child->name != "image") {
+            problem(*child, "", "\"pieces\" holds only the pieces and their shadows");
+        }
+    }
+}
+
+void DocumentCheck::checkJigSawPiece(const Element& piece, const Element& pieces, bool level) {
+    const Element* info = resolve(piece.get("imageinfo"), piece, false);
+    if (info == nullptr || info->name != "ka:jswimageinfo" || info->parent == nullptr ||
+        info->parent->get("id") != "imageinfos") {
+        problem(piece, "imageinfo",
+                "names no ka:jswimageinfo of this document's \"imageinfos\": the piece is left out");
+        return;
+    }
+    std::vector<const char*> needed = {"alpha", "shadow"};
+    if (level) needed.push_back("emboss");
+    for (const char* attribute : needed) {
+        if (!info->has(attribute)) problem(*info, attribute, "missing: the piece is left out of the game");
+    }
+    const Element* shadow = resolve(info->get("shadow"), *info, false);
+    if (shadow != nullptr && shadow->parent != &pieces) {
+        problem(*info, "shadow", "the shadow belongs in \"pieces\" beside its piece");
+    }
+    if (!level) return;
+    const int x = toInt(info->get("x"));
+    const int y = toInt(info->get("y"));
+    if (!kJigSawPicture.contains(x, y)) {
+        problem(*info, "x", "the cut starts outside the 300 x 300 picture at (248, 75): the piece is cut empty");
+    }
+    auto mask = texturePicture(info->get("alpha"), *info);
+    if (!mask) return;
+    const Element* puzzle = pieces.parent;
+    const int maskX = puzzle != nullptr ? toInt(puzzle->get("maskxoff")) : 0;
+    const int maskY = puzzle != nullptr ? toInt(puzzle->get("maskyoff")) : 0;
+    if (maskX < 0 || maskX >= mask->width || maskY < 0 || maskY >= mask->height) {
+        problem(*puzzle, "maskxoff", "the mask offsets lie outside the mask: every piece is cut empty");
+    }
+    if (mask->width > kLargestJigSawPiece || mask->height > kLargestJigSawPiece) {
+        problem(*info, "alpha",
+                "masks are at most 120 x 120: larger pieces may find no room to scatter clear of the picture");
+    }
+}
+
+void DocumentCheck::checkJigSawPicture(const Element& e) {
+    if (e.name != "image" || e.get("id").rfind("jigsaw_", 0) != 0) return;
+    bool onPage = false;
+    for (const Element* up = e.parent; up != nullptr && !onPage; up = up->parent) onPage = up->name == "ka:jswgame";
+    if (!onPage) return;
+    if (toInt(e.get("x")) != kJigSawPicture.x || toInt(e.get("y")) != kJigSawPicture.y) {
+        problem(e, "x", "the levels' pieces are cut from a picture at (248, 75)");
+    }
+}
+
+// Campaign levels ----------------------------------------------------------------------------
+
+void DocumentCheck::checkLevelTime(const Element& e) {
+    if (e.name != "ka:level" || e.parent == nullptr || e.parent->name != "ka:levels") return;
+    // The unlimited catalogue's locations have no time limit.
+    if (e.parent->get("mode") == "unlimited") return;
+    if (toInt(e.get("time")) <= 0) {
+        problem(e, "time",
+                "a campaign level needs a time above 0 seconds: its level summary counts the time bonus from it");
     }
 }
 

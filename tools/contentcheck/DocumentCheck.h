@@ -21,6 +21,11 @@
 //   lookups      the nodes the code finds by id exist with their element
 //   match-three  a board has enough item types for its fill to end, and blast
 //                animations long enough to reach its farthest cell
+//   jigsaw       puzzles stand at the page's origin; "pieces" holds only pieces
+//                and shadows; every piece names a complete image info whose cut
+//                starts inside the picture and whose mask is small enough to
+//                scatter clear of it;
+//                the page's pictures stand where the levels are cut from
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -54,6 +59,10 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    void checkJigSawPuzzle(const Element& e);
+    void checkJigSawPiece(const Element& piece, const Element& pieces, bool level);
+    void checkJigSawPicture(const Element& e);
+    void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 

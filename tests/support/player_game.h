@@ -34,8 +34,10 @@ inline bool exists(const std::string& path) {
 class PlayerGame {
 public:
     explicit PlayerGame(const std::string& dataHome)
-        : game_(std::make_unique<testing_support::GameHarness>(testing_support::GameHarness::sampleArchive(),
-                                                               dataHome)) {}
+        : PlayerGame(testing_support::GameHarness::sampleArchive(), dataHome) {}
+    // The same on another archive pair.
+    PlayerGame(const std::string& pairDir, const std::string& dataHome)
+        : game_(std::make_unique<testing_support::GameHarness>(pairDir, dataHome)) {}
 
     testing_support::GameHarness& game() { return *game_; }
     kaApplication& app() { return game_->app(); }
