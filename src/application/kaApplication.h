@@ -13,6 +13,7 @@
 
 #include "application/kaOptions.h"
 #include "application/kaScoreHost.h"
+#include "minigames/kaGridGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -49,7 +50,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
-                      public kaButtonHost {
+                      public kaButtonHost,
+                      public kaGridGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -169,6 +171,8 @@ public:
     void showPerfectSearchBonus() override;
     // The mission start and end screens.
     void onMissionDialogDone() override;
+    // The tile games.
+    void onMiniGameWon() override;
 
     // --- Screens and fades ---
     void changeScreen(int screen);
@@ -282,7 +286,7 @@ public:
     void fillOptionsDialog(kaLeaveDialog* dialog);
     void applyOptionsDialog(kaLeaveDialog* dialog);
     // The heads-up display's hint, pause, menu, map and shuffle buttons.
-    void setPdaButtonsEnabled(bool enabled);
+    void setPdaButtonsEnabled(bool enabled) override;
     void setPdaForPage(int page, bool bonus);
     void setupPdaForMiniGame(bool hintEnabled, bool showHint, bool showMap);
     // The select-player list's arrows are only of use with five players or more.
@@ -411,6 +415,7 @@ private:
     void bindFirstOfKinds();
     void bindDialogs();
     void bindHandOvers();
+    void bindTileGames();
     void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
     // The high-score file: its path (empty without a data folder), the data

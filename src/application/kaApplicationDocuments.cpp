@@ -325,6 +325,7 @@ void kaApplication::bindHandOvers() {
     missionSummary_ = byId<xuiContainer>(L"missionsummary", kNodeContainer, main);
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
+    bindTileGames();
 }
 
 void kaApplication::unbindMainDocument() {

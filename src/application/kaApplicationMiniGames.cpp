@@ -6,6 +6,8 @@ namespace lum {
 
 void kaApplication::unloadOtherContent(int) {}
 
+void kaApplication::onMiniGameWon() {}
+
 void kaApplication::startSpotDiffGame() {}
 void kaApplication::startTileGame() {}
 void kaApplication::startTileRotGame() {}

@@ -26,11 +26,23 @@
 #include "factory/kaSceneButtonReader.h"
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
+#include "factory/kaTileGameObjectReader.h"
+#include "factory/kaTileGameObjectsReader.h"
+#include "factory/kaTileGameReader.h"
+#include "factory/kaTileRotGameObjectReader.h"
+#include "factory/kaTileRotGameObjectsReader.h"
+#include "factory/kaTileRotGameReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
+#include "minigames/tilerot/kaTileRotGame.h"
+#include "minigames/tilerot/kaTileRotGameObject.h"
+#include "minigames/tilerot/kaTileRotGameObjects.h"
+#include "minigames/tileswap/kaTileGame.h"
+#include "minigames/tileswap/kaTileGameObject.h"
+#include "minigames/tileswap/kaTileGameObjects.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -114,6 +126,13 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // The tile games.
+    {L"tilegame", make<kaTileGame>},
+    {L"tilegameobjects", make<kaTileGameObjects>},
+    {L"tilegameobject", make<kaTileGameObject>},
+    {L"tilerotgame", make<kaTileRotGame>},
+    {L"tilerotgameobjects", make<kaTileRotGameObjects>},
+    {L"tilerotgameobject", make<kaTileRotGameObject>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -193,12 +212,13 @@ const Dispatch kDispatch[] = {
     {114, kEvery, nullptr},  // spotdiffgame
     {113, kNone, nullptr},   // spotdiffobjects
     {112, kEvery, nullptr},  // spotdiffobject
-    {115, kEvery, nullptr},  // tilegame
-    {117, kEvery, nullptr},  // tilegameobjects
-    {116, kOne, nullptr},    // tilegameobject: its home index from the id
-    {118, kEvery, nullptr},  // tilerotgame
-    {120, kEvery, nullptr},  // tilerotgameobjects
-    {119, kOne, nullptr},    // tilerotgameobject: its home index from the id
+    {kKindTileGame, kEvery, reader<kaTileGame, readTileGame>},
+    {kKindTileGameObjects, kEvery, reader<kaTileGameObjects, readTileGameObjects>},
+    // The tiles take their home index (tile swap) or cell (rotation) from the id.
+    {kKindTileGameObject, kOne, reader<kaTileGameObject, readTileGameObject>},
+    {kKindTileRotGame, kEvery, reader<kaTileRotGame, readTileRotGame>},
+    {kKindTileRotGameObjects, kEvery, reader<kaTileRotGameObjects, readTileRotGameObjects>},
+    {kKindTileRotGameObject, kOne, reader<kaTileRotGameObject, readTileRotGameObject>},
     {128, kEvery, nullptr},  // wordsearchgame
     {130, kEvery, nullptr},  // wordsearchgametiles
     {129, kNone, nullptr},   // wordsearchgametile

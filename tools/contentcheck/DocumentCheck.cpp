@@ -96,10 +96,15 @@ void DocumentCheck::run() {
         checkAnimation(*e);
         checkStringReferences(*e);
         checkMatchThreeBoard(*e);
+        checkTileSwapLevel(*e);
+        checkTileRotationLevel(*e);
     }
     checkOwnTextures();
     checkLookups();
-    if (name_ == "envs.mse") MainDocumentCheck(content_, name_, document_, ids_).run();
+    if (name_ == "envs.mse") {
+        MainDocumentCheck(content_, name_, document_, ids_).run();
+        collectTileRotPictures();
+    }
 }
 
 void DocumentCheck::problem(const Element& e, const std::string& attribute, const std::string& message) {
