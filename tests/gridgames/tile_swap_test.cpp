@@ -98,12 +98,14 @@ TEST_F(TileSwap, StartCutsTheSceneIntoTilesOverThePicturesOwnPixelsAndShufflesEv
     EXPECT_EQ(homes.size(), 9u);
 }
 
-TEST_F(TileSwap, TheShuffleFollowsTheGamesGenerator) {
+TEST_F(TileSwap, TheShuffleFollowsTheGamesGeneratorAndAStartAgainReplacesTheTiles) {
     std::vector<int> first;
     stage.start(L"attic", 99);
     for (kaTileGameObject* tile : tiles().getTiles()) first.push_back(tile->getHomeIndex());
-    tiles().clear();
+    auto* objects = dynamic_cast<xuiContainer*>(tileAt(0)->getParent());
+    ASSERT_NE(objects, nullptr);
     stage.start(L"attic", 99);
+    EXPECT_EQ(objects->getChildCount(), 9);
     std::vector<int> again;
     for (kaTileGameObject* tile : tiles().getTiles()) again.push_back(tile->getHomeIndex());
     EXPECT_EQ(first, again);

@@ -59,7 +59,7 @@ void kaTileRotGame::playSound(int slot) { lum::playSound(sounds_.at(static_cast<
 
 void kaTileRotGame::start(const std::wstring& sceneName) {
     if (level_ == nullptr) return;
-    tiles_.clear();
+    clear();  // a second start leaves no tiles of the first behind
     picture_.select(*this, L"tilerotgame_", L"tilerotgame_thumb_", sceneName);
     cutTiles();
     backgroundFrame_ = dynamic_cast<xuiFrame*>(findInFirstChild(*this, L"tile_background_overlay", kNodeFrame));

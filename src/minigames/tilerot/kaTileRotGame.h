@@ -48,6 +48,7 @@ public:
     bool handleEvent(const InputEvent& event) override;
     void update(float dt) override;
 
+    // The tiles of an earlier start go first.
     void start(const std::wstring& sceneName);
     // Every tile leaves the tree and is deleted.
     void clear();

@@ -52,8 +52,8 @@ void kaTileGame::playSound(int slot) { lum::playSound(sounds_.at(static_cast<siz
 // --- Start and clear ---
 
 void kaTileGame::start(const std::wstring& sceneName) {
-    tiles_.clear();
-    hintPending_ = false;
+    clear();  // a second start leaves no tiles of the first behind
+
     picture_.select(*this, L"tilegame_", L"tilegame_thumb_", sceneName);
     cutTiles();
     backgroundFrame_ = dynamic_cast<xuiFrame*>(findInFirstChild(*this, L"tile_background_overlay", kNodeFrame));
@@ -163,8 +163,7 @@ bool kaTileGame::handleEvent(const InputEvent& event) {
     if (event.type != kInputButtonDown || event.button.button != 1) return false;
     if (!insideGrid(event.button.x, event.button.y)) return false;
     if (state_ != kChooseFirst && state_ != kChooseSecond) return false;
-    onPress(event.button.x, event.button.y);
-    return true;
+    return onPress(event.button.x, event.button.y);
 }
 
 void kaTileGame::onMotion(int x, int y) {
@@ -179,9 +178,9 @@ void kaTileGame::onMotion(int x, int y) {
     hover_ = true;
 }
 
-void kaTileGame::onPress(int x, int y) {
+bool kaTileGame::onPress(int x, int y) {
     const int index = unplacedTileAt(x, y);
-    if (index < 0) return;
+    if (index < 0) return false;
     if (state_ == kChooseFirst) {
         first_ = index;
         const Rect r = tiles_[static_cast<size_t>(index)]->getRect(false);
@@ -193,10 +192,10 @@ void kaTileGame::onPress(int x, int y) {
         if (selectFrame_ != nullptr) selectFrame_->setAlpha(1.0f);
         playSound(kClickedSound);
         state_ = kChooseSecond;
-        return;
+        return true;
     }
     second_ = index;
-    if (second_ == first_) return;  // the selected tile stays selected
+    if (second_ == first_) return false;  // the selected tile stays selected
     for (xuiImage* ring : {selectFrame_, selectedMarker_}) {
         if (ring == nullptr) continue;
         ring->hide();
@@ -204,6 +203,7 @@ void kaTileGame::onPress(int x, int y) {
     }
     hover_ = false;
     startSwap();
+    return true;
 }
 
 // --- Swapping ---

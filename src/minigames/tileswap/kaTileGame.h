@@ -44,6 +44,7 @@ public:
     bool handleEvent(const InputEvent& event) override;
     void update(float dt) override;
 
+    // The tiles of an earlier start go first.
     void start(const std::wstring& sceneName);
     // Every tile leaves the tree and is deleted.
     void clear();
@@ -96,7 +97,8 @@ private:
     int unplacedTileAt(int x, int y) const;
     bool insideGrid(int x, int y) const;
     void onMotion(int x, int y);
-    void onPress(int x, int y);
+    // True when the press chose a tile or started a swap.
+    bool onPress(int x, int y);
     void startSwap();
     void completeSwap();
     void beginHint();
