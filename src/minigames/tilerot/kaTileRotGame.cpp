@@ -8,7 +8,6 @@
 #include "base/Random.h"
 #include "controls/xuiFrame.h"
 #include "controls/xuiImage.h"
-#include "minigames/kaGridGameHost.h"
 #include "minigames/tilerot/kaTileRotGameObject.h"
 #include "minigames/tilerot/kaTileRotGameObjects.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -40,7 +39,7 @@ float startAngle() {
 
 }  // namespace
 
-kaTileRotGame::kaTileRotGame() : xuiContainer(kKindTileRotGame) {}
+kaTileRotGame::kaTileRotGame() : kaTileGameBase(kKindTileRotGame) {}
 
 kaTileRotGame::~kaTileRotGame() = default;
 
@@ -53,8 +52,6 @@ Rect kaTileRotGame::cellRect(int index) const {
     return Rect{(index % columns_) * tileW_ + originX_, (index / columns_) * tileH_ + originY_, tileW_, tileH_};
 }
 
-void kaTileRotGame::playSound(int slot) { lum::playSound(sounds_.at(static_cast<size_t>(slot))); }
-
 // --- Start and clear ---
 
 void kaTileRotGame::start(const std::wstring& sceneName) {
@@ -62,8 +59,7 @@ void kaTileRotGame::start(const std::wstring& sceneName) {
     clear();  // a second start leaves no tiles of the first behind
     picture_.select(*this, L"tilerotgame_", L"tilerotgame_thumb_", sceneName);
     cutTiles();
-    backgroundFrame_ = dynamic_cast<xuiFrame*>(findInFirstChild(*this, L"tile_background_overlay", kNodeFrame));
-    if (backgroundFrame_ != nullptr) backgroundFrame_->show();  // a finished game hid it
+    showBackgroundFrame();
     selectFrame_ = dynamic_cast<xuiImage*>(findInFirstChild(*this, L"tile_select", kNodeImage));
     if (selectFrame_ != nullptr) selectFrame_->setPositionXY(originX_, originY_);
     if (tiles_.empty()) {
@@ -208,9 +204,8 @@ bool kaTileRotGame::isSolved() const {
 }
 
 void kaTileRotGame::finish() {
-    if (host_ != nullptr) host_->setPdaButtonsEnabled(false);
+    beginEnd();
     state_ = kFinished;
-    hideNode(backgroundFrame_);
     if (xuiImage* picture = picture_.picture()) startFade(*picture, 1.0f, kPictureFadeSeconds);
     if (xuiControl* decorations = level_ != nullptr ? level_->getChild(0) : nullptr) {
         for (const wchar_t* id : {L"overlay", L"shadow"}) {
@@ -223,12 +218,10 @@ void kaTileRotGame::finish() {
         if (!tile->isFixed()) tile->fix();
     }
     hideNode(selectFrame_);
-    endElapsed_ = 0.0f;
-    endDelay_ = kEndDelay;
 }
 
 void kaTileRotGame::update(float dt) {
-    xuiContainer::update(dt);
+    kaTileGameBase::update(dt);
     switch (state_) {
     case kWaiting:
         if (hover_ && selectFrame_ != nullptr) pulse(*selectFrame_, kPulseLow, kPulseSeconds);
@@ -240,10 +233,9 @@ void kaTileRotGame::update(float dt) {
         if (isSolved()) finish();
         break;
     case kFinished:
-        endElapsed_ += dt;
-        if (endElapsed_ > endDelay_) {
+        if (endDelayRanOut(dt)) {
             state_ = kIdle;
-            if (host_ != nullptr) host_->onMiniGameWon();
+            reportWin();
         }
         break;
     default: break;

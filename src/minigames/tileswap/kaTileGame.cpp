@@ -7,7 +7,6 @@
 #include "base/Random.h"
 #include "controls/xuiFrame.h"
 #include "controls/xuiImage.h"
-#include "minigames/kaGridGameHost.h"
 #include "minigames/tileswap/kaTileGameObject.h"
 #include "minigames/tileswap/kaTileGameObjects.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -36,7 +35,7 @@ void hideNode(xuiNode* node) {
 
 }  // namespace
 
-kaTileGame::kaTileGame() : xuiContainer(kKindTileGame) {}
+kaTileGame::kaTileGame() : kaTileGameBase(kKindTileGame) {}
 
 kaTileGame::~kaTileGame() = default;
 
@@ -47,8 +46,6 @@ Point kaTileGame::cellOrigin(int position) const {
     return Point{originX_ + (position % columns_) * tileW_, originY_ + (position / columns_) * tileH_};
 }
 
-void kaTileGame::playSound(int slot) { lum::playSound(sounds_.at(static_cast<size_t>(slot))); }
-
 // --- Start and clear ---
 
 void kaTileGame::start(const std::wstring& sceneName) {
@@ -56,11 +53,7 @@ void kaTileGame::start(const std::wstring& sceneName) {
 
     picture_.select(*this, L"tilegame_", L"tilegame_thumb_", sceneName);
     cutTiles();
-    backgroundFrame_ = dynamic_cast<xuiFrame*>(findInFirstChild(*this, L"tile_background_overlay", kNodeFrame));
-    if (backgroundFrame_ != nullptr) {
-        backgroundFrame_->setPositionXY(originX_, originY_);
-        backgroundFrame_->show();  // a finished game hid it
-    }
+    if (xuiFrame* shade = showBackgroundFrame()) shade->setPositionXY(originX_, originY_);
     selectFrame_ = dynamic_cast<xuiImage*>(findInFirstChild(*this, L"tile_select", kNodeImage));
     if (selectFrame_ != nullptr) selectFrame_->setPositionXY(originX_ + kRingDx, originY_ + kRingDy);
     selectedMarker_ = dynamic_cast<xuiImage*>(findInFirstChild(*this, L"tile_selected", kNodeImage));
@@ -250,9 +243,8 @@ void kaTileGame::completeSwap() {
 
 void kaTileGame::finish() {
     hintPending_ = false;
-    if (host_ != nullptr) host_->setPdaButtonsEnabled(false);
+    beginEnd();
     state_ = kFinished;
-    hideNode(backgroundFrame_);
     if (xuiImage* picture = picture_.picture()) startFade(*picture, kPictureFadeTarget, kPictureFadeSeconds);
     for (kaTileGameObject* tile : tiles_) {
         tile->hide();
@@ -260,8 +252,6 @@ void kaTileGame::finish() {
         hideNode(tile->getShadow());
     }
     hideNode(selectFrame_);
-    endElapsed_ = 0.0f;
-    endDelay_ = kEndDelay;
 }
 
 // --- Hint ---
@@ -315,7 +305,7 @@ void kaTileGame::updateHint(float dt) {
 // --- Frames ---
 
 void kaTileGame::update(float dt) {
-    xuiContainer::update(dt);
+    kaTileGameBase::update(dt);
     switch (state_) {
     case kChooseFirst:
         if (hover_ && selectFrame_ != nullptr) pulse(*selectFrame_, kPulseLow, kPulseSeconds);
@@ -331,10 +321,9 @@ void kaTileGame::update(float dt) {
         break;
     case kHint: updateHint(dt); break;
     case kFinished:
-        endElapsed_ += dt;
-        if (endElapsed_ > endDelay_) {
+        if (endDelayRanOut(dt)) {
             state_ = kIdle;
-            if (host_ != nullptr) host_->onMiniGameWon();
+            reportWin();
         }
         break;
     default: break;

@@ -9,32 +9,23 @@
 // 5 hint blinking, 6 finished. A hint asked during a swap waits for the swap
 // to end. A level whose grid cannot be cut (no picture, fewer than one row or
 // column, cells under one pixel) starts nothing: the game stays idle.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "application/kaNodeKinds.h"
-#include "minigames/tileswap/kaTileEffects.h"
-#include "tree/xuiContainer.h"
+#include "minigames/tileswap/kaTileGameBase.h"
 
 namespace lum {
 
-class kaClock;
-class kaGridGameHost;
-class kaScore;
 class kaTileGameObject;
 class kaTileGameObjects;
-class xuiFrame;
 class xuiImage;
-class xuiSFX;
 
-class kaTileGame : public xuiContainer {
+class kaTileGame : public kaTileGameBase {
 public:
     enum State : int { kIdle = 0, kChooseFirst = 1, kChooseSecond = 2, kSwapping = 3, kHint = 5, kFinished = 6 };
-    enum Sound : int { kFoundSound = 0, kClickedSound = 1 };
     static constexpr float kSwapSpeed = 0.45f;
     static constexpr float kHintSeconds = 2.0f;
-    static constexpr float kEndDelay = 2.0f;
 
     kaTileGame();
     ~kaTileGame() override;
@@ -51,19 +42,12 @@ public:
     void showHint();
 
     // --- Set up (the reader and the application) ---
-    void setHost(kaGridGameHost* host) { host_ = host; }
     void setLevelRoot(kaTileGameObjects* level) { level_ = level; }
     kaTileGameObjects* getLevelRoot() const { return level_; }
     void setOrigin(int x, int y) {
         originX_ = x;
         originY_ = y;
     }
-    void setSound(int slot, xuiSFX* sound) { sounds_.at(static_cast<size_t>(slot)) = sound; }
-    xuiSFX* getSound(int slot) const { return sounds_.at(static_cast<size_t>(slot)); }
-    void setClock(kaClock* clock) { clock_ = clock; }
-    kaClock* getClock() const { return clock_; }
-    void setScorekeeper(kaScore* score) { score_ = score; }
-    kaScore* getScorekeeper() const { return score_; }
 
     // --- State, for the application and tests ---
     int getState() const { return state_; }
@@ -78,11 +62,8 @@ public:
     int getHintA() const { return hintA_; }
     int getHintB() const { return hintB_; }
     bool isHintPending() const { return hintPending_; }
-    bool isHovering() const { return hover_; }
     // Indexed by grid position; follows the tiles as they move.
     const std::vector<kaTileGameObject*>& getTiles() const { return tiles_; }
-    xuiImage* getPicture() const { return picture_.picture(); }
-    xuiImage* getThumbnail() const { return picture_.thumbnail(); }
     xuiImage* getSelectFrame() const { return selectFrame_; }
     xuiImage* getSelectedMarker() const { return selectedMarker_; }
     // The screen position of a grid cell's top left corner.
@@ -104,20 +85,13 @@ private:
     void beginHint();
     void updateHint(float dt);
     void finish();
-    void playSound(int slot);
 
-    kaGridGameHost* host_ = nullptr;
     xuiContainer* tileContainer_ = nullptr;
     xuiContainer* overlays_ = nullptr;
     kaTileGameObjects* level_ = nullptr;
     std::vector<kaTileGameObject*> tiles_;  // owned by the tree: the tile container, or the level root mid-swap
     xuiImage* selectFrame_ = nullptr;
     xuiImage* selectedMarker_ = nullptr;
-    kaTilePicture picture_;
-    xuiFrame* backgroundFrame_ = nullptr;
-    std::array<xuiSFX*, 2> sounds_{};
-    kaClock* clock_ = nullptr;
-    kaScore* score_ = nullptr;
     int originX_ = 0;
     int originY_ = 0;
     int state_ = kIdle;
@@ -130,9 +104,6 @@ private:
     int hintA_ = 0;
     int hintB_ = 0;
     float hintTimer_ = 0.0f;
-    float endElapsed_ = 0.0f;
-    float endDelay_ = 0.0f;
-    bool hover_ = true;
     bool hintPending_ = false;
 };
 
