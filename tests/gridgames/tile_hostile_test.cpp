@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -35,8 +34,11 @@ void setGrid(const TempDir& content, const std::string& rows, const std::string&
         std::ifstream in(content.file(name));
         std::stringstream text;
         text << in.rdbuf();
-        std::string xml = std::regex_replace(text.str(), std::regex("rows=\"3\" columns=\"3\""),
-                                             "rows=\"" + rows + "\" columns=\"" + columns + "\"");
+        std::string xml = text.str();
+        const std::string grid = "rows=\"3\" columns=\"3\"";
+        const size_t at = xml.find(grid);
+        ASSERT_NE(at, std::string::npos) << name;
+        xml.replace(at, grid.size(), "rows=\"" + rows + "\" columns=\"" + columns + "\"");
         testing_support::writeFile(content.file(name), xml);
     }
 }
