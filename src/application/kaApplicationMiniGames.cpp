@@ -1,16 +1,47 @@
-// The mini-games' starters and first-time help. Each does nothing yet: the
-// pages switch to them and stay as they are.
+// The mini-games' loaders, unloaders, starters and first-time help still to
+// be built. Each does nothing yet: the pages switch to them and stay as they
+// are, and a loader answers that no content came.
 #include "application/kaApplication.h"
 
 namespace lum {
 
-void kaApplication::unloadOtherContent(int) {}
+// Jigsaw.
+bool kaApplication::loadJigSawLevel(const std::wstring&) { return false; }
+void kaApplication::unloadJigSawLevel() {}
 
-void kaApplication::onMiniGameWon() {}
+// Word search.
+bool kaApplication::loadWordSearchLevel(const std::wstring&) { return false; }
+void kaApplication::unloadWordSearchLevel() {}
+
+// Match-one.
+bool kaApplication::loadMatchOneLevel(const std::wstring&) { return false; }
+void kaApplication::unloadMatchOneLevel() {}
+
+// Memory pairs.
+bool kaApplication::loadMatchTwoLevel(const std::wstring&) { return false; }
+void kaApplication::unloadMatchTwoLevel() {}
+
+// Place the objects.
+bool kaApplication::loadPlaceLevel(const std::wstring&) { return false; }
+void kaApplication::unloadPlaceLevel() {}
+
+// Word jumble.
+bool kaApplication::loadWordJumbleLevel(const std::wstring&) { return false; }
+void kaApplication::unloadWordJumbleLevel() {}
+
+// Silhouette.
+bool kaApplication::loadSilhouetteLevel(const std::wstring&) { return false; }
+void kaApplication::unloadSilhouetteLevel() {}
+
+// Spot the difference.
+void kaApplication::unloadSpotDiffLevel() {}
+
+// The final jigsaw and the final puzzle.
+void kaApplication::unloadFinalJigSawLevel() {}
+void kaApplication::unloadFinalPuzzle() {}
+void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
 
 void kaApplication::startSpotDiffGame() {}
-void kaApplication::startTileGame() {}
-void kaApplication::startTileRotGame() {}
 void kaApplication::startPlaceGame() {}
 void kaApplication::startSilhouetteGame() {}
 void kaApplication::startJigSawGame() {}
@@ -18,20 +49,16 @@ void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
 void kaApplication::startMatchOneGame() {}
 void kaApplication::startMatchTwoGame() {}
-void kaApplication::startMatchThreeGame() {}
 void kaApplication::startFinalJigSawGame() {}
 void kaApplication::startFinalPuzzle() {}
 void kaApplication::startFinalSilhouettePuzzle() {}
 
 void kaApplication::showHowToPlaySpotDiffGame() {}
-void kaApplication::showHowToPlayTileGame() {}
-void kaApplication::showHowToPlayTileRotGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
 void kaApplication::showHowToPlayJigSaw() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
 void kaApplication::showHowToPlayMatchOneGame() {}
 void kaApplication::showHowToPlayMatchTwoGame() {}
-void kaApplication::startMatchThreePage() {}
 void kaApplication::showHowToPlayFinalPuzzle(bool) {}
 void kaApplication::showHowToPlayFinalPuzzle1() {}
 

@@ -1,13 +1,140 @@
-// The tile games' binding: each game reports its end to the application.
+// The tile games: binding, their levels in and out of their pages, their
+// starters and their first-time help.
 #include "application/kaApplication.h"
+#include "application/kaNodeKinds.h"
+#include "application/kaPlayerProfile.h"
+#include "base/Random.h"
+#include "controls/xuiLabel.h"
 #include "minigames/tilerot/kaTileRotGame.h"
+#include "minigames/tilerot/kaTileRotGameObjects.h"
 #include "minigames/tileswap/kaTileGame.h"
+#include "minigames/tileswap/kaTileGameObjects.h"
+#include "widgets/kaLeaveDialog.h"
+#include "widgets/kaPda.h"
 
 namespace lum {
 
+namespace {
+
+constexpr int kMiniGameTheme = 3;
+constexpr int kTileRotPage = 6;
+constexpr int kNoText = 16;
+constexpr float kBarSeconds = 0.25f;
+constexpr float kHelpSeconds = 0.2f;
+
+void setShown(xuiNode* node, bool shown) {
+    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
+}
+
+}  // namespace
+
+kaTileGame* kaApplication::getTileGame() const { return dynamic_cast<kaTileGame*>(tileGame_); }
+kaTileRotGame* kaApplication::getTileRotGame() const { return dynamic_cast<kaTileRotGame*>(tileRotGame_); }
+
 void kaApplication::bindTileGames() {
-    if (auto* game = dynamic_cast<kaTileGame*>(tileGame_)) game->setHost(this);
-    if (auto* game = dynamic_cast<kaTileRotGame*>(tileRotGame_)) game->setHost(this);
+    if (kaTileGame* game = getTileGame()) game->setHost(this);
+    if (kaTileRotGame* game = getTileRotGame()) game->setHost(this);
+}
+
+// --- Levels ---
+
+bool kaApplication::loadTileLevel(const std::wstring& file) {
+    kaTileGame* game = getTileGame();
+    if (game == nullptr) return false;
+    unloadTileLevel();
+    xuiNode* level = tileContent_.swapIn(loadDocument(file), tileGameObjects_, kKindTileGameObjects);
+    game->setLevelRoot(dynamic_cast<kaTileGameObjects*>(level));
+    root_.invalidateAll();
+    return level != nullptr;
+}
+
+void kaApplication::unloadTileLevel() {
+    kaTileGame* game = getTileGame();
+    if (game == nullptr) return;
+    game->clear();  // the tiles stand in the level's containers
+    game->setLevelRoot(nullptr);
+    tileContent_.clear();
+}
+
+bool kaApplication::loadTileRotLevel(const std::wstring& file) {
+    kaTileRotGame* game = getTileRotGame();
+    if (game == nullptr) return false;
+    unloadTileRotLevel();
+    xuiNode* level = tileRotContent_.swapIn(loadDocument(file), tileRotGameObjects_, kKindTileRotGameObjects);
+    game->setLevelRoot(dynamic_cast<kaTileRotGameObjects*>(level));
+    root_.invalidateAll();
+    return level != nullptr;
+}
+
+void kaApplication::unloadTileRotLevel() {
+    kaTileRotGame* game = getTileRotGame();
+    if (game == nullptr) return;
+    game->clear();
+    game->setLevelRoot(nullptr);
+    tileRotContent_.clear();
+}
+
+// --- Starters ---
+
+void kaApplication::startTileGame() {
+    kaTileGame* game = getTileGame();
+    if (game == nullptr) return;
+    seedGameRandom(milliseconds());
+    stopMusicTheme();
+    playTheme(kMiniGameTheme);
+    game->start(miniGameScene_);
+    if (pda_ != nullptr) {
+        startTilePanel(profile_ != nullptr && profile_->isfirsttimetilegame);
+        // The level's number, or the unlimited level's in unlimited play.
+        const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
+        setShown(pda_->getLabel(kaPda::kFinalPuzzleLabel), false);
+        setShown(pda_->getLabel(kaPda::kLevelLabel), !unlimited);
+        setShown(pda_->getLabel(kaPda::kUnlimitedLevelLabel), unlimited);
+    }
+    setPauseTarget(game);
+}
+
+void kaApplication::startTileRotGame() {
+    kaTileRotGame* game = getTileRotGame();
+    if (game == nullptr) return;
+    seedGameRandom(milliseconds());
+    stopMusicTheme();
+    playTheme(kMiniGameTheme);
+    game->start(miniGameScene_);
+    if (pda_ != nullptr) {
+        pda_->showText(kNoText);
+        pda_->slideBarDown(0, kBarSeconds);
+        startTilePanel(profile_ != nullptr && profile_->isfirsttimetilerotgame);
+        setPdaForPage(kTileRotPage, false);
+    }
+    setPauseTarget(game);
+}
+
+void kaApplication::startTilePanel(bool clockPaused) {
+    if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
+    pda_->setClockPaused(clockPaused);
+    setupPdaForMiniGame(false, true, true);
+    for (int i = 0; i < kaPda::kLockIcons; ++i) pda_->setLockIconVisible(false, i, false);
+    pda_->showCounters(false, false);
+    setShown(pda_->getLabel(kaPda::kTotalItemsLabel), false);
+    setShown(pda_->getLabel(kaPda::kTotalItemsData), false);
+    pda_->invalidateRect(pda_->getRect(false));
+}
+
+// --- First-time help ---
+
+void kaApplication::showHowToPlayTileGame() {
+    if (profile_ == nullptr || !profile_->isfirsttimetilegame) return;
+    profile_->isfirsttimetilegame = false;
+    setPageInteractive(false);
+    if (kaLeaveDialog* dialog = getDialog(L"howToPlayTileGameDlg")) showDialog(dialog, 1, kHelpSeconds);
+}
+
+void kaApplication::showHowToPlayTileRotGame() {
+    if (profile_ == nullptr || !profile_->isfirsttimetilerotgame) return;
+    profile_->isfirsttimetilerotgame = false;
+    setPageInteractive(false);
+    if (kaLeaveDialog* dialog = getDialog(L"howToPlayTileRotGameDlg")) showDialog(dialog, 1, kHelpSeconds);
 }
 
 }  // namespace lum

@@ -54,8 +54,8 @@ TEST(TileHostile, LevelsWithoutRowsStartNothingAndTakeClicksQuietly) {
     GameHarness game(archive.pairDir());
     ASSERT_TRUE(game.started());
     {
-        SwapStage stage(game, 5, kKindTileGame, L"tile_placeholder");
-        ASSERT_TRUE(stage.load(L"tg_attic.tgl", kKindTileGameObjects));
+        SwapStage stage(game, 5);
+        ASSERT_TRUE(stage.load(L"tg_attic.tgl", L"attic"));
         EXPECT_EQ(stage.level->getRows(), 0);
         stage.start(L"attic");
         EXPECT_EQ(stage.node->getState(), kaTileGame::kIdle);
@@ -64,8 +64,8 @@ TEST(TileHostile, LevelsWithoutRowsStartNothingAndTakeClicksQuietly) {
         clickEverywhere(game);
         EXPECT_EQ(stage.host.wins, 0);
     }
-    RotationStage stage(game, 6, kKindTileRotGame, L"tilerot_placeholder");
-    ASSERT_TRUE(stage.load(L"tr_harbour.trg", kKindTileRotGameObjects));
+    RotationStage stage(game, 6);
+    ASSERT_TRUE(stage.load(L"tr_harbour.trg", L"harbour"));
     stage.start(L"harbour");
     EXPECT_EQ(stage.node->getState(), kaTileRotGame::kIdle);
     EXPECT_TRUE(stage.node->getTiles().empty());
@@ -78,8 +78,8 @@ TEST(TileHostile, AGridBeyondTheLargestIsReadAsTheLargestAndStillCutsInsideThePi
     GameHarness game(archive.pairDir());
     ASSERT_TRUE(game.started());
     {
-        SwapStage stage(game, 5, kKindTileGame, L"tile_placeholder");
-        ASSERT_TRUE(stage.load(L"tg_attic.tgl", kKindTileGameObjects));
+        SwapStage stage(game, 5);
+        ASSERT_TRUE(stage.load(L"tg_attic.tgl", L"attic"));
         EXPECT_EQ(stage.level->getRows(), kaTileGameObjects::kMaxSide);
         EXPECT_EQ(stage.level->getColumns(), 0);
         stage.start(L"attic");
@@ -91,8 +91,8 @@ TEST(TileHostile, AGridBeyondTheLargestIsReadAsTheLargestAndStillCutsInsideThePi
         clickEverywhere(game);
         game.step(20);
     }
-    RotationStage stage(game, 6, kKindTileRotGame, L"tilerot_placeholder");
-    ASSERT_TRUE(stage.load(L"tr_harbour.trg", kKindTileRotGameObjects));
+    RotationStage stage(game, 6);
+    ASSERT_TRUE(stage.load(L"tr_harbour.trg", L"harbour"));
     stage.level->setColumns(kaTileRotGameObjects::kMaxSide);
     stage.start(L"harbour");
     ASSERT_EQ(stage.node->getTiles().size(), 256u);
@@ -104,8 +104,8 @@ TEST(TileHostile, APictureFrameLargerThanItsPixelsIsCutOnlyWhereThePixelsAre) {
     GameHarness game;
     ASSERT_TRUE(game.started());
     {
-        SwapStage stage(game, 5, kKindTileGame, L"tile_placeholder");
-        ASSERT_TRUE(stage.load(L"tg_attic.tgl", kKindTileGameObjects));
+        SwapStage stage(game, 5);
+        ASSERT_TRUE(stage.load(L"tg_attic.tgl", L"attic"));
         xuiImage* picture = dynamic_cast<xuiImage*>(findNode(L"tilegame_attic", kNodeImage, stage.node));
         ASSERT_NE(picture, nullptr);
         picture->setFrameSize(360, 4000);
@@ -116,8 +116,8 @@ TEST(TileHostile, APictureFrameLargerThanItsPixelsIsCutOnlyWhereThePixelsAre) {
         clickEverywhere(game);
         game.step(20);
     }
-    RotationStage stage(game, 6, kKindTileRotGame, L"tilerot_placeholder");
-    ASSERT_TRUE(stage.load(L"tr_harbour.trg", kKindTileRotGameObjects));
+    RotationStage stage(game, 6);
+    ASSERT_TRUE(stage.load(L"tr_harbour.trg", L"harbour"));
     xuiImage* picture = dynamic_cast<xuiImage*>(findNode(L"tilerotgame_harbour", kNodeImage, stage.node));
     ASSERT_NE(picture, nullptr);
     // Two rows of 2000 px: the cut must not read past the picture's last row.
@@ -133,8 +133,8 @@ TEST(TileHostile, APictureFrameLargerThanItsPixelsIsCutOnlyWhereThePixelsAre) {
 TEST(TileHostile, AMaskSmallerThanACellLeavesTheRestOfTheCellClear) {
     GameHarness game;
     ASSERT_TRUE(game.started());
-    RotationStage stage(game, 6, kKindTileRotGame, L"tilerot_placeholder");
-    ASSERT_TRUE(stage.load(L"tr_harbour.trg", kKindTileRotGameObjects));
+    RotationStage stage(game, 6);
+    ASSERT_TRUE(stage.load(L"tr_harbour.trg", L"harbour"));
     xuiTexture small;
     small.create(40, 30);
     // Opaque white: every byte of the small mask covers.

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.started());
         ASSERT_NE(stage.node, nullptr) << "no tile rotation page in the main document";
-        ASSERT_TRUE(stage.load(L"tr_harbour.trg", kKindTileRotGameObjects));
+        ASSERT_TRUE(stage.load(L"tr_harbour.trg", L"harbour"));
     }
 
     kaTileRotGame& tiles() { return *stage.node; }
@@ -54,7 +54,7 @@ protected:
     }
 
     GameHarness game;
-    TileStage<kaTileRotGame, kaTileRotGameObjects> stage{game, 6, kKindTileRotGame, L"tilerot_placeholder"};
+    TileStage<kaTileRotGame, kaTileRotGameObjects> stage{game, 6};
 };
 
 TEST_F(TileRotation, StartCutsMaskedTilesTwoPixelsInsideThePictureAndTurnsEachFromTheGenerator) {

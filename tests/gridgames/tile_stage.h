@@ -1,9 +1,9 @@
 #pragma once
 // The tile games on the real application and the real sample archive: the
-// main document bound, a level file of the archive loaded and put in its
-// page in place of the placeholder (as the level loader does), the page
-// switched to, the game started on a fixed seed, and a recording host in
-// place of the application's win hook.
+// main document bound, a level file of the archive started through the
+// level flow (its loader puts it in the page, the page fades in and its
+// starter starts it), started again on a fixed seed where a test needs one,
+// and a recording host in place of the application's win hook.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
+#include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "base/Random.h"
 #include "game_harness.h"
@@ -34,41 +35,39 @@ public:
     bool buttonsEnabled = true;
 };
 
-// A game page of the bound main document with one level file in it.
+// A tile game's page of the bound main document, with a level started
+// through the application's level flow (loader, screen change, starter) for a
+// player's profile of the test's own.
 template <class Game, class Level>
 class TileStage {
 public:
-    TileStage(testing_support::GameHarness& game, int page, int gameKind, const wchar_t* placeholder)
-        : game_(game), page_(page) {
+    TileStage(testing_support::GameHarness& game, int page) : game_(game), page_(page) {
         game.stopSplashSequence();
         if (!app().areResourcesLoaded()) app().loadResources();
         app().releaseSplashScreens();  // the title's animation would draw over the page
-        node = dynamic_cast<Game*>(kaApplication::findFirstByType(gameKind, app().getMainDocument()));
-        placeholder_ = dynamic_cast<xuiControl*>(findNode(placeholder, kNodeControl, node));
+        node = dynamic_cast<Game*>(app().getPageNode(page));
+        profile.isfirsttimetilegame = false;
+        profile.isfirsttimetilerotgame = false;
+        app().setCurrentProfile(&profile);
     }
-    ~TileStage() {
-        if (node != nullptr) node->clear();
-        unload();
-    }
+    ~TileStage() { app().setCurrentProfile(nullptr); }
     TileStage(const TileStage&) = delete;
     TileStage& operator=(const TileStage&) = delete;
 
     kaApplication& app() { return game_.app(); }
 
-    // The level file's content in the page, the page shown; false when something is missing.
-    bool load(const std::wstring& file, int levelKind) {
-        if (node == nullptr || placeholder_ == nullptr) return false;
-        document_ = game_.loadDocument(file);
-        if (!document_) return false;
-        level = dynamic_cast<Level*>(kaApplication::detachFirstOfType(document_.get(), levelKind));
-        if (level == nullptr) return false;
-        auto* parent = dynamic_cast<xuiContainer*>(placeholder_->getParent());
-        heldPlaceholder_ = parent->replaceChild(placeholder_, std::unique_ptr<xuiControl>(level));
-        node->setLevelRoot(level);
+    // The level file in the page and the page faded in and started; false
+    // when something is missing. The recording host then takes the win.
+    bool load(const std::wstring& file, const std::wstring& scene) {
+        if (node == nullptr || !app().startMiniGame(file, scene)) return false;
+        if (!game_.runUntil([this] { return app().getPage() == page_ && !app().hasEffect(); }, 400,
+                            "the game's page fading in"))
+            return false;
+        level = node->getLevelRoot();
         node->setHost(&host);
-        app().switchPage(page_);
-        return game_.runUntil([this] { return !app().hasEffect(); }, 200, "the page fading in");
+        return level != nullptr;
     }
+    // Started again on a fixed seed.
     void start(const std::wstring& scene, unsigned seed = 7) {
         seedGameRandom(seed);
         node->start(scene);
@@ -79,20 +78,11 @@ public:
     Game* node = nullptr;
     Level* level = nullptr;
     RecordingHost host;
+    kaPlayerProfile profile;
 
 private:
-    void unload() {
-        if (!heldPlaceholder_ || level == nullptr) return;
-        auto* parent = dynamic_cast<xuiContainer*>(level->getParent());
-        if (parent != nullptr) (void)parent->replaceChild(level, std::move(heldPlaceholder_));
-        if (node != nullptr) node->setLevelRoot(nullptr);
-    }
-
     testing_support::GameHarness& game_;
     int page_;
-    xuiControl* placeholder_ = nullptr;
-    std::unique_ptr<xuiControl> heldPlaceholder_;
-    std::unique_ptr<xuiDocument> document_;
 };
 
 }  // namespace lum::gridgames_test

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.started());
         ASSERT_NE(stage.node, nullptr) << "no tile swap page in the main document";
-        ASSERT_TRUE(stage.load(L"tg_attic.tgl", kKindTileGameObjects));
+        ASSERT_TRUE(stage.load(L"tg_attic.tgl", L"attic"));
     }
 
     kaTileGame& tiles() { return *stage.node; }
@@ -58,7 +58,7 @@ protected:
     }
 
     GameHarness game;
-    TileStage<kaTileGame, kaTileGameObjects> stage{game, 5, kKindTileGame, L"tile_placeholder"};
+    TileStage<kaTileGame, kaTileGameObjects> stage{game, 5};
 };
 
 TEST_F(TileSwap, StartCutsTheSceneIntoTilesOverThePicturesOwnPixelsAndShufflesEveryTileButTheLastAway) {

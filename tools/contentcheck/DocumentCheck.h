@@ -65,6 +65,7 @@ private:
     // The image children of the child container with that id; -1 without it (reported).
     int countImages(const Element& level, const std::string& id);
     void collectTileRotPictures();
+    void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 
