@@ -62,6 +62,9 @@ protected:
 };
 
 TEST_F(TileFlow, EachLevelStartsOnItsPageWithTheMiniGameThemeAndARunningClock) {
+    // Binding made the application the games' host.
+    EXPECT_EQ(app().getTileGame()->getHost(), static_cast<kaGridGameHost*>(&app()));
+    EXPECT_EQ(app().getTileRotGame()->getHost(), static_cast<kaGridGameHost*>(&app()));
     for (const Level& level : kLevels) {
         SCOPED_TRACE(level.scene);
         // Levels are started from the map.
