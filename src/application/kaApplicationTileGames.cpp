@@ -1,5 +1,8 @@
 // The tile games: binding, their levels in and out of their pages, their
 // starters and their first-time help.
+#include <memory>
+#include <utility>
+
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
@@ -26,6 +29,23 @@ void setShown(xuiNode* node, bool shown) {
     if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
 }
 
+// The level's content in the placeholder's place, handed to the game as its level root.
+template <class Level, class Game>
+bool swapLevelIn(Game& game, kaLevelContent& content, std::unique_ptr<xuiDocument> document, xuiNode* placeholder,
+                 int kind) {
+    xuiNode* level = content.swapIn(std::move(document), placeholder, kind);
+    game.setLevelRoot(dynamic_cast<Level*>(level));
+    return level != nullptr;
+}
+
+// The tiles go first: they stand in the level's containers.
+template <class Game>
+void takeLevelOut(Game& game, kaLevelContent& content) {
+    game.clear();
+    game.setLevelRoot(nullptr);
+    content.clear();
+}
+
 }  // namespace
 
 kaTileGame* kaApplication::getTileGame() const { return dynamic_cast<kaTileGame*>(tileGame_); }
@@ -42,36 +62,28 @@ bool kaApplication::loadTileLevel(const std::wstring& file) {
     kaTileGame* game = getTileGame();
     if (game == nullptr) return false;
     unloadTileLevel();
-    xuiNode* level = tileContent_.swapIn(loadDocument(file), tileGameObjects_, kKindTileGameObjects);
-    game->setLevelRoot(dynamic_cast<kaTileGameObjects*>(level));
+    const bool loaded = swapLevelIn<kaTileGameObjects>(*game, tileContent_, loadDocument(file), tileGameObjects_,
+                                                       kKindTileGameObjects);
     root_.invalidateAll();
-    return level != nullptr;
+    return loaded;
 }
 
 void kaApplication::unloadTileLevel() {
-    kaTileGame* game = getTileGame();
-    if (game == nullptr) return;
-    game->clear();  // the tiles stand in the level's containers
-    game->setLevelRoot(nullptr);
-    tileContent_.clear();
+    if (kaTileGame* game = getTileGame()) takeLevelOut(*game, tileContent_);
 }
 
 bool kaApplication::loadTileRotLevel(const std::wstring& file) {
     kaTileRotGame* game = getTileRotGame();
     if (game == nullptr) return false;
     unloadTileRotLevel();
-    xuiNode* level = tileRotContent_.swapIn(loadDocument(file), tileRotGameObjects_, kKindTileRotGameObjects);
-    game->setLevelRoot(dynamic_cast<kaTileRotGameObjects*>(level));
+    const bool loaded = swapLevelIn<kaTileRotGameObjects>(*game, tileRotContent_, loadDocument(file),
+                                                          tileRotGameObjects_, kKindTileRotGameObjects);
     root_.invalidateAll();
-    return level != nullptr;
+    return loaded;
 }
 
 void kaApplication::unloadTileRotLevel() {
-    kaTileRotGame* game = getTileRotGame();
-    if (game == nullptr) return;
-    game->clear();
-    game->setLevelRoot(nullptr);
-    tileRotContent_.clear();
+    if (kaTileRotGame* game = getTileRotGame()) takeLevelOut(*game, tileRotContent_);
 }
 
 // --- Starters ---

@@ -9,6 +9,7 @@
 #include "minigames/tilerot/kaTileRotGameObjects.h"
 #include "minigames/tileswap/kaTileGame.h"
 #include "minigames/tileswap/kaTileGameObjects.h"
+#include "node_count.h"
 #include "surface_counter.h"
 #include "tile_stage.h"
 #include "widgets/kaClock.h"
@@ -18,17 +19,8 @@
 namespace lum::gridgames_test {
 namespace {
 
+using testing_support::countNodes;
 using testing_support::GameHarness;
-
-int countNodes(xuiNode* root) {
-    int count = 1;
-    if (auto* container = dynamic_cast<xuiContainer*>(root)) {
-        for (int i = 0; i < container->getChildCount(); ++i) count += countNodes(container->getChild(i));
-    } else if (auto* group = dynamic_cast<xuiGroup*>(root)) {
-        for (int i = 0; i < group->getChildCount(); ++i) count += countNodes(group->getChild(i));
-    }
-    return count;
-}
 
 struct Level {
     const wchar_t* file;
