@@ -188,6 +188,18 @@ TEST_F(TileSwap, TheLongestMoveTakesHalfTheSpeedAndAMoveAcrossTheScreenEndsAtOnc
     EXPECT_EQ(tile.getRect(false).x, 2000);
 }
 
+TEST_F(TileSwap, AOneTileGridIsNeitherShuffledNorPlayable) {
+    stage.level->setRows(1);
+    stage.level->setColumns(1);
+    stage.start(L"attic");
+    ASSERT_EQ(tiles().getTiles().size(), 1u);
+    EXPECT_EQ(tileAt(0)->getHomeIndex(), 0);
+    clickCell(0);
+    clickCell(0);
+    EXPECT_EQ(tiles().getState(), kaTileGame::kChooseSecond);
+    EXPECT_FALSE(tileAt(0)->isPlaced());
+}
+
 TEST_F(TileSwap, ASwapThatSendsBothTilesHomePlacesBothAndScoresTwice) {
     stage.level->setRows(1);
     stage.level->setColumns(2);
