@@ -12,6 +12,7 @@
 #include "scenes/kaCluesFoundContainer.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 
 namespace lum {
@@ -20,7 +21,6 @@ namespace {
 constexpr int kMapScreen = 7;
 constexpr int kFinalSilhouetteScreen = 23;
 constexpr int kObjectsWithoutLevel = 10;
-constexpr float kFinishSeconds = 0.05f;
 constexpr float kSummarySeconds = 0.2f;
 constexpr float kSummaryDelay = 0.25f;
 constexpr int kClueEffect = 1;
@@ -56,6 +56,10 @@ void kaApplication::onMiniGameWon() {
     if (moveToNextLevel()) {
         profile_->level += 1;
         profile_->invalidateRect(profile_->getRect(false));
+        if (map_ != nullptr) {
+            map_->resetSceneButtons();
+            map_->showSceneGroup(currentLevel_, profile_->playingUnlimited);
+        }
     } else {
         profile_->isfinalpuzzle = true;
     }
@@ -178,20 +182,6 @@ void kaApplication::onObjectFound() {
     if (profile_ == nullptr || pda_ == nullptr || pda_->getProfile() == nullptr) return;
     if (xuiLabel* total = pda_->getLabel(kaPda::kTotalItemsData))
         total->setCaption(formatNumber(profile_->pickedobjectsunlimited).c_str());
-}
-
-void kaApplication::showFinishUnlimited() {
-    if (profile_ == nullptr) return;
-    setPageInteractive(false);
-    const bool seekAndFind = profile_->unlimitedmode == 0;
-    showDialog(getDialog(seekAndFind ? L"finishUnlimitedDlg" : L"finishBonusGameDlg"), 2, kFinishSeconds);
-    if (seekAndFind) {
-        profile_->isunlimitedsaffinish = false;
-        profile_->isunlimitedsafrestarted = true;
-    } else {
-        profile_->isunlimitedbonusfinish = false;
-        profile_->isunlimitedbonusrestarted = true;
-    }
 }
 
 }  // namespace lum
