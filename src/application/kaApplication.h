@@ -16,6 +16,7 @@
 #include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
 #include "minigames/jigsaw/kaJigSawHost.h"
+#include "minigames/kaGridGameHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -43,6 +44,8 @@ class kaMainMenu;
 class kaMatchThreeGame;
 class kaMap;
 class kaMatchThreeGameBoard;
+class kaTileGame;
+class kaTileRotGame;
 class kaPda;
 class kaPlayerProfile;
 class kaWinContainer;
@@ -63,6 +66,7 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
+                      public kaGridGameHost,
                       public kaMatchThreeGameHost,
                       public kaMapHost,
                       public kaListBoxHost,
@@ -313,7 +317,7 @@ public:
     void fillOptionsDialog(kaLeaveDialog* dialog);
     void applyOptionsDialog(kaLeaveDialog* dialog);
     // The heads-up display's hint, pause, menu, map and shuffle buttons.
-    void setPdaButtonsEnabled(bool enabled);
+    void setPdaButtonsEnabled(bool enabled) override;
     void setPdaForPage(int page, bool bonus);
     void setupPdaForMiniGame(bool hintEnabled, bool showHint, bool showMap);
     // The select-player list's arrows are only of use with five players or more.
@@ -411,6 +415,8 @@ public:
     // What the pause button freezes and the unpause hot spot thaws.
     void setPauseTarget(xuiNode* node);
     kaMatchThreeGame* getMatchThreeGame() const;
+    kaTileGame* getTileGame() const;
+    kaTileRotGame* getTileRotGame() const;
     const kaLevelContent& getMatchThreeContent() const { return matchThreeContent_; }
     // The match-three game's calls.
     void showMatchThreeHelp(bool show, int panel, int x, int y) override;
@@ -419,7 +425,7 @@ public:
     // "matchthree%02d.mtg": the bonus game's level file.
     static std::wstring bonusLevelFile(int level);
     // The level's end: the clue, the summary and the next level.
-    void onMiniGameWon();
+    void onMiniGameWon() override;
     void onLevelSummaryShown();
     void loadFinalSilhouettePuzzle(const std::wstring& file);
     // The place game has placed every object; as a level's closing game that wins it.
@@ -571,6 +577,9 @@ private:
     void bindFirstOfKinds();
     void bindDialogs();
     void bindHandOvers();
+    // The tile games: their host, and the panel both starters set up.
+    void bindTileGames();
+    void startTilePanel(bool clockPaused);
     void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
     // The high-score file: its path (empty without a data folder), the data
@@ -711,6 +720,8 @@ private:
 
     // Mini-game contents loaded from level files.
     kaLevelContent matchThreeContent_;
+    kaLevelContent tileContent_;
+    kaLevelContent tileRotContent_;
     std::wstring miniGameScene_;
 
     // Timing.

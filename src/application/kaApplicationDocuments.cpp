@@ -340,6 +340,7 @@ void kaApplication::bindHandOvers() {
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
     bindJigSawGames();
+    bindTileGames();
 }
 
 void kaApplication::unbindMainDocument() {

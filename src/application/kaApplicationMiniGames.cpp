@@ -5,13 +5,6 @@
 
 namespace lum {
 
-// Tile swap.
-bool kaApplication::loadTileLevel(const std::wstring&) { return false; }
-void kaApplication::unloadTileLevel() {}
-
-// Tile rotation.
-bool kaApplication::loadTileRotLevel(const std::wstring&) { return false; }
-void kaApplication::unloadTileRotLevel() {}
 
 // Word search.
 bool kaApplication::loadWordSearchLevel(const std::wstring&) { return false; }
@@ -48,8 +41,6 @@ void kaApplication::loadPlaceScene(const std::wstring&) {}
 void kaApplication::loadSpotDiffScene(const std::wstring&) {}
 
 void kaApplication::startSpotDiffGame() {}
-void kaApplication::startTileGame() {}
-void kaApplication::startTileRotGame() {}
 void kaApplication::startPlaceGame() {}
 void kaApplication::startSilhouetteGame() {}
 void kaApplication::startWordSearchGame() {}
@@ -60,8 +51,6 @@ void kaApplication::startFinalPuzzle() {}
 void kaApplication::startFinalSilhouettePuzzle() {}
 
 void kaApplication::showHowToPlaySpotDiffGame() {}
-void kaApplication::showHowToPlayTileGame() {}
-void kaApplication::showHowToPlayTileRotGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
 void kaApplication::showHowToPlayMatchOneGame() {}

@@ -21,6 +21,9 @@ enum GameNodeKind : int {
     kKindTileGameObjects = 117,
     kKindTileRotGame = 118,
     kKindTileRotGameObjects = 120,
+    // The tile games' tiles.
+    kKindTileGameObject = 116,
+    kKindTileRotGameObject = 119,
     kKindSilhouetteGame = 121,
     kKindSilhouetteObjects = 123,
     kKindWordJumbleGame = 124,

@@ -42,6 +42,12 @@
 #include "factory/kaSceneButtonReader.h"
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
+#include "factory/kaTileGameObjectReader.h"
+#include "factory/kaTileGameObjectsReader.h"
+#include "factory/kaTileGameReader.h"
+#include "factory/kaTileRotGameObjectReader.h"
+#include "factory/kaTileRotGameObjectsReader.h"
+#include "factory/kaTileRotGameReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
 // Word jumble
 #include "factory/kaWordJumbleGamePhraseReader.h"
@@ -63,6 +69,12 @@
 #include "minigames/wordjumble/kaWordJumbleGamePhrase.h"
 #include "minigames/wordjumble/kaWordJumbleGameTile.h"
 #include "minigames/wordjumble/kaWordJumbleGameTiles.h"
+#include "minigames/tilerot/kaTileRotGame.h"
+#include "minigames/tilerot/kaTileRotGameObject.h"
+#include "minigames/tilerot/kaTileRotGameObjects.h"
+#include "minigames/tileswap/kaTileGame.h"
+#include "minigames/tileswap/kaTileGameObject.h"
+#include "minigames/tileswap/kaTileGameObjects.h"
 #include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -163,6 +175,13 @@ const Creation kCreations[] = {
     {L"jswgamepiece", make<kaJigSawGamePiece>},
     {L"jswgamepuzzle", make<kaJigSawGamePuzzle>},
     {L"jswimageinfo", make<kaJigSawImageInfo>},
+    // The tile games.
+    {L"tilegame", make<kaTileGame>},
+    {L"tilegameobjects", make<kaTileGameObjects>},
+    {L"tilegameobject", make<kaTileGameObject>},
+    {L"tilerotgame", make<kaTileRotGame>},
+    {L"tilerotgameobjects", make<kaTileRotGameObjects>},
+    {L"tilerotgameobject", make<kaTileRotGameObject>},
     // The level's end.
     {L"wincontainer", make<kaWinContainer>},
     {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
@@ -249,12 +268,13 @@ const Dispatch kDispatch[] = {
     {114, kEvery, nullptr},  // spotdiffgame
     {113, kNone, nullptr},   // spotdiffobjects
     {112, kEvery, nullptr},  // spotdiffobject
-    {115, kEvery, nullptr},  // tilegame
-    {117, kEvery, nullptr},  // tilegameobjects
-    {116, kOne, nullptr},    // tilegameobject: its home index from the id
-    {118, kEvery, nullptr},  // tilerotgame
-    {120, kEvery, nullptr},  // tilerotgameobjects
-    {119, kOne, nullptr},    // tilerotgameobject: its home index from the id
+    {kKindTileGame, kEvery, reader<kaTileGame, readTileGame>},
+    {kKindTileGameObjects, kEvery, reader<kaTileGameObjects, readTileGameObjects>},
+    // The tiles take their home index (tile swap) or cell (rotation) from the id.
+    {kKindTileGameObject, kOne, reader<kaTileGameObject, readTileGameObject>},
+    {kKindTileRotGame, kEvery, reader<kaTileRotGame, readTileRotGame>},
+    {kKindTileRotGameObjects, kEvery, reader<kaTileRotGameObjects, readTileRotGameObjects>},
+    {kKindTileRotGameObject, kOne, reader<kaTileRotGameObject, readTileRotGameObject>},
     {128, kEvery, nullptr},  // wordsearchgame
     {130, kEvery, nullptr},  // wordsearchgametiles
     {129, kNone, nullptr},   // wordsearchgametile

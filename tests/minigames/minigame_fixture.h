@@ -12,6 +12,7 @@
 #include "application/kaApplication.h"
 #include "application/kaPlayerProfile.h"
 #include "game_harness.h"
+#include "node_count.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
@@ -23,17 +24,7 @@ namespace lum::minigames_test {
 
 using testing_support::GameHarness;
 
-// Every node under root, root included.
-inline int countNodes(xuiNode* root) {
-    if (root == nullptr) return 0;
-    int count = 1;
-    if (auto* container = dynamic_cast<xuiContainer*>(root)) {
-        for (int i = 0; i < container->getChildCount(); ++i) count += countNodes(container->getChild(i));
-    } else if (auto* group = dynamic_cast<xuiGroup*>(root)) {
-        for (int i = 0; i < group->getChildCount(); ++i) count += countNodes(group->getChild(i));
-    }
-    return count;
-}
+using testing_support::countNodes;
 
 struct BotMove {
     kaMatchThreeGameTile* a = nullptr;

@@ -31,6 +31,19 @@ inline bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+// The data folder of a game on home holds the prepared player of
+// tests/fixtures/profiles/<profile> (its players.mse and save0.mse).
+inline void preparePlayer(const std::string& home, const std::string& profile) {
+    const std::string from = std::string(BRINDLEMOOR_SOURCE_DIR) + "/tests/fixtures/profiles/" + profile + "/";
+    std::string data;
+    {
+        testing_support::GameHarness probe(testing_support::GameHarness::sampleArchive(), home);
+        data = platform::toUtf8(probe.app().userFolder());
+    }
+    for (const char* file : {"players.mse", "save0.mse"})
+        testing_support::writeFile(data + "/" + file, testing_support::readFile(from + file));
+}
+
 class PlayerGame {
 public:
     explicit PlayerGame(const std::string& dataHome)

@@ -176,6 +176,25 @@ TEST_F(ContentCheck, AMinimalMainDocumentWithItsHighScoresPasses) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// A tile swap level: its grid and how many overlays and shadows it holds.
+std::string tileSwapLevel(const std::string& grid, int overlays, int shadows) {
+    std::string xml = "<ka:tilegameobjects " + grid + "><container id=\"shadows\">";
+    for (int i = 0; i < shadows; ++i) xml += "<image tex=\"t\"/>";
+    xml += "</container><container id=\"objects\"/><container id=\"overlays\">";
+    for (int i = 0; i < overlays; ++i) xml += "<image tex=\"t\"/>";
+    return document(xml + "</container></ka:tilegameobjects>");
+}
+
+// A tile rotation level, cut from the main document's 362 px harbour picture.
+std::string tileRotationLevel(const std::string& grid, const std::string& mask, int highlights) {
+    std::string xml = "<texture id=\"tmask\" uri=\"gfx/tiles/tilerot_mask.png\"/><ka:tilerotgameobjects " + grid +
+                      " mask=\"" + mask +
+                      "\"><container id=\"deco\"><image id=\"overlay\" tex=\"t\"/><image id=\"shadow\" tex=\"t\"/>"
+                      "</container><container id=\"objects\"/><container id=\"highlights\">";
+    for (int i = 0; i < highlights; ++i) xml += "<image tex=\"t\"/>";
+    return document(xml + "</container></ka:tilerotgameobjects>");
+}
+
 struct Fault {
     const char* name;
     std::string file;  // relative to the tree, or "loose/..." for the loose files
@@ -329,6 +348,21 @@ const Fault kFaults[] = {
     {"HighScoresOutOfOrder", "highscore.mse", highScores(highScoreRow("Pip", 9000) + highScoreRow("Tamsin", 42000)),
      "rows go by falling score"},
     {"HighScoresWithoutTheirHeader", "highscore.mse", "<xui>\n</xui>\n", "write <?xml version"},
+    {"TileSwapGridOfOneTile", "tg_attic.tgl", tileSwapLevel("rows=\"1\" columns=\"1\"", 1, 1),
+     "a grid of one tile cannot be played"},
+    {"TileSwapWithoutRows", "tg_attic.tgl", tileSwapLevel("rows=\"0\" columns=\"3\"", 0, 0), "from 1 to 16"},
+    {"TileSwapGridBeyondTheLargest", "tg_attic.tgl", tileSwapLevel("rows=\"2\" columns=\"17\"", 34, 34),
+     "from 1 to 16"},
+    {"TileSwapOverlayMissing", "tg_attic.tgl", tileSwapLevel("rows=\"2\" columns=\"1\"", 1, 2),
+     "\"overlays\" holds 1 images for 2 tiles"},
+    {"TileRotationHighlightMissing", "tr_harbour.trg", tileRotationLevel("rows=\"3\" columns=\"3\"", "tmask", 8),
+     "\"highlights\" holds 8 images for 9 tiles"},
+    {"TileRotationMaskSmallerThanACell", "tr_harbour.trg", tileRotationLevel("rows=\"2\" columns=\"3\"", "tmask", 6),
+     "is smaller than a cell of tilerotgame_harbour"},
+    {"TileRotationGridWithoutTheBorder", "tr_harbour.trg", tileRotationLevel("rows=\"3\" columns=\"2\"", "tmask", 6),
+     "leaves no 2 px border for this grid"},
+    {"TileRotationMaskOfTheWrongKind", "tr_harbour.trg", tileRotationLevel("rows=\"3\" columns=\"3\"", "f", 9),
+     "names a <font>, not a texture"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),

@@ -30,6 +30,14 @@ struct Content {
     std::map<std::string, StringSection> sections;
     // The music tracks of the main document, once it has been checked; nothing without one.
     std::optional<std::set<std::string>> mainDocumentTracks;
+    // The sizes of the tile rotation's pictures in the main document, once it has been
+    // checked (the level files are checked after it: their rules depend on them).
+    struct NamedSize {
+        std::string id;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<NamedSize> tileRotPictures;
 
     // The picture's header, or nothing when the entry is missing or the engine
     // would leave its texture empty (pictureProblem says why).

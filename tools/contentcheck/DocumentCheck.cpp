@@ -99,11 +99,16 @@ void DocumentCheck::run() {
         checkMatchThreeBoard(*e);
         checkJigSawPuzzle(*e);
         checkJigSawPicture(*e);
+        checkTileSwapLevel(*e);
+        checkTileRotationLevel(*e);
         checkLevelTime(*e);
     }
     checkOwnTextures();
     checkLookups();
-    if (name_ == "envs.mse") MainDocumentCheck(content_, name_, document_, ids_).run();
+    if (name_ == "envs.mse") {
+        MainDocumentCheck(content_, name_, document_, ids_).run();
+        collectTileRotPictures();
+    }
 }
 
 void DocumentCheck::problem(const Element& e, const std::string& attribute, const std::string& message) {

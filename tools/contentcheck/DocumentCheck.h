@@ -26,6 +26,10 @@
 //                starts inside the picture and whose mask is small enough to
 //                scatter clear of it;
 //                the page's pictures stand where the levels are cut from
+//   tile games   a tile swap grid has two tiles or more, one overlay and one
+//                shadow per tile; a tile rotation grid has a highlight per
+//                tile and a mask as large as a cell, and the main document's
+//                pictures leave the 2 px border its cut starts with
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -62,6 +66,13 @@ private:
     void checkJigSawPuzzle(const Element& e);
     void checkJigSawPiece(const Element& piece, const Element& pieces, bool level);
     void checkJigSawPicture(const Element& e);
+    void checkTileSwapLevel(const Element& e);
+    void checkTileRotationLevel(const Element& e);
+    // Rows and columns from 1 to the reader's largest; false when out of range (reported).
+    bool checkGridSize(const Element& e, int& rows, int& columns);
+    // The image children of the child container with that id; -1 without it (reported).
+    int countImages(const Element& level, const std::string& id);
+    void collectTileRotPictures();
     void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;

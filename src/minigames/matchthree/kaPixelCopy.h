@@ -12,6 +12,9 @@ class kaPixelCopy {
 public:
     // A null source, or one without a surface, gives a copy without one.
     explicit kaPixelCopy(const xuiTexture* source);
+    // The same over one rectangle of the source's pixels, clipped to them; a
+    // rectangle with no pixel inside gives a copy without a surface.
+    kaPixelCopy(const xuiTexture* source, const Rect& cell);
     kaPixelCopy(const kaPixelCopy&) = delete;
     kaPixelCopy& operator=(const kaPixelCopy&) = delete;
 

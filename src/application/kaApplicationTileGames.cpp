@@ -1,0 +1,152 @@
+// The tile games: binding, their levels in and out of their pages, their
+// starters and their first-time help.
+#include <memory>
+#include <utility>
+
+#include "application/kaApplication.h"
+#include "application/kaNodeKinds.h"
+#include "application/kaPlayerProfile.h"
+#include "base/Random.h"
+#include "controls/xuiLabel.h"
+#include "minigames/tilerot/kaTileRotGame.h"
+#include "minigames/tilerot/kaTileRotGameObjects.h"
+#include "minigames/tileswap/kaTileGame.h"
+#include "minigames/tileswap/kaTileGameObjects.h"
+#include "widgets/kaLeaveDialog.h"
+#include "widgets/kaPda.h"
+
+namespace lum {
+
+namespace {
+
+constexpr int kMiniGameTheme = 3;
+constexpr int kTileRotPage = 6;
+constexpr int kNoText = 16;
+constexpr float kBarSeconds = 0.25f;
+constexpr float kHelpSeconds = 0.2f;
+
+void setShown(xuiNode* node, bool shown) {
+    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
+}
+
+// The level's content in the placeholder's place, handed to the game as its level root.
+template <class Level, class Game>
+bool swapLevelIn(Game& game, kaLevelContent& content, std::unique_ptr<xuiDocument> document, xuiNode* placeholder,
+                 int kind) {
+    xuiNode* level = content.swapIn(std::move(document), placeholder, kind);
+    game.setLevelRoot(dynamic_cast<Level*>(level));
+    return level != nullptr;
+}
+
+// The tiles go first: they stand in the level's containers.
+template <class Game>
+void takeLevelOut(Game& game, kaLevelContent& content) {
+    game.clear();
+    game.setLevelRoot(nullptr);
+    content.clear();
+}
+
+}  // namespace
+
+kaTileGame* kaApplication::getTileGame() const { return dynamic_cast<kaTileGame*>(tileGame_); }
+kaTileRotGame* kaApplication::getTileRotGame() const { return dynamic_cast<kaTileRotGame*>(tileRotGame_); }
+
+void kaApplication::bindTileGames() {
+    if (kaTileGame* game = getTileGame()) game->setHost(this);
+    if (kaTileRotGame* game = getTileRotGame()) game->setHost(this);
+}
+
+// --- Levels ---
+
+bool kaApplication::loadTileLevel(const std::wstring& file) {
+    kaTileGame* game = getTileGame();
+    if (game == nullptr) return false;
+    unloadTileLevel();
+    const bool loaded = swapLevelIn<kaTileGameObjects>(*game, tileContent_, loadDocument(file), tileGameObjects_,
+                                                       kKindTileGameObjects);
+    root_.invalidateAll();
+    return loaded;
+}
+
+void kaApplication::unloadTileLevel() {
+    if (kaTileGame* game = getTileGame()) takeLevelOut(*game, tileContent_);
+}
+
+bool kaApplication::loadTileRotLevel(const std::wstring& file) {
+    kaTileRotGame* game = getTileRotGame();
+    if (game == nullptr) return false;
+    unloadTileRotLevel();
+    const bool loaded = swapLevelIn<kaTileRotGameObjects>(*game, tileRotContent_, loadDocument(file),
+                                                          tileRotGameObjects_, kKindTileRotGameObjects);
+    root_.invalidateAll();
+    return loaded;
+}
+
+void kaApplication::unloadTileRotLevel() {
+    if (kaTileRotGame* game = getTileRotGame()) takeLevelOut(*game, tileRotContent_);
+}
+
+// --- Starters ---
+
+void kaApplication::startTileGame() {
+    kaTileGame* game = getTileGame();
+    if (game == nullptr) return;
+    seedGameRandom(milliseconds());
+    stopMusicTheme();
+    playTheme(kMiniGameTheme);
+    game->start(miniGameScene_);
+    if (pda_ != nullptr) {
+        startTilePanel(profile_ != nullptr && profile_->isfirsttimetilegame);
+        // The level's number, or the unlimited level's in unlimited play.
+        const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
+        setShown(pda_->getLabel(kaPda::kFinalPuzzleLabel), false);
+        setShown(pda_->getLabel(kaPda::kLevelLabel), !unlimited);
+        setShown(pda_->getLabel(kaPda::kUnlimitedLevelLabel), unlimited);
+    }
+    setPauseTarget(game);
+}
+
+void kaApplication::startTileRotGame() {
+    kaTileRotGame* game = getTileRotGame();
+    if (game == nullptr) return;
+    seedGameRandom(milliseconds());
+    stopMusicTheme();
+    playTheme(kMiniGameTheme);
+    game->start(miniGameScene_);
+    if (pda_ != nullptr) {
+        pda_->showText(kNoText);
+        pda_->slideBarDown(0, kBarSeconds);
+        startTilePanel(profile_ != nullptr && profile_->isfirsttimetilerotgame);
+        setPdaForPage(kTileRotPage, false);
+    }
+    setPauseTarget(game);
+}
+
+void kaApplication::startTilePanel(bool clockPaused) {
+    if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
+    pda_->setClockPaused(clockPaused);
+    setupPdaForMiniGame(false, true, true);
+    for (int i = 0; i < kaPda::kLockIcons; ++i) pda_->setLockIconVisible(false, i, false);
+    pda_->showCounters(false, false);
+    setShown(pda_->getLabel(kaPda::kTotalItemsLabel), false);
+    setShown(pda_->getLabel(kaPda::kTotalItemsData), false);
+    pda_->invalidateRect(pda_->getRect(false));
+}
+
+// --- First-time help ---
+
+void kaApplication::showHowToPlayTileGame() {
+    if (profile_ == nullptr || !profile_->isfirsttimetilegame) return;
+    profile_->isfirsttimetilegame = false;
+    setPageInteractive(false);
+    if (kaLeaveDialog* dialog = getDialog(L"howToPlayTileGameDlg")) showDialog(dialog, 1, kHelpSeconds);
+}
+
+void kaApplication::showHowToPlayTileRotGame() {
+    if (profile_ == nullptr || !profile_->isfirsttimetilerotgame) return;
+    profile_->isfirsttimetilerotgame = false;
+    setPageInteractive(false);
+    if (kaLeaveDialog* dialog = getDialog(L"howToPlayTileRotGameDlg")) showDialog(dialog, 1, kHelpSeconds);
+}
+
+}  // namespace lum
