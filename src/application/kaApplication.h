@@ -13,6 +13,7 @@
 
 #include "application/kaOptions.h"
 #include "application/kaScoreHost.h"
+#include "minigames/kaBoardGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -30,6 +31,9 @@ class kaEyeSpyPlaylist;
 class kaHScoreTable;
 class kaLeaveDialog;
 class kaMainMenu;
+class kaMatchOneGame;
+class kaMatchTwoGame;
+class kaMatchTwoGameBoard;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
@@ -42,6 +46,7 @@ class xuiFrame;
 class xuiImage;
 class xuiMusicPlayer;
 class xuiNode;
+class xuiTexture;
 
 class kaApplication : public xuiApplicationHost,
                       public kaClockHost,
@@ -49,7 +54,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
-                      public kaButtonHost {
+                      public kaButtonHost,
+                      public kaBoardGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -267,6 +273,26 @@ public:
     void startMatchThreePage();
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
+
+    // --- Match-one and memory pairs ---
+    // A level file onto the game's page: match-one's board takes the place of
+    // the page's placeholder board; the memory level's tiles and settings go
+    // onto the page's own board. An empty name or a failed parse leaves the
+    // page as it is. Loading again unloads first.
+    void loadMatchOneLevel(const std::wstring& file);
+    void unloadMatchOneLevel();
+    void loadMatchTwoLevel(const std::wstring& file);
+    void unloadMatchTwoLevel();
+    // The scene the loaded board games show ("matchone_" / "matchtwogame_" + it).
+    void setBoardGameScene(const std::wstring& scene) { boardGameScene_ = scene; }
+    const std::wstring& getBoardGameScene() const { return boardGameScene_; }
+    kaMatchOneGame* getMatchOneGame() const;
+    kaMatchTwoGame* getMatchTwoGame() const;
+    kaMatchTwoGameBoard* getMatchTwoBoard() const;
+    void onBoardGameWon() override;
+    void setBoardGamePanelEnabled(bool enabled) override { setPdaButtonsEnabled(enabled); }
+    // How many board games were won since start-up.
+    int getBoardGameWins() const { return boardGameWins_; }
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -516,6 +542,20 @@ private:
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
     void setMatchThreeGamePaused(bool paused);
+    // Match-one and memory pairs: binding, and the pages back as they were
+    // before the main document goes.
+    void bindBoardGames();
+    void releaseBoardGames();
+    void showBoardGamePanel(int page, int text, bool firstTime);
+    std::unique_ptr<xuiDocument> matchOneLevel_;
+    std::unique_ptr<xuiControl> matchOnePlaceholder_;  // out of the page while the level's board stands in it
+    xuiControl* matchOneContent_ = nullptr;
+    std::unique_ptr<xuiDocument> matchTwoLevel_;
+    // The page board's own tile back, highlight and select, which a level's
+    // replace until it unloads.
+    xuiTexture* matchTwoFaces_[3] = {};
+    std::wstring boardGameScene_;
+    int boardGameWins_ = 0;
     int completionsRun_ = 0;
     int pageProfileSaves_ = 0;
     bool lastPageProfileSaveFlag_ = false;

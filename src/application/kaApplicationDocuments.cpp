@@ -267,6 +267,7 @@ void kaApplication::bindFirstOfKinds() {
     matchOneGame_ = findFirstByType(kKindMatchOneGame, main);
     matchTwoBoard_ = findFirstByType(kKindMatchTwoBoard, main);
     matchTwoGame_ = findFirstByType(kKindMatchTwoGame, main);
+    bindBoardGames();
     matchThreeBoard_ = firstOf<kaMatchThreeGameBoard>(kKindMatchThreeBoard, main);
     matchThreeGame_ = findFirstByType(kKindMatchThreeGame, main);
     placeObjects_ = findFirstByType(kKindPlaceObjects, main);
@@ -328,6 +329,7 @@ void kaApplication::bindHandOvers() {
 }
 
 void kaApplication::unbindMainDocument() {
+    releaseBoardGames();
     if (mainDocument_ != nullptr) {
         // A fade or dialog effect may hold one of its nodes.
         if (runningEffectHoldsNodeOf(mainDocument_)) abandonRunningEffect();

@@ -14,8 +14,6 @@ void kaApplication::startSilhouetteGame() {}
 void kaApplication::startJigSawGame() {}
 void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
-void kaApplication::startMatchOneGame() {}
-void kaApplication::startMatchTwoGame() {}
 void kaApplication::startMatchThreeGame() {}
 void kaApplication::startFinalJigSawGame() {}
 void kaApplication::startFinalPuzzle() {}

@@ -265,10 +265,9 @@ void kaApplication::setPageAnimationsPaused(bool paused) {
     }
 }
 
-// The spot-the-difference, match-one and match-three games are not built
+// The spot-the-difference and match-three games are not built
 // yet; their pages call these once they are.
 void kaApplication::resetSpotDiffGame() {}
-void kaApplication::setMatchOneGamePaused(bool) {}
 void kaApplication::setMatchThreeGamePaused(bool) {}
 
 // --- Music ---

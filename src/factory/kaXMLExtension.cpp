@@ -19,6 +19,20 @@
 #include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
+// Match-one and memory pairs.
+#include "factory/kaMatchOneGameBoardReader.h"
+#include "factory/kaMatchOneGameItemReader.h"
+#include "factory/kaMatchOneGameReader.h"
+#include "factory/kaMatchTwoGameBoardReader.h"
+#include "factory/kaMatchTwoGameReader.h"
+#include "factory/kaMatchTwoGameTileReader.h"
+#include "minigames/matchone/kaMatchOneGame.h"
+#include "minigames/matchone/kaMatchOneGameBoard.h"
+#include "minigames/matchone/kaMatchOneGameItem.h"
+#include "minigames/matchone/kaMatchOneGameTile.h"
+#include "minigames/matchtwo/kaMatchTwoGame.h"
+#include "minigames/matchtwo/kaMatchTwoGameBoard.h"
+#include "minigames/matchtwo/kaMatchTwoGameTile.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
 #include "factory/kaPdaReader.h"
@@ -93,6 +107,14 @@ const Creation kCreations[] = {
     {L"eyespyset", make<kaEyeSpySet>},
     {L"eyespyobjects", make<kaEyeSpyObjects>},
     {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    // Match-one and memory pairs.
+    {L"matchonegame", make<kaMatchOneGame>},
+    {L"matchonegameboard", make<kaMatchOneGameBoard>},
+    {L"matchonegametile", make<kaMatchOneGameTile>},
+    {L"matchonegameitem", make<kaMatchOneGameItem>},
+    {L"matchtwogame", make<kaMatchTwoGame>},
+    {L"matchtwogameboard", make<kaMatchTwoGameBoard>},
+    {L"matchtwogametile", make<kaMatchTwoGameTile>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
     {L"matchthreegameitem", makeMatchThreeItem},
@@ -206,13 +228,13 @@ const Dispatch kDispatch[] = {
     {126, kEvery, nullptr},  // wordjumblegametiles
     {125, kNone, nullptr},   // wordjumblegametile
     {127, kEvery, nullptr},  // wordjumblegamephrase
-    {131, kEvery, nullptr},  // matchonegame
-    {134, kEvery, nullptr},  // matchonegameboard
-    {132, kNone, nullptr},   // matchonegametile
-    {133, kEvery, nullptr},  // matchonegameitem
-    {135, kEvery, nullptr},  // matchtwogame
-    {137, kEvery, nullptr},  // matchtwogameboard
-    {136, kEvery, nullptr},  // matchtwogametile
+    {kKindMatchOneGame, kEvery, reader<kaMatchOneGame, readMatchOneGame>},
+    {kKindMatchOneBoard, kEvery, reader<kaMatchOneGameBoard, readMatchOneGameBoard>},
+    {kKindMatchOneTile, kNone, nullptr},
+    {kKindMatchOneItem, kEvery, reader<kaMatchOneGameItem, readMatchOneGameItem>},
+    {kKindMatchTwoGame, kEvery, reader<kaMatchTwoGame, readMatchTwoGame>},
+    {kKindMatchTwoBoard, kEvery, reader<kaMatchTwoGameBoard, readMatchTwoGameBoard>},
+    {kKindMatchTwoTile, kEvery, reader<kaMatchTwoGameTile, readMatchTwoGameTile>},
     {138, kEvery, nullptr},  // matchthreegame
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},

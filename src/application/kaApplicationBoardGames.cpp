@@ -1,0 +1,165 @@
+// The match-one and memory pairs games in the application: binding, their
+// level files onto their pages and off again, their starters and their end.
+#include "application/kaApplication.h"
+#include "application/kaNodeKinds.h"
+#include "application/kaPlayerProfile.h"
+#include "base/Random.h"
+#include "minigames/matchone/kaMatchOneGame.h"
+#include "minigames/matchone/kaMatchOneGameBoard.h"
+#include "minigames/matchtwo/kaMatchTwoGame.h"
+#include "minigames/matchtwo/kaMatchTwoGameBoard.h"
+#include "widgets/kaPda.h"
+
+namespace lum {
+
+namespace {
+
+constexpr int kMatchOnePage = 12;
+constexpr int kMatchTwoPage = 13;
+constexpr int kMiniGameTheme = 3;
+// The panel's text slot shows nothing for an index it never defines.
+constexpr int kNoText = 16;
+constexpr int kMatchTwoRuleText = 4;
+
+}  // namespace
+
+kaMatchOneGame* kaApplication::getMatchOneGame() const { return dynamic_cast<kaMatchOneGame*>(matchOneGame_); }
+kaMatchTwoGame* kaApplication::getMatchTwoGame() const { return dynamic_cast<kaMatchTwoGame*>(matchTwoGame_); }
+kaMatchTwoGameBoard* kaApplication::getMatchTwoBoard() const {
+    return dynamic_cast<kaMatchTwoGameBoard*>(matchTwoBoard_);
+}
+
+void kaApplication::bindBoardGames() {
+    if (kaMatchOneGame* game = getMatchOneGame()) game->setHost(this);
+    if (kaMatchTwoGameBoard* board = getMatchTwoBoard()) {
+        board->setHost(this);
+        matchTwoFaces_[0] = board->getTileBack();
+        matchTwoFaces_[1] = board->getHighlight();
+        matchTwoFaces_[2] = board->getSelect();
+    }
+}
+
+void kaApplication::releaseBoardGames() {
+    unloadMatchOneLevel();
+    unloadMatchTwoLevel();
+}
+
+// --- Match-one ---
+
+void kaApplication::loadMatchOneLevel(const std::wstring& file) {
+    kaMatchOneGame* game = getMatchOneGame();
+    if (game == nullptr) return;
+    unloadMatchOneLevel();
+    matchOneLevel_ = loadDocument(file);
+    if (!matchOneLevel_) return;
+    auto* board = dynamic_cast<kaMatchOneGameBoard*>(detachFirstOfType(matchOneLevel_.get(), kKindMatchOneBoard));
+    std::unique_ptr<xuiControl> content(board);
+    auto* placeholder = dynamic_cast<xuiControl*>(matchOneBoard_);
+    auto* page = placeholder != nullptr ? dynamic_cast<xuiContainer*>(placeholder->getParent()) : nullptr;
+    if (board == nullptr || page == nullptr) return;  // the board, if any, goes again
+    matchOnePlaceholder_ = page->replaceChild(placeholder, std::move(content));
+    matchOneContent_ = board;
+    game->setBoard(board);
+    root_.invalidateAll();
+}
+
+void kaApplication::unloadMatchOneLevel() {
+    kaMatchOneGame* game = getMatchOneGame();
+    if (game != nullptr) {
+        game->clear();
+        game->setBoard(nullptr);
+    }
+    if (matchOneContent_ != nullptr && matchOnePlaceholder_) {
+        if (auto* page = dynamic_cast<xuiContainer*>(matchOneContent_->getParent())) {
+            // The content comes back out and goes with this statement.
+            (void)page->replaceChild(matchOneContent_, std::move(matchOnePlaceholder_));
+        }
+    }
+    matchOnePlaceholder_.reset();
+    matchOneContent_ = nullptr;
+    matchOneLevel_.reset();
+}
+
+void kaApplication::startMatchOneGame() {
+    kaMatchOneGame* game = getMatchOneGame();
+    if (game == nullptr) return;
+    seedGameRandom(milliseconds());
+    stopMusicTheme();
+    playTheme(kMiniGameTheme);
+    game->start(boardGameScene_);
+    showBoardGamePanel(kMatchOnePage, kNoText, profile_ != nullptr && profile_->isfirsttimematchonegame);
+}
+
+void kaApplication::setMatchOneGamePaused(bool paused) {
+    if (kaMatchOneGame* game = getMatchOneGame()) game->setPaused(paused);
+}
+
+// --- Memory pairs ---
+
+void kaApplication::loadMatchTwoLevel(const std::wstring& file) {
+    kaMatchTwoGameBoard* page = getMatchTwoBoard();
+    if (getMatchTwoGame() == nullptr || page == nullptr) return;
+    unloadMatchTwoLevel();
+    matchTwoLevel_ = loadDocument(file);
+    if (!matchTwoLevel_) return;
+    auto* board = dynamic_cast<kaMatchTwoGameBoard*>(findFirstByType(kKindMatchTwoBoard, matchTwoLevel_.get()));
+    if (board == nullptr) return;
+    page->setRule(board->getRule());
+    const int pairs = board->getPairsCount();
+    if (pairs >= 1 && pairs <= kaMatchTwoGameBoard::kMaxPairs) page->setPairsCount(pairs);
+    if (board->getTileBack() != nullptr) page->setTileBack(board->getTileBack());
+    if (board->getHighlight() != nullptr) page->setHighlight(board->getHighlight());
+    if (board->getSelect() != nullptr) page->setSelect(board->getSelect());
+    while (board->getChildCount() > 0) moveNode(board->getChild(0), page);
+    root_.invalidateAll();
+}
+
+void kaApplication::unloadMatchTwoLevel() {
+    if (kaMatchTwoGameBoard* page = getMatchTwoBoard()) {
+        page->removeAllChildren();
+        // The level's pictures go with its document.
+        page->setTileBack(matchTwoFaces_[0]);
+        page->setHighlight(matchTwoFaces_[1]);
+        page->setSelect(matchTwoFaces_[2]);
+    }
+    matchTwoLevel_.reset();
+}
+
+void kaApplication::startMatchTwoGame() {
+    kaMatchTwoGameBoard* board = getMatchTwoBoard();
+    kaMatchTwoGame* game = getMatchTwoGame();
+    if (game == nullptr || board == nullptr) return;
+    seedGameRandom(milliseconds());
+    stopMusicTheme();
+    playTheme(kMiniGameTheme);
+    board->start();
+    seedGameRandom(milliseconds());
+    board->shuffleTiles();
+    board->layoutTiles();
+    game->showOverlay(boardGameScene_);
+    if (pda_ != nullptr) pda_->slideBarDown(0, 0.0f);
+    showBoardGamePanel(kMatchTwoPage, kMatchTwoRuleText + board->getRule(),
+                       profile_ != nullptr && profile_->isfirsttimematchtwogame);
+}
+
+// --- Both ---
+
+void kaApplication::showBoardGamePanel(int page, int text, bool firstTime) {
+    if (pda_ != nullptr) {
+        if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
+        pda_->setClockPaused(firstTime);
+        pda_->showText(text);
+    }
+    setupPdaForMiniGame(false, true, true);
+    setPdaForPage(page, false);
+    if (pda_ != nullptr) {
+        pda_->setLockIconVisible(false, 0, false);
+        pda_->setLockIconVisible(false, 1, false);
+        pda_->showCounters(false, false);
+        pda_->setTotalItemsVisible(false);
+    }
+}
+
+void kaApplication::onBoardGameWon() { ++boardGameWins_; }
+
+}  // namespace lum
