@@ -7,23 +7,12 @@
 
 namespace lum {
 
-namespace {
-
-int groupOf(const std::wstring& word) {
-    if (word == L"first") return kaMatchTwoGameTile::kFirst;
-    if (word == L"second") return kaMatchTwoGameTile::kSecond;
-    if (word == L"third") return kaMatchTwoGameTile::kThird;
-    return kaMatchTwoGameTile::kNoGroup;
-}
-
-}  // namespace
-
 void readMatchTwoGameTile(kaMatchTwoGameTile& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache,
                           int pass) {
     if (pass != 1) return;
     node.setValue(attributes.getInt(L"value"));
     node.setImage(findReference<xuiTexture>(attributes, cache, L"image", kNodeTexture));
-    node.setGroup(groupOf(attributes.get(L"group")));
+    node.setGroup(kaMatchTwoGameTile::groupNamed(attributes.get(L"group")));
     if (auto* board = dynamic_cast<kaMatchTwoGameBoard*>(node.getParent())) {
         node.setFaces(board->getSelect(), board->getHighlight(), board->getSelect());
         node.setShadow(board->getShadow());

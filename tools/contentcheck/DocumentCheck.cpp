@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "BoardGameRules.h"
 #include "MainDocumentCheck.h"
 #include "SoundRules.h"
 #include "Text.h"
@@ -96,6 +97,7 @@ void DocumentCheck::run() {
         checkAnimation(*e);
         checkStringReferences(*e);
         checkMatchThreeBoard(*e);
+        checkBoardGames(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -513,6 +515,16 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                         std::to_string(*frames) + "): the farthest cell clears at frame " + std::to_string(farthest));
         }
     }
+}
+
+// Match-one and memory boards ----------------------------------------------------------------
+
+void DocumentCheck::checkBoardGames(const Element& e) {
+    auto report = [this](const Element& at, const std::string& attribute, const std::string& message) {
+        problem(at, attribute, message);
+    };
+    if (e.name == "ka:matchonegameboard" && name_ != "envs.mse") checkMatchOneBoard(e, report);
+    if (e.name == "ka:matchtwogameboard" && name_ != "envs.mse") checkMemoryBoard(e, report);
 }
 
 void DocumentCheck::checkOwnTextures() {

@@ -21,6 +21,7 @@
 //   lookups      the nodes the code finds by id exist with their element
 //   match-three  a board has enough item types for its fill to end, and blast
 //                animations long enough to reach its farthest cell
+//   board games  the match-one and memory level files' rules (BoardGameRules.h)
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -54,6 +55,7 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    void checkBoardGames(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 

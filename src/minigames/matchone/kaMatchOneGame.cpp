@@ -30,12 +30,9 @@ constexpr float kFinishOverlaySeconds = 1.25f;
 constexpr float kFinishOverlayAlpha = 0.95f;
 // Tiles left locked at which the targets stop offering wildcards.
 constexpr int kFewTilesLeft = 3;
-// An item stands this far below its tile's top; the click box and the unlock
-// effect sit at these offsets from the tile.
+// An item stands this far below its tile's top; the unlock effect sits this
+// far left of and above the tile.
 constexpr int kItemDrop = 2;
-constexpr int kClickLeft = 4;
-constexpr int kClickTop = 5;
-constexpr int kClickSize = 52;
 constexpr int kEffectLeft = 23;
 constexpr int kEffectUp = 26;
 

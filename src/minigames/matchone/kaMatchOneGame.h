@@ -52,6 +52,10 @@ public:
     // Draws of a random choice before the best fit found is taken.
     static constexpr int kMaxDraws = 256;
     static constexpr float kWinDelay = 1.5f;
+    // The click box of a board tile: this far right of and below its corner.
+    static constexpr int kClickLeft = 4;
+    static constexpr int kClickTop = 5;
+    static constexpr int kClickSize = 52;
 
     // The items of one group, drawn in turn and shuffled again each round.
     class aaMatchOneGameGroup {

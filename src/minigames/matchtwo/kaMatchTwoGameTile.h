@@ -4,6 +4,8 @@
 // its value and group for the pair rule, and its turn. A turn runs for a
 // fixed number of frames, whatever their length, and toggles the revealed
 // side when it ends.
+#include <string_view>
+
 #include "application/kaNodeKinds.h"
 #include "controls/xuiControl.h"
 
@@ -46,8 +48,18 @@ public:
     void setGroup(int group) { group_ = group; }
 
     // Equal values form a pair unless both tiles carry the same group.
+    static bool formPair(int value, int group, int otherValue, int otherGroup) {
+        return value == otherValue && (group == kNoGroup || group != otherGroup);
+    }
     bool pairsWith(const kaMatchTwoGameTile& other) const {
-        return value_ == other.value_ && (group_ == kNoGroup || group_ != other.group_);
+        return formPair(value_, group_, other.value_, other.group_);
+    }
+    // "first", "second" and "third" (exact); any other word is no group.
+    static int groupNamed(std::wstring_view word) {
+        if (word == L"first") return kFirst;
+        if (word == L"second") return kSecond;
+        if (word == L"third") return kThird;
+        return kNoGroup;
     }
 
 private:
