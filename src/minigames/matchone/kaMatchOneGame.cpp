@@ -67,6 +67,12 @@ void placeAt(xuiControl* node, int screenX, int screenY, int w, int h) {
     node->setRect(screenX - (screen.x - local.x), screenY - (screen.y - local.y), w, h, false);
 }
 
+// At rest, or never getting there: an item that isn't updated (hidden, as one
+// shown on two tiles of a board with too few items can be) holds nothing up.
+bool settled(const kaMatchOneGameItem* item) {
+    return item == nullptr || item->isIdle() || !item->hasFlags(kNodeUpdate);
+}
+
 void fadeImage(xuiImage* image, float target, float seconds) {
     image->setFadeTarget(target);
     image->setFadeDuration(seconds);
@@ -437,7 +443,7 @@ void kaMatchOneGame::shiftColumn(kaMatchOneGameTile* tile) {
 
 bool kaMatchOneGame::isColumnSettled() const {
     for (auto it = column_.rbegin(); it != column_.rend(); ++it) {
-        if ((*it)->getItem() != nullptr && !(*it)->getItem()->isIdle()) return false;
+        if (!settled((*it)->getItem())) return false;
     }
     return true;
 }
@@ -466,9 +472,7 @@ bool kaMatchOneGame::allBoardTilesUnlocked() const {
     return static_cast<int>(childrenOf<kaMatchOneGameTile>(tiles_).size()) == unlocked_;
 }
 
-bool kaMatchOneGame::allShownItemsIdle() const {
-    return std::all_of(shown_.begin(), shown_.end(), [](const kaMatchOneGameItem* item) { return item->isIdle(); });
-}
+bool kaMatchOneGame::allShownItemsIdle() const { return std::all_of(shown_.begin(), shown_.end(), settled); }
 
 void kaMatchOneGame::finish() {
     for (kaMatchOneGameItem* item : shown_) fadeImage(item, 0.0f, kFinishItemSeconds);
@@ -487,8 +491,7 @@ void kaMatchOneGame::update(float dt) {
         if (allShownItemsIdle()) state_ = kPlay;
         break;
     case kPlay:
-        if (matchedTile_ != nullptr && (matchedTile_->getItem() == nullptr || matchedTile_->getItem()->isIdle()) &&
-            allBoardTilesUnlocked()) {
+        if (matchedTile_ != nullptr && settled(matchedTile_->getItem()) && allBoardTilesUnlocked()) {
             finish();
         }
         break;
@@ -501,7 +504,7 @@ void kaMatchOneGame::update(float dt) {
         }
         break;
     case kMatchedFading:
-        if (fadingItem_ != nullptr && !fadingItem_->isIdle()) break;
+        if (!settled(fadingItem_)) break;
         state_ = kColumnShifting;
         if (fadingItem_ != nullptr) {
             forgetShown(fadingItem_);
@@ -512,7 +515,7 @@ void kaMatchOneGame::update(float dt) {
     case kColumnShifting:
         if (allBoardTilesUnlocked()) {
             finish();
-        } else if ((matchedTile_->getItem() == nullptr || matchedTile_->getItem()->isIdle()) && isColumnSettled()) {
+        } else if (settled(matchedTile_->getItem()) && isColumnSettled()) {
             state_ = kPlay;
             refillTopTile(matchedTile_);
         }

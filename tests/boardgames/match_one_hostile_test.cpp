@@ -1,0 +1,138 @@
+// Match-one levels that break the content checker's rules on purpose, in an
+// edited copy of the sample archive: each is rejected by the checker, and
+// the game still ends every draw, every click and every round within the
+// watchdog with a clear outcome.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "match_one_page.h"
+#include "test_support.h"
+
+namespace lum::match_one_test {
+namespace {
+
+using testing_support::SampleArchiveCopy;
+using testing_support::TempDir;
+
+struct Shape {
+    const char* name;
+    int tiles;
+    int columns;
+    int spacing;  // between tile corners
+    int goods;
+    bool hidden;
+    bool noMatchPicture;
+    const char* checkerSays;
+};
+
+std::string level(const Shape& s) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xui>\n<group id=\"res\">\n"
+        "<texture id=\"t_m1n\" uri=\"gfx/matchone/face_locked.png\"/>\n"
+        "<texture id=\"t_m1u\" uri=\"gfx/matchone/face_unlocked.png\"/>\n"
+        "<texture id=\"t_nomatch\" uri=\"gfx/matchone/nomatch.png\"/>\n";
+    for (int i = 1; i <= s.goods; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        xml += "<texture id=\"t_it" + n + "\" uri=\"gfx/matchone/it" + n + ".png\"/>\n";
+    }
+    xml +=
+        "</group>\n<ka:matchonegameboard normal=\"t_m1n\" unlocked=\"t_m1u\" wildcardchance=\"0\">\n"
+        "<container id=\"tiles\">\n";
+    for (int i = 0; i < s.tiles; ++i) {
+        xml += "<ka:matchonegametile x=\"" + std::to_string(250 + s.spacing * (i % s.columns)) + "\" y=\"" +
+               std::to_string(120 + 70 * (i / s.columns)) + "\" w=\"64\" h=\"64\"/>\n";
+    }
+    xml += "</container>\n<container id=\"items\">\n";
+    for (int i = 1; i <= s.goods; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        xml += "<ka:matchonegameitem id=\"it" + n + "\" tex=\"t_it" + n + "\" w=\"60\" h=\"60\"" +
+               (s.hidden ? " flags=\"traverse\"" : "") + "/>\n";
+    }
+    xml += "</container>\n";
+    if (s.noMatchPicture) xml += "<image id=\"image_matchone_nomatch\" tex=\"t_nomatch\" flags=\"traverse\"/>\n";
+    return xml + "</ka:matchonegameboard>\n</xui>\n";
+}
+
+const Shape kShapes[] = {
+    {"TooFewGoods", 12, 4, 70, 6, true, true, "more distinct goods (6) than tiles (12)"},
+    {"GoodsNotHidden", 12, 4, 70, 16, false, true, "an item is written hidden"},
+    {"ATinyBoard", 2, 2, 70, 3, true, true, "more tiles (2) than the 3 wanted tiles"},
+    {"OverlappingTiles", 12, 4, 40, 16, true, true, "click box overlaps"},
+    {"NoMissPicture", 12, 4, 70, 16, true, false, "image \"image_matchone_nomatch\""},
+};
+
+class MatchOneHostile : public MatchOnePage, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        copy_ = std::make_unique<SampleArchiveCopy>([this](const TempDir& content) {
+            testing_support::writeFile(content.file("m1_market.mog"), level(GetParam()));
+            checked_ = testing_support::runCommand(
+                {std::string(BRINDLEMOOR_BUILD_DIR) + "/tools/contentcheck", content.path()});
+        });
+        open(copy_->pairDir());
+        enter(L"m1_market.mog", L"market");
+    }
+
+    // Plays with the bot until the win or the frame cap; true on a win.
+    bool playToTheEnd(int cap) {
+        for (int frame = 0; frame < cap && app().getBoardGameWins() == 0; ++frame) {
+            kaMatchOneGameTile* tile = matchOne()->getState() == kaMatchOneGame::kPlay ? wantedTile() : nullptr;
+            if (tile != nullptr) {
+                clickTile(tile);
+            } else {
+                game().step();
+            }
+        }
+        return app().getBoardGameWins() == 1;
+    }
+
+    std::unique_ptr<SampleArchiveCopy> copy_;
+    testing_support::CommandResult checked_;
+};
+
+TEST_P(MatchOneHostile, TheCheckerRejectsTheLevelAndTheGameStillPlaysItToAClearEnd) {
+    EXPECT_NE(checked_.status, 0);
+    EXPECT_NE(checked_.err.find(GetParam().checkerSays), std::string::npos) << checked_.err;
+    ASSERT_TRUE(reachPlay()) << "the start's draws end";
+    for (kaMatchOneGameTile* tile : boardTiles()) EXPECT_NE(tile->getItem(), nullptr) << state();
+    EXPECT_TRUE(playToTheEnd(3000)) << state();
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenRules, MatchOneHostile, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MatchOneHostileClicks : public MatchOneHostile {};
+
+TEST_P(MatchOneHostileClicks, OneClickWhereBoxesOverlapPlaysOneTile) {
+    ASSERT_TRUE(reachPlay());
+    kaMatchOneGameTile* tile = wantedTile();
+    ASSERT_NE(tile, nullptr);
+    // The left edge of its box, which the box of the tile before it covers too.
+    const Rect r = tile->getRect(true);
+    game().click(r.x + kaMatchOneGame::kClickLeft + 2, r.y + kaMatchOneGame::kClickTop + 20);
+    EXPECT_EQ(matchOne()->getUnlockedCount(), 1);
+    EXPECT_EQ(matchOne()->getState(), kaMatchOneGame::kMatchedFading) << state();
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlapping, MatchOneHostileClicks, ::testing::Values(kShapes[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MatchOneWithoutMissPicture : public MatchOneHostile {};
+
+TEST_P(MatchOneWithoutMissPicture, AMissShowsNothingAndCostsNothing) {
+    ASSERT_TRUE(reachPlay());
+    kaMatchOneGameTile* tile = unwantedTile();
+    ASSERT_NE(tile, nullptr) << state();
+    app().getScore()->setScore(500);
+    clickTile(tile);
+    EXPECT_EQ(matchOne()->getState(), kaMatchOneGame::kPlay);
+    EXPECT_EQ(app().getScore()->getScore(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoPicture, MatchOneWithoutMissPicture, ::testing::Values(kShapes[4]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lum::match_one_test
