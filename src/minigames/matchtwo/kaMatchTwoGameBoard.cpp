@@ -21,8 +21,12 @@ kaMatchTwoGameTile* asTile(xuiNode* node) { return dynamic_cast<kaMatchTwoGameTi
 void kaMatchTwoGameBoard::start() {
     pairsFound_ = 0;
     attempts_ = 0;
-    // A board shown again starts over rather than from a half-judged pair.
+    // A board shown again starts over rather than from a half-judged pair,
+    // with every tile back, covered and still.
     waiting_ = judging_ = won_ = pairDone_ = false;
+    for (int i = 0; i < getChildCount(); ++i) {
+        if (kaMatchTwoGameTile* tile = asTile(getChild(i))) tile->reset();
+    }
     showLabel(rule_);
     first_ = hovered_ = second_ = nullptr;
     showRuleNodes(L"instructions_indentical", L"instructionsimg_indentical", rule_ == kIdentical);

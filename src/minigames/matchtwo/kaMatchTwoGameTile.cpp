@@ -7,6 +7,15 @@
 
 namespace lum {
 
+void kaMatchTwoGameTile::reset() {
+    flipping_ = false;
+    flipProgress_ = 0.0f;
+    flipAmount_ = 0.0f;
+    setFace(kNormal);
+    setRevealed(false);
+    show();
+}
+
 void kaMatchTwoGameTile::startFlip() {
     if (flipping_) return;
     flipping_ = true;

@@ -25,6 +25,8 @@ public:
     void update(float dt) override;
     void render(RenderContext& ctx) override;
 
+    // Shown, covered, still and not highlighted, as a fresh board has it.
+    void reset();
     // Starts a turn; a tile already turning is left alone.
     void startFlip();
     // Ends a running turn at once, as its last frame would.
