@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaLevelContent.h"
 #include "application/kaOptions.h"
 #include "application/kaScoreHost.h"
 #include "minigames/kaBoardGameHost.h"
+#include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -34,9 +36,11 @@ class kaMainMenu;
 class kaMatchOneGame;
 class kaMatchTwoGame;
 class kaMatchTwoGameBoard;
+class kaMatchThreeGame;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
+class kaWinContainer;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -55,6 +59,7 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
+                      public kaMatchThreeGameHost,
                       public kaBoardGameHost {
 public:
     // Called every frame after the update walk while set.
@@ -275,24 +280,14 @@ public:
     void showHowToPlayFinalPuzzle1();
 
     // --- Match-one and memory pairs ---
-    // A level file onto the game's page: match-one's board takes the place of
-    // the page's placeholder board; the memory level's tiles and settings go
-    // onto the page's own board. An empty name or a failed parse leaves the
-    // page as it is. Loading again unloads first.
-    void loadMatchOneLevel(const std::wstring& file);
-    void unloadMatchOneLevel();
-    void loadMatchTwoLevel(const std::wstring& file);
-    void unloadMatchTwoLevel();
-    // The scene the loaded board games show ("matchone_" / "matchtwogame_" + it).
-    void setBoardGameScene(const std::wstring& scene) { boardGameScene_ = scene; }
-    const std::wstring& getBoardGameScene() const { return boardGameScene_; }
+    // Their loaders (in the mini-game block below) put match-one's board in
+    // the place of the page's placeholder board, and the memory level's tiles
+    // and settings onto the page's own board.
     kaMatchOneGame* getMatchOneGame() const;
     kaMatchTwoGame* getMatchTwoGame() const;
     kaMatchTwoGameBoard* getMatchTwoBoard() const;
-    void onBoardGameWon() override;
+    void onBoardGameWon() override { onMiniGameWon(); }
     void setBoardGamePanelEnabled(bool enabled) override { setPdaButtonsEnabled(enabled); }
-    // How many board games were won since start-up.
-    int getBoardGameWins() const { return boardGameWins_; }
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -357,6 +352,69 @@ public:
     void hideHintDialogs();                     // the toasts close
     void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
     void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
+
+    // --- Mini-games: loading, starting and the level's end ---
+    // The current level's mini-game, chosen by its file's extension.
+    void startMiniGameLevel();
+    // The level game of the file's extension loads the file and its screen
+    // shows; false when no game takes the extension. A level file that gives
+    // the game no content leads back to the map.
+    // The scene names the game's pictures (the level's minigamescene).
+    bool startMiniGame(const std::wstring& file, const std::wstring& scene);
+    // The current level's mini-game file, its scene and its clue; empty and 0
+    // while no level is current.
+    std::wstring currentLevelMiniGame() const;
+    std::wstring currentLevelMiniGameScene() const;
+    int currentLevelClue() const;
+    int currentLevelTime() const;
+    int currentLevelObjects() const;
+    bool hasCurrentLevel() const;
+    // The catalogue's next level becomes current; false after the last.
+    bool moveToNextLevel();
+    const std::wstring& getMiniGameScene() const { return miniGameScene_; }
+    // Each loader answers true when the level's content stands in its page.
+    bool loadTileLevel(const std::wstring& file);
+    bool loadTileRotLevel(const std::wstring& file);
+    bool loadJigSawLevel(const std::wstring& file);
+    bool loadWordSearchLevel(const std::wstring& file);
+    bool loadMatchOneLevel(const std::wstring& file);
+    bool loadMatchTwoLevel(const std::wstring& file);
+    bool loadMatchThreeLevel(const std::wstring& file);
+    bool loadPlaceLevel(const std::wstring& file);
+    bool loadWordJumbleLevel(const std::wstring& file);
+    bool loadSilhouetteLevel(const std::wstring& file);
+    void unloadTileLevel();
+    void unloadTileRotLevel();
+    void unloadJigSawLevel();
+    void unloadWordSearchLevel();
+    void unloadMatchOneLevel();
+    void unloadMatchTwoLevel();
+    void unloadPlaceLevel();
+    void unloadWordJumbleLevel();
+    void unloadSilhouetteLevel();
+    void unloadSpotDiffLevel();
+    void unloadFinalJigSawLevel();
+    void unloadFinalPuzzle();
+    // Every game's content leaves its page (shut-down, a new main document).
+    void unloadAllMiniGames();
+    // What the pause button freezes and the unpause hot spot thaws.
+    void setPauseTarget(xuiNode* node);
+    kaMatchThreeGame* getMatchThreeGame() const;
+    const kaLevelContent& getMatchThreeContent() const { return matchThreeContent_; }
+    // The match-three game's calls.
+    void showMatchThreeHelp(bool show, int panel, int x, int y) override;
+    void closeMatchThreeHelp(int panel) override;
+    void onMatchThreeWon() override;
+    // The level's end: the clue, the summary and the next level.
+    void onMiniGameWon();
+    // The unlimited mode played is over: its finish dialog, and the next start asks first.
+    void showFinishUnlimited();
+    void onLevelSummaryShown();
+    void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The first or the second win container; null when the document has none.
+    kaWinContainer* getWinContainer(int i) const;
+    // The player whose game this is (not owned); binds it to the nodes that show it.
+    void setCurrentProfile(kaPlayerProfile* profile);
 
     // Reads music.txt into the music table.
     void loadMusicTable();
@@ -542,20 +600,14 @@ private:
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
     void setMatchThreeGamePaused(bool paused);
-    // Match-one and memory pairs: binding, and the pages back as they were
-    // before the main document goes.
+    // Match-one and memory pairs.
     void bindBoardGames();
-    void releaseBoardGames();
     void showBoardGamePanel(int page, int text, bool firstTime);
-    std::unique_ptr<xuiDocument> matchOneLevel_;
-    std::unique_ptr<xuiControl> matchOnePlaceholder_;  // out of the page while the level's board stands in it
-    xuiControl* matchOneContent_ = nullptr;
+    kaLevelContent matchOneContent_;
     std::unique_ptr<xuiDocument> matchTwoLevel_;
     // The page board's own tile back, highlight and select, which a level's
     // replace until it unloads.
     xuiTexture* matchTwoFaces_[3] = {};
-    std::wstring boardGameScene_;
-    int boardGameWins_ = 0;
     int completionsRun_ = 0;
     int pageProfileSaves_ = 0;
     bool lastPageProfileSaveFlag_ = false;
@@ -564,6 +616,10 @@ private:
     bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
+
+    // Mini-game contents loaded from level files.
+    kaLevelContent matchThreeContent_;
+    std::wstring miniGameScene_;
 
     // Timing.
     Clock clock_;

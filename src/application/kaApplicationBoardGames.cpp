@@ -39,45 +39,24 @@ void kaApplication::bindBoardGames() {
     }
 }
 
-void kaApplication::releaseBoardGames() {
-    unloadMatchOneLevel();
-    unloadMatchTwoLevel();
-}
-
 // --- Match-one ---
 
-void kaApplication::loadMatchOneLevel(const std::wstring& file) {
+bool kaApplication::loadMatchOneLevel(const std::wstring& file) {
     kaMatchOneGame* game = getMatchOneGame();
-    if (game == nullptr) return;
+    if (game == nullptr) return false;
     unloadMatchOneLevel();
-    matchOneLevel_ = loadDocument(file);
-    if (!matchOneLevel_) return;
-    auto* board = dynamic_cast<kaMatchOneGameBoard*>(detachFirstOfType(matchOneLevel_.get(), kKindMatchOneBoard));
-    std::unique_ptr<xuiControl> content(board);
-    auto* placeholder = dynamic_cast<xuiControl*>(matchOneBoard_);
-    auto* page = placeholder != nullptr ? dynamic_cast<xuiContainer*>(placeholder->getParent()) : nullptr;
-    if (board == nullptr || page == nullptr) return;  // the board, if any, goes again
-    matchOnePlaceholder_ = page->replaceChild(placeholder, std::move(content));
-    matchOneContent_ = board;
-    game->setBoard(board);
+    xuiNode* board = matchOneContent_.swapIn(loadDocument(file), matchOneBoard_, kKindMatchOneBoard);
+    game->setBoard(dynamic_cast<kaMatchOneGameBoard*>(board));
     root_.invalidateAll();
+    return board != nullptr;
 }
 
 void kaApplication::unloadMatchOneLevel() {
-    kaMatchOneGame* game = getMatchOneGame();
-    if (game != nullptr) {
+    if (kaMatchOneGame* game = getMatchOneGame()) {
         game->clear();
         game->setBoard(nullptr);
     }
-    if (matchOneContent_ != nullptr && matchOnePlaceholder_) {
-        if (auto* page = dynamic_cast<xuiContainer*>(matchOneContent_->getParent())) {
-            // The content comes back out and goes with this statement.
-            (void)page->replaceChild(matchOneContent_, std::move(matchOnePlaceholder_));
-        }
-    }
-    matchOnePlaceholder_.reset();
-    matchOneContent_ = nullptr;
-    matchOneLevel_.reset();
+    matchOneContent_.clear();
 }
 
 void kaApplication::startMatchOneGame() {
@@ -86,8 +65,9 @@ void kaApplication::startMatchOneGame() {
     seedGameRandom(milliseconds());
     stopMusicTheme();
     playTheme(kMiniGameTheme);
-    game->start(boardGameScene_);
+    game->start(miniGameScene_);
     showBoardGamePanel(kMatchOnePage, kNoText, profile_ != nullptr && profile_->isfirsttimematchonegame);
+    setPauseTarget(game);
 }
 
 void kaApplication::setMatchOneGamePaused(bool paused) {
@@ -96,14 +76,14 @@ void kaApplication::setMatchOneGamePaused(bool paused) {
 
 // --- Memory pairs ---
 
-void kaApplication::loadMatchTwoLevel(const std::wstring& file) {
+bool kaApplication::loadMatchTwoLevel(const std::wstring& file) {
     kaMatchTwoGameBoard* page = getMatchTwoBoard();
-    if (getMatchTwoGame() == nullptr || page == nullptr) return;
+    if (getMatchTwoGame() == nullptr || page == nullptr) return false;
     unloadMatchTwoLevel();
     matchTwoLevel_ = loadDocument(file);
-    if (!matchTwoLevel_) return;
+    if (!matchTwoLevel_) return false;
     auto* board = dynamic_cast<kaMatchTwoGameBoard*>(findFirstByType(kKindMatchTwoBoard, matchTwoLevel_.get()));
-    if (board == nullptr) return;
+    if (board == nullptr) return false;
     page->setRule(board->getRule());
     const int pairs = board->getPairsCount();
     if (pairs >= 1 && pairs <= kaMatchTwoGameBoard::kMaxPairs) page->setPairsCount(pairs);
@@ -112,6 +92,7 @@ void kaApplication::loadMatchTwoLevel(const std::wstring& file) {
     if (board->getSelect() != nullptr) page->setSelect(board->getSelect());
     while (board->getChildCount() > 0) moveNode(board->getChild(0), page);
     root_.invalidateAll();
+    return page->getChildCount() > 0;
 }
 
 void kaApplication::unloadMatchTwoLevel() {
@@ -136,10 +117,11 @@ void kaApplication::startMatchTwoGame() {
     seedGameRandom(milliseconds());
     board->shuffleTiles();
     board->layoutTiles();
-    game->showOverlay(boardGameScene_);
+    game->showOverlay(miniGameScene_);
     if (pda_ != nullptr) pda_->slideBarDown(0, 0.0f);
     showBoardGamePanel(kMatchTwoPage, kMatchTwoRuleText + board->getRule(),
                        profile_ != nullptr && profile_->isfirsttimematchtwogame);
+    setPauseTarget(game);
 }
 
 // --- Both ---
@@ -159,7 +141,5 @@ void kaApplication::showBoardGamePanel(int page, int text, bool firstTime) {
         pda_->setTotalItemsVisible(false);
     }
 }
-
-void kaApplication::onBoardGameWon() { ++boardGameWins_; }
 
 }  // namespace lum

@@ -2,9 +2,11 @@
 
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
+#include "factory/kaCluesFoundContainerReader.h"
 #include "factory/kaDialogImageReader.h"
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
@@ -18,6 +20,7 @@
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
+#include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 // Match-one and memory pairs.
 #include "factory/kaMatchOneGameBoardReader.h"
@@ -41,10 +44,13 @@
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
+#include "factory/kaWinContainerReader.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
+#include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -115,6 +121,7 @@ const Creation kCreations[] = {
     {L"matchtwogame", make<kaMatchTwoGame>},
     {L"matchtwogameboard", make<kaMatchTwoGameBoard>},
     {L"matchtwogametile", make<kaMatchTwoGameTile>},
+    {L"matchthreegame", make<kaMatchThreeGame>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
     {L"matchthreegameitem", makeMatchThreeItem},
@@ -136,6 +143,9 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // The level's end.
+    {L"wincontainer", make<kaWinContainer>},
+    {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -235,16 +245,16 @@ const Dispatch kDispatch[] = {
     {kKindMatchTwoGame, kEvery, reader<kaMatchTwoGame, readMatchTwoGame>},
     {kKindMatchTwoBoard, kEvery, reader<kaMatchTwoGameBoard, readMatchTwoGameBoard>},
     {kKindMatchTwoTile, kEvery, reader<kaMatchTwoGameTile, readMatchTwoGameTile>},
-    {138, kEvery, nullptr},  // matchthreegame
+    {kKindMatchThreeGame, kOne, reader<kaMatchThreeGame, readMatchThreeGame>},
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
     {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
-    {145, kEvery, nullptr},             // placegame
-    {144, kNone, nullptr},              // placegameobjects
-    {143, kEvery, nullptr},             // placegameobject
-    {189, kEvery, nullptr},             // wincontainer
-    {190, kEvery, nullptr},             // cluesfoundcontainer
+    {145, kEvery, nullptr},  // placegame
+    {144, kNone, nullptr},   // placegameobjects
+    {143, kEvery, nullptr},  // placegameobject
+    {kKindWinContainer, kOne, reader<kaWinContainer, readWinContainer>},
+    {kKindCluesFoundContainer, kOne, reader<kaCluesFoundContainer, readCluesFoundContainer>},
     {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
 };
 

@@ -77,7 +77,8 @@ protected:
 
     // Plays with the bot until the win or the frame cap; true on a win.
     bool playToTheEnd(int cap) {
-        for (int frame = 0; frame < cap && app().getBoardGameWins() == 0; ++frame) {
+        for (int frame = 0; frame < cap && !won(); ++frame) {
+            noteWin();
             kaMatchOneGameTile* tile = matchOne()->getState() == kaMatchOneGame::kPlay ? wantedTile() : nullptr;
             if (tile != nullptr) {
                 clickTile(tile);
@@ -85,7 +86,7 @@ protected:
                 game().step();
             }
         }
-        return app().getBoardGameWins() == 1;
+        return won();
     }
 
     std::unique_ptr<SampleArchiveCopy> copy_;

@@ -21,6 +21,7 @@ namespace lum::match_one_test {
 
 constexpr int kPage = 12;
 constexpr int kMapPage = 2;
+constexpr int kMainMenuPage = 1;  // entering it unloads every mini-game
 
 template <class T>
 std::vector<T*> childrenOf(const xuiContainer* container) {
@@ -45,13 +46,17 @@ protected:
     void TearDown() override {
         if (game_) app().unbindMainDocument();
     }
-    // The level onto the page and the page entered, which starts the game.
+    // The level's mini-game started as the level flow starts it: the file
+    // onto the page, the page faded in, which starts the game.
     void enter(const std::wstring& file, const std::wstring& scene) {
-        app().setBoardGameScene(scene);
-        app().loadMatchOneLevel(file);
+        ASSERT_TRUE(app().startMiniGame(file, scene));
         ASSERT_NE(matchOne()->getBoard(), nullptr) << "the level's board stands in the page";
-        app().switchPage(kPage);
+        ASSERT_TRUE(game().runUntil([this] { return app().getPage() == kPage && !app().isInputBlocked(); }, 200,
+                                    "the match-one page"));
     }
+    // Once the game has told the application of its win, it rests.
+    bool won() { return wonSeen_ && matchOne()->getState() == kaMatchOneGame::kIdle; }
+    void noteWin() { wonSeen_ = wonSeen_ || matchOne()->getState() == kaMatchOneGame::kWon; }
     // Out to the map and back: the game starts again on the board it has.
     void leaveAndComeBack() {
         app().switchPage(kMapPage);
@@ -149,6 +154,7 @@ protected:
     }
 
     std::unique_ptr<testing_support::GameHarness> game_;
+    bool wonSeen_ = false;
 };
 
 }  // namespace lum::match_one_test

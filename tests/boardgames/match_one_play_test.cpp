@@ -70,8 +70,9 @@ TEST_P(MatchOnePlay, ABotPlaysTheLevelToItsWinUnderTheRulesOfTheWantedTiles) {
     bool rematched = false;
     int frames = 0;
     int lastUnlockFrame = -1;
-    while (app().getBoardGameWins() == 0) {
+    while (!won()) {
         ASSERT_LT(frames, kFrameCap) << "no win: " << state() << "\n" << game().describe();
+        noteWin();
         if (matchOne()->getState() != kaMatchOneGame::kPlay) {
             game().step();
             ++frames;
@@ -107,8 +108,6 @@ TEST_P(MatchOnePlay, ABotPlaysTheLevelToItsWinUnderTheRulesOfTheWantedTiles) {
         }
     }
     EXPECT_TRUE(rematched) << "the bot never met a wanted item on an unlocked tile";
-    EXPECT_EQ(app().getBoardGameWins(), 1);
-    EXPECT_EQ(matchOne()->getState(), kaMatchOneGame::kIdle);
     EXPECT_EQ(lockedCount(), 0);
     EXPECT_TRUE(matchOne()->getClones().empty()) << "every unlock effect has finished and gone";
     // 1.5 s after the last unlock at the earliest.
@@ -212,33 +211,35 @@ TEST_F(MatchOneRound, LeavingThePageMidAnimationAndShowingItAgainStartsTheBoardA
     EXPECT_EQ(childrenOf<kaMatchOneGameItem>(matchOne()->getTargetTiles()).size(), 3u) << "three copies, not six";
     ASSERT_TRUE(reachPlay());
 
-    // Unloaded in the middle of a match, loaded and shown again.
+    // Unloaded in the middle of a match by a page that shows no mini-game,
+    // loaded and shown again.
     clickTile(wantedTile());
-    app().unloadMatchOneLevel();
+    app().switchPage(kMainMenuPage);
     EXPECT_EQ(matchOne()->getBoard(), nullptr);
     EXPECT_NE(findNode(L"m1_placeholder", kKindMatchOneBoard, matchOne()), nullptr) << "the placeholder is back";
     game().step(5);
-    app().switchPage(kMapPage);
-    app().loadMatchOneLevel(L"m1_market.mog");
-    app().switchPage(kPage);
+    enter(L"m1_market.mog", L"market");
     ASSERT_TRUE(reachPlay());
     clickTile(wantedTile());
     EXPECT_EQ(matchOne()->getUnlockedCount(), 1);
 }
 
 TEST_F(MatchOneRound, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
-    app().switchPage(kMapPage);
-    app().unloadMatchOneLevel();
+    app().switchPage(kMainMenuPage);
+    game().step();
     testing_support::LiveSurfaces surfaces;
     const int before = surfaces.live();
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        app().loadMatchOneLevel(round % 2 == 0 ? L"m1_market.mog" : L"m1_bakery.mog");
-        app().switchPage(kPage);
+        if (round % 2 == 0) {
+            enter(L"m1_market.mog", L"market");
+        } else {
+            enter(L"m1_bakery.mog", L"bakery");
+        }
         ASSERT_TRUE(reachPlay());
         clickTile(wantedTile());
-        app().switchPage(kMapPage);
-        app().unloadMatchOneLevel();
+        app().switchPage(kMainMenuPage);
+        game().step();
         EXPECT_EQ(surfaces.live(), before);
     }
 }

@@ -84,7 +84,7 @@ TEST_P(MemoryHostile, TheCheckerRejectsTheBoardAndTheGameEndsWhenNoPairIsLeft) {
         ASSERT_TRUE(settle());
     }
     EXPECT_TRUE(board()->isWon()) << state();
-    EXPECT_TRUE(game().runUntil([&] { return app().getBoardGameWins() == 1; }, 100, "the win"));
+    EXPECT_TRUE(game().runUntil([&] { return wonAndHandedOver(); }, 100, "the win"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenRules, MemoryHostile, ::testing::ValuesIn(kBoards),

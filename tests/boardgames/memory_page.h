@@ -20,6 +20,7 @@ namespace lum::memory_test {
 
 constexpr int kPage = 13;
 constexpr int kMapPage = 2;
+constexpr int kMainMenuPage = 1;  // entering it unloads every mini-game
 
 class MemoryPage : public ::testing::Test {
 protected:
@@ -35,10 +36,20 @@ protected:
     void TearDown() override {
         if (game_) app().unbindMainDocument();
     }
+    // The level's mini-game started as the level flow starts it.
     void enter(const std::wstring& file, const std::wstring& scene) {
-        app().setBoardGameScene(scene);
-        app().loadMatchTwoLevel(file);
-        app().switchPage(kPage);
+        ASSERT_TRUE(app().startMiniGame(file, scene));
+        ASSERT_TRUE(game().runUntil([this] { return app().getPage() == kPage && !app().isInputBlocked(); }, 200,
+                                    "the memory page"));
+    }
+    // The game has told the application of its win: its tiles are hidden
+    // and it is won no longer.
+    bool wonAndHandedOver() {
+        if (board()->isWon() || tiles().empty()) return false;
+        for (kaMatchTwoGameTile* tile : tiles()) {
+            if (tile->hasFlags(kNodeShownBits)) return false;
+        }
+        return true;
     }
     void leaveAndComeBack() {
         app().switchPage(kMapPage);

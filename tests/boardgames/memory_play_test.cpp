@@ -116,9 +116,8 @@ TEST_F(MemoryPlay, ABotFindsEveryPairAndTheLastOneEndsTheGame) {
     EXPECT_FALSE(panelButtonEnabled(kaPda::kMenuButton));
     // 3.3 s later the application takes over.
     game().step(80);
-    EXPECT_EQ(app().getBoardGameWins(), 0);
-    ASSERT_TRUE(game().runUntil([&] { return app().getBoardGameWins() == 1; }, 10, "the win"));
-    EXPECT_FALSE(board()->isWon());
+    EXPECT_TRUE(board()->isWon());
+    ASSERT_TRUE(game().runUntil([&] { return wonAndHandedOver(); }, 10, "the win"));
 }
 
 TEST_F(MemoryPlay, TheLastPairJudgedByAClickDuringTheDelayTurnsThePanelOffToo) {
@@ -132,7 +131,7 @@ TEST_F(MemoryPlay, TheLastPairJudgedByAClickDuringTheDelayTurnsThePanelOffToo) {
     turn(a);
     EXPECT_TRUE(board()->isWon());
     EXPECT_FALSE(panelButtonEnabled(kaPda::kMenuButton));
-    ASSERT_TRUE(game().runUntil([&] { return app().getBoardGameWins() == 1; }, 100, "the win"));
+    ASSERT_TRUE(game().runUntil([&] { return wonAndHandedOver(); }, 100, "the win"));
 }
 
 TEST_F(MemoryPlay, LeavingThePageWhileATileTurnsAndShowingItAgainStartsOver) {
@@ -153,32 +152,29 @@ TEST_F(MemoryPlay, LeavingThePageWhileATileTurnsAndShowingItAgainStartsOver) {
     }
     EXPECT_EQ(board()->getFirstTile(), nullptr);
 
-    // Unloaded while a tile turns, loaded and shown again.
+    // Unloaded while a tile turns by a page that shows no mini-game, loaded
+    // and shown again.
     turn(onBoard().front());
-    app().unloadMatchTwoLevel();
+    app().switchPage(kMainMenuPage);
     EXPECT_EQ(board()->getChildCount(), 0);
     EXPECT_EQ(board()->getFirstTile(), nullptr);
     game().step(10);
-    app().switchPage(kMapPage);
-    app().loadMatchTwoLevel(L"m2_library.m2g");
-    app().switchPage(kPage);
+    enter(L"m2_library.m2g", L"library");
     findPairs(0);
-    ASSERT_TRUE(game().runUntil([&] { return app().getBoardGameWins() == 1; }, 100, "the win"));
+    ASSERT_TRUE(game().runUntil([&] { return wonAndHandedOver(); }, 100, "the win"));
 }
 
 TEST_F(MemoryPlay, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
-    app().switchPage(kMapPage);
-    app().unloadMatchTwoLevel();
+    app().switchPage(kMainMenuPage);
+    game().step();
     testing_support::LiveSurfaces surfaces;
     const int before = surfaces.live();
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        app().loadMatchTwoLevel(L"m2_library.m2g");
-        app().switchPage(kPage);
+        enter(L"m2_library.m2g", L"library");
         turn(onBoard().front());
-        game().step(2);
-        app().switchPage(kMapPage);
-        app().unloadMatchTwoLevel();
+        app().switchPage(kMainMenuPage);
+        game().step();
         EXPECT_EQ(surfaces.live(), before);
     }
 }

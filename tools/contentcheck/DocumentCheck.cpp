@@ -98,6 +98,7 @@ void DocumentCheck::run() {
         checkStringReferences(*e);
         checkMatchThreeBoard(*e);
         checkBoardGames(*e);
+        checkLevelTime(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -525,6 +526,18 @@ void DocumentCheck::checkBoardGames(const Element& e) {
     };
     if (e.name == "ka:matchonegameboard" && name_ != "envs.mse") checkMatchOneBoard(e, report);
     if (e.name == "ka:matchtwogameboard" && name_ != "envs.mse") checkMemoryBoard(e, report);
+}
+
+// Campaign levels ----------------------------------------------------------------------------
+
+void DocumentCheck::checkLevelTime(const Element& e) {
+    if (e.name != "ka:level" || e.parent == nullptr || e.parent->name != "ka:levels") return;
+    // The unlimited catalogue's locations have no time limit.
+    if (e.parent->get("mode") == "unlimited") return;
+    if (toInt(e.get("time")) <= 0) {
+        problem(e, "time",
+                "a campaign level needs a time above 0 seconds: its level summary counts the time bonus from it");
+    }
 }
 
 void DocumentCheck::checkOwnTextures() {
