@@ -603,6 +603,7 @@ private:
     // Match-one and memory pairs.
     void bindBoardGames();
     void showBoardGamePanel(int page, int text, bool firstTime);
+    void showBoardGameHelp(bool firstTime, const wchar_t* dialog);
     kaLevelContent matchOneContent_;
     std::unique_ptr<xuiDocument> matchTwoLevel_;
     // The page board's own tile back, highlight and select, which a level's

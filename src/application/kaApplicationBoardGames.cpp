@@ -8,6 +8,7 @@
 #include "minigames/matchone/kaMatchOneGameBoard.h"
 #include "minigames/matchtwo/kaMatchTwoGame.h"
 #include "minigames/matchtwo/kaMatchTwoGameBoard.h"
+#include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 
 namespace lum {
@@ -20,6 +21,8 @@ constexpr int kMiniGameTheme = 3;
 // The panel's text slot shows nothing for an index it never defines.
 constexpr int kNoText = 16;
 constexpr int kMatchTwoRuleText = 4;
+constexpr int kHelpEffect = 1;
+constexpr float kHelpSeconds = 0.2f;
 
 }  // namespace
 
@@ -125,6 +128,29 @@ void kaApplication::startMatchTwoGame() {
 }
 
 // --- Both ---
+
+// The page has faded in: the first time, the game's help comes up over it.
+void kaApplication::showBoardGameHelp(bool firstTime, const wchar_t* dialog) {
+    kaLeaveDialog* help = getDialog(dialog);
+    if (!firstTime || help == nullptr) {
+        setPageInteractive(true);
+        return;
+    }
+    setPageInteractive(false);
+    showDialog(help, kHelpEffect, kHelpSeconds);
+}
+
+void kaApplication::showHowToPlayMatchOneGame() {
+    const bool firstTime = profile_ != nullptr && profile_->isfirsttimematchonegame;
+    if (profile_ != nullptr) profile_->isfirsttimematchonegame = false;
+    showBoardGameHelp(firstTime, L"howToPlayMatchOneGameDlg");
+}
+
+void kaApplication::showHowToPlayMatchTwoGame() {
+    const bool firstTime = profile_ != nullptr && profile_->isfirsttimematchtwogame;
+    if (profile_ != nullptr) profile_->isfirsttimematchtwogame = false;
+    showBoardGameHelp(firstTime, L"howToPlayMatchTwoGameDlg");
+}
 
 void kaApplication::showBoardGamePanel(int page, int text, bool firstTime) {
     if (pda_ != nullptr) {

@@ -59,8 +59,6 @@ void kaApplication::showHowToPlayTileRotGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
 void kaApplication::showHowToPlayJigSaw() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
-void kaApplication::showHowToPlayMatchOneGame() {}
-void kaApplication::showHowToPlayMatchTwoGame() {}
 void kaApplication::showHowToPlayFinalPuzzle(bool) {}
 void kaApplication::showHowToPlayFinalPuzzle1() {}
 

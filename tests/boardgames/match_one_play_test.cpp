@@ -11,6 +11,8 @@
 #include "match_one_page.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "traversal/xuiNodeSearchTraversal.h"
+#include "application/kaPlayerProfile.h"
+#include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 
 namespace lum::match_one_test {
@@ -242,6 +244,40 @@ TEST_F(MatchOneRound, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
         game().step();
         EXPECT_EQ(surfaces.live(), before);
     }
+}
+
+class MatchOneFirstVisit : public MatchOnePage {
+protected:
+    void SetUp() override {
+        open();
+        app().setCurrentProfile(&profile_);
+    }
+    void TearDown() override {
+        app().setCurrentProfile(nullptr);
+        MatchOnePage::TearDown();
+    }
+    kaPlayerProfile profile_;
+};
+
+TEST_F(MatchOneFirstVisit, OpensTheHelpOverAFrozenPageAndItsOkButtonLetsThePlayBegin) {
+    ASSERT_TRUE(profile_.isfirsttimematchonegame);
+    enter(L"m1_market.mog", L"market");
+    kaLeaveDialog* help = app().getDialog(L"howToPlayMatchOneGameDlg");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(game().runUntil([&] { return help->isOpen() && !app().isInputBlocked(); }, 100, "the help"));
+    EXPECT_FALSE(profile_.isfirsttimematchonegame);
+    EXPECT_FALSE(matchOne()->hasFlags(kNodeEvents)) << "the page waits under the help";
+    ASSERT_TRUE(game().click(L"howToPlayMatchOneGameOkBtn"));
+    ASSERT_TRUE(
+        game().runUntil([&] { return !help->isOpen() && matchOne()->hasFlags(kNodeEvents); }, 100, "the help closed"));
+    ASSERT_TRUE(reachPlay());
+    clickTile(wantedTile());
+    EXPECT_EQ(matchOne()->getUnlockedCount(), 1);
+    // The next visit goes straight to the game.
+    app().switchPage(kMainMenuPage);
+    enter(L"m1_market.mog", L"market");
+    EXPECT_FALSE(help->isOpen());
+    EXPECT_TRUE(matchOne()->hasFlags(kNodeEvents));
 }
 
 }  // namespace
