@@ -4,6 +4,7 @@
 // watchdog with a clear outcome.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 
@@ -134,6 +135,39 @@ TEST_P(MatchOneWithoutMissPicture, AMissShowsNothingAndCostsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(NoPicture, MatchOneWithoutMissPicture, ::testing::Values(kShapes[4]),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A main document without the unlock effect's template: the matches go on
+// without it and the game still ends.
+class MatchOneWithoutUnlockEffect : public MatchOnePage {
+protected:
+    void SetUp() override {
+        copy_ = std::make_unique<SampleArchiveCopy>([](const TempDir& content) {
+            const std::string main = testing_support::readFile(content.file("envs.mse"));
+            const std::string edited = std::regex_replace(main,
+                                                          std::regex("<ka:eyespyanimation id=\"tileanim\"[^>]*/>"), "");
+            ASSERT_NE(edited, main);
+            testing_support::writeFile(content.file("envs.mse"), edited);
+        });
+        open(copy_->pairDir());
+        enter(L"m1_market.mog", L"market");
+    }
+    std::unique_ptr<SampleArchiveCopy> copy_;
+};
+
+TEST_F(MatchOneWithoutUnlockEffect, TheGameStillPlaysToItsEnd) {
+    ASSERT_TRUE(reachPlay());
+    for (int frame = 0; frame < 4000 && !won(); ++frame) {
+        noteWin();
+        kaMatchOneGameTile* tile = matchOne()->getState() == kaMatchOneGame::kPlay ? wantedTile() : nullptr;
+        if (tile != nullptr) {
+            clickTile(tile);
+            EXPECT_TRUE(matchOne()->getClones().empty());
+        } else {
+            game().step();
+        }
+    }
+    EXPECT_TRUE(won()) << state();
+}
 
 }  // namespace
 }  // namespace lum::match_one_test

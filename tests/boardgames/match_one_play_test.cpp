@@ -7,13 +7,13 @@
 #include <map>
 #include <set>
 
-#include "live_surfaces.h"
 #include "match_one_page.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "application/kaPlayerProfile.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
+#include "surface_counter.h"
 
 namespace lum::match_one_test {
 namespace {
@@ -229,7 +229,7 @@ TEST_F(MatchOneRound, LeavingThePageMidAnimationAndShowingItAgainStartsTheBoardA
 TEST_F(MatchOneRound, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
     app().switchPage(kMainMenuPage);
     game().step();
-    testing_support::LiveSurfaces surfaces;
+    testing_support::SurfaceCounter surfaces;
     const int before = surfaces.live();
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);

@@ -8,9 +8,9 @@
 #include "controls/xuiButton.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiLabel.h"
-#include "live_surfaces.h"
 #include "memory_page.h"
 #include "widgets/kaPda.h"
+#include "surface_counter.h"
 
 namespace lum::memory_test {
 namespace {
@@ -167,7 +167,7 @@ TEST_F(MemoryPlay, LeavingThePageWhileATileTurnsAndShowingItAgainStartsOver) {
 TEST_F(MemoryPlay, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
     app().switchPage(kMainMenuPage);
     game().step();
-    testing_support::LiveSurfaces surfaces;
+    testing_support::SurfaceCounter surfaces;
     const int before = surfaces.live();
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
