@@ -1,8 +1,7 @@
 #pragma once
 // The match-one page of the real application on a sample archive (the
-// built one, or an edited copy): a level loaded onto the page, the page
-// entered, and a bot that reads the wanted tiles and clicks the board tile
-// that matches one of them, as a player would, at 40 ms frames.
+// built one, or an edited copy), entered through a level's mini-game, and a bot that reads the wanted tiles and clicks
+// the board tile that matches one of them, as a player would, at 40 ms frames.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +10,7 @@
 
 #include "application/kaApplication.h"
 #include "application/kaScore.h"
-#include "game_harness.h"
+#include "match_one_memory_page.h"
 #include "minigames/matchone/kaMatchOneGame.h"
 #include "minigames/matchone/kaMatchOneGameItem.h"
 #include "minigames/matchone/kaMatchOneGameTile.h"
@@ -19,9 +18,9 @@
 
 namespace lum::match_one_test {
 
+using board_game_test::kMainMenuPage;
+using board_game_test::kMapPage;
 constexpr int kPage = 12;
-constexpr int kMapPage = 2;
-constexpr int kMainMenuPage = 1;  // entering it unloads every mini-game
 
 template <class T>
 std::vector<T*> childrenOf(const xuiContainer* container) {
@@ -32,37 +31,20 @@ std::vector<T*> childrenOf(const xuiContainer* container) {
     return out;
 }
 
-class MatchOnePage : public ::testing::Test {
+class MatchOnePage : public board_game_test::BoardGamePage {
 protected:
-    // On the built sample archive, or on an edited copy's pair.
     void open(const std::string& pairDir = std::string()) {
-        game_ = pairDir.empty() ? std::make_unique<testing_support::GameHarness>()
-                                : std::make_unique<testing_support::GameHarness>(pairDir);
-        ASSERT_TRUE(game_->started());
-        game_->stopSplashSequence();
-        app().loadResources();
+        BoardGamePage::open(pairDir);
         ASSERT_NE(app().getMatchOneGame(), nullptr);
     }
-    void TearDown() override {
-        if (game_) app().unbindMainDocument();
-    }
-    // The level's mini-game started as the level flow starts it: the file
-    // onto the page, the page faded in, which starts the game.
     void enter(const std::wstring& file, const std::wstring& scene) {
-        ASSERT_TRUE(app().startMiniGame(file, scene));
+        BoardGamePage::enter(file, scene, kPage);
         ASSERT_NE(matchOne()->getBoard(), nullptr) << "the level's board stands in the page";
-        ASSERT_TRUE(game().runUntil([this] { return app().getPage() == kPage && !app().isInputBlocked(); }, 200,
-                                    "the match-one page"));
     }
+    void leaveAndComeBack() { BoardGamePage::leaveAndComeBack(kPage); }
     // Once the game has told the application of its win, it rests.
     bool won() { return wonSeen_ && matchOne()->getState() == kaMatchOneGame::kIdle; }
     void noteWin() { wonSeen_ = wonSeen_ || matchOne()->getState() == kaMatchOneGame::kWon; }
-    // Out to the map and back: the game starts again on the board it has.
-    void leaveAndComeBack() {
-        app().switchPage(kMapPage);
-        game().step();
-        app().switchPage(kPage);
-    }
     bool reachPlay(int frames = 100) {
         if (game().runUntil([this] { return matchOne()->getState() == kaMatchOneGame::kPlay; }, frames,
                             "the game in play")) {
@@ -72,8 +54,6 @@ protected:
         return false;
     }
 
-    testing_support::GameHarness& game() { return *game_; }
-    kaApplication& app() { return game_->app(); }
     kaMatchOneGame* matchOne() { return app().getMatchOneGame(); }
     std::vector<kaMatchOneGameTile*> boardTiles() {
         return childrenOf<kaMatchOneGameTile>(matchOne()->getBoardTiles());
@@ -153,7 +133,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<testing_support::GameHarness> game_;
     bool wonSeen_ = false;
 };
 

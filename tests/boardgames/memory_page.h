@@ -11,37 +11,26 @@
 
 #include "application/kaApplication.h"
 #include "application/kaScore.h"
-#include "game_harness.h"
+#include "match_one_memory_page.h"
 #include "minigames/matchtwo/kaMatchTwoGame.h"
 #include "minigames/matchtwo/kaMatchTwoGameBoard.h"
 #include "minigames/matchtwo/kaMatchTwoGameTile.h"
 
 namespace lum::memory_test {
 
+using board_game_test::kMainMenuPage;
+using board_game_test::kMapPage;
 constexpr int kPage = 13;
-constexpr int kMapPage = 2;
-constexpr int kMainMenuPage = 1;  // entering it unloads every mini-game
 
-class MemoryPage : public ::testing::Test {
+class MemoryPage : public board_game_test::BoardGamePage {
 protected:
     void open(const std::string& pairDir = std::string()) {
-        game_ = pairDir.empty() ? std::make_unique<testing_support::GameHarness>()
-                                : std::make_unique<testing_support::GameHarness>(pairDir);
-        ASSERT_TRUE(game_->started());
-        game_->stopSplashSequence();
-        app().loadResources();
+        BoardGamePage::open(pairDir);
         ASSERT_NE(board(), nullptr);
         ASSERT_EQ(board()->getChildCount(), 0) << "the page board starts empty";
     }
-    void TearDown() override {
-        if (game_) app().unbindMainDocument();
-    }
-    // The level's mini-game started as the level flow starts it.
-    void enter(const std::wstring& file, const std::wstring& scene) {
-        ASSERT_TRUE(app().startMiniGame(file, scene));
-        ASSERT_TRUE(game().runUntil([this] { return app().getPage() == kPage && !app().isInputBlocked(); }, 200,
-                                    "the memory page"));
-    }
+    void enter(const std::wstring& file, const std::wstring& scene) { BoardGamePage::enter(file, scene, kPage); }
+    void leaveAndComeBack() { BoardGamePage::leaveAndComeBack(kPage); }
     // The game has told the application of its win: its tiles are hidden
     // and it is won no longer.
     bool wonAndHandedOver() {
@@ -51,14 +40,6 @@ protected:
         }
         return true;
     }
-    void leaveAndComeBack() {
-        app().switchPage(kMapPage);
-        game().step();
-        app().switchPage(kPage);
-    }
-
-    testing_support::GameHarness& game() { return *game_; }
-    kaApplication& app() { return game_->app(); }
     kaMatchTwoGameBoard* board() { return app().getMatchTwoBoard(); }
     std::vector<kaMatchTwoGameTile*> tiles() {
         std::vector<kaMatchTwoGameTile*> out;
@@ -107,8 +88,6 @@ protected:
                (board()->isWaiting() ? ", waiting" : "") + (board()->isJudging() ? ", judging" : "") +
                (board()->isWon() ? ", won" : "");
     }
-
-    std::unique_ptr<testing_support::GameHarness> game_;
 };
 
 }  // namespace lum::memory_test

@@ -4,6 +4,7 @@
 
 #include "application/kaScore.h"
 #include "audio/xuiSFX.h"
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "controls/xuiImage.h"
 #include "minigames/kaBoardGameHost.h"
@@ -36,10 +37,8 @@ constexpr int kItemDrop = 2;
 constexpr int kEffectLeft = 23;
 constexpr int kEffectUp = 26;
 
-float unitRandom() { return static_cast<float>(gameRandom()) / 32767.0f; }
-
 // truncate(n * u) mod n with a fresh unit value; n > 0.
-size_t randomIndex(size_t n) { return static_cast<size_t>(static_cast<float>(n) * unitRandom()) % n; }
+size_t randomIndex(size_t n) { return static_cast<size_t>(static_cast<float>(n) * randomUnit()) % n; }
 
 template <class T>
 void shuffle(std::vector<T>& list) {
@@ -205,7 +204,7 @@ void kaMatchOneGame::startDropIn() {
     for (kaMatchOneGameItem* item : shown_) {
         if (item->isWildcard()) continue;
         item->setAlpha(0.0f);
-        item->startFadeIn(kDropInSeconds, unitRandom() * kDropInSpread);
+        item->startFadeIn(kDropInSeconds, randomUnit() * kDropInSpread);
     }
 }
 
@@ -260,7 +259,7 @@ kaMatchOneGameItem* kaMatchOneGame::drawTargetItem(const std::vector<kaMatchOneG
     if (targetCursor_ >= candidates.size()) targetCursor_ = 0;
     kaMatchOneGameItem* result = candidates[targetCursor_++];
     const int remaining = static_cast<int>(childrenOf<kaMatchOneGameTile>(tiles_).size()) - unlocked_;
-    if (unitRandom() <= board_->getWildcardChance() && remaining > kFewTilesLeft && !wildcards_.empty()) {
+    if (randomUnit() <= board_->getWildcardChance() && remaining > kFewTilesLeft && !wildcards_.empty()) {
         result = wildcards_[randomIndex(wildcards_.size())];
     }
     return result;
