@@ -5,11 +5,13 @@
 // starts it, up to its page faded in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "application/kaApplication.h"
 #include "game_harness.h"
+#include "surface_counter.h"
 
 namespace lum::board_game_test {
 
@@ -38,6 +40,22 @@ protected:
         app().switchPage(kMapPage);
         game().step();
         app().switchPage(page);
+    }
+
+    // Twenty rounds, each played on the page and ended by the main menu, which
+    // unloads the game: the live surface count stays where it was.
+    void expectRoundsKeepTheSurfaceCount(const std::function<void(int round)>& play) {
+        app().switchPage(kMainMenuPage);
+        game().step();
+        testing_support::SurfaceCounter surfaces;
+        const int before = surfaces.live();
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(round);
+            play(round);
+            app().switchPage(kMainMenuPage);
+            game().step();
+            EXPECT_EQ(surfaces.live(), before);
+        }
     }
 
     testing_support::GameHarness& game() { return *game_; }

@@ -13,7 +13,6 @@
 #include "application/kaPlayerProfile.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
-#include "surface_counter.h"
 
 namespace lum::match_one_test {
 namespace {
@@ -227,12 +226,7 @@ TEST_F(MatchOneRound, LeavingThePageMidAnimationAndShowingItAgainStartsTheBoardA
 }
 
 TEST_F(MatchOneRound, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
-    app().switchPage(kMainMenuPage);
-    game().step();
-    testing_support::SurfaceCounter surfaces;
-    const int before = surfaces.live();
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE(round);
+    expectRoundsKeepTheSurfaceCount([this](int round) {
         if (round % 2 == 0) {
             enter(L"m1_market.mog", L"market");
         } else {
@@ -240,10 +234,7 @@ TEST_F(MatchOneRound, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
         }
         ASSERT_TRUE(reachPlay());
         clickTile(wantedTile());
-        app().switchPage(kMainMenuPage);
-        game().step();
-        EXPECT_EQ(surfaces.live(), before);
-    }
+    });
 }
 
 class MatchOneFirstVisit : public MatchOnePage {

@@ -10,7 +10,6 @@
 #include "controls/xuiLabel.h"
 #include "memory_page.h"
 #include "widgets/kaPda.h"
-#include "surface_counter.h"
 
 namespace lum::memory_test {
 namespace {
@@ -165,18 +164,10 @@ TEST_F(MemoryPlay, LeavingThePageWhileATileTurnsAndShowingItAgainStartsOver) {
 }
 
 TEST_F(MemoryPlay, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
-    app().switchPage(kMainMenuPage);
-    game().step();
-    testing_support::SurfaceCounter surfaces;
-    const int before = surfaces.live();
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE(round);
+    expectRoundsKeepTheSurfaceCount([this](int) {
         enter(L"m2_library.m2g", L"library");
         turn(onBoard().front());
-        app().switchPage(kMainMenuPage);
-        game().step();
-        EXPECT_EQ(surfaces.live(), before);
-    }
+    });
 }
 
 }  // namespace
