@@ -4,7 +4,6 @@
 // watchdog with a clear outcome.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -142,10 +141,10 @@ class MatchOneWithoutUnlockEffect : public MatchOnePage {
 protected:
     void SetUp() override {
         copy_ = std::make_unique<SampleArchiveCopy>([](const TempDir& content) {
-            const std::string main = testing_support::readFile(content.file("envs.mse"));
-            const std::string edited = std::regex_replace(main,
-                                                          std::regex("<ka:eyespyanimation id=\"tileanim\"[^>]*/>"), "");
-            ASSERT_NE(edited, main);
+            std::string main = testing_support::readFile(content.file("envs.mse"));
+            const size_t from = main.find("<ka:eyespyanimation id=\"tileanim\"");
+            ASSERT_NE(from, std::string::npos);
+            const std::string edited = main.erase(from, main.find("/>", from) + 2 - from);
             testing_support::writeFile(content.file("envs.mse"), edited);
         });
         open(copy_->pairDir());
