@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "controls/xuiImage.h"
 #include "match_one_page.h"
+#include "traversal/xuiNodeSearchTraversal.h"
 #include "test_support.h"
 
 namespace lum::match_one_test {
@@ -108,13 +110,50 @@ class MatchOneHostileClicks : public MatchOneHostile {};
 
 TEST_P(MatchOneHostileClicks, OneClickWhereBoxesOverlapPlaysOneTile) {
     ASSERT_TRUE(reachPlay());
-    kaMatchOneGameTile* tile = wantedTile();
-    ASSERT_NE(tile, nullptr);
-    // The left edge of its box, which the box of the tile before it covers too.
+    // A wanted tile with a neighbour before it in its row: the left edge of
+    // its box is covered by that neighbour's box too, and its own is on top.
+    auto firstOfRow = [&](kaMatchOneGameTile* t) { return (t->getRect(true).x - 250) / GetParam().spacing == 0; };
+    kaMatchOneGameTile* tile = nullptr;
+    for (int tries = 0; tries < 20 && tile == nullptr; ++tries) {
+        for (kaMatchOneGameTile* candidate : boardTiles()) {
+            if (!candidate->isUnlocked() && !firstOfRow(candidate) && wantedTileUnlocked(false) != nullptr) {
+                for (kaMatchOneGameTile* target : targets()) {
+                    if (nameOn(target) == nameOn(candidate)) tile = candidate;
+                }
+            }
+        }
+        if (tile == nullptr) {
+            // Match a tile at the first of a row where no other box reaches, and look again.
+            kaMatchOneGameTile* first = wantedTile();
+            ASSERT_NE(first, nullptr);
+            game().click(first->getRect(true).x + 10, first->getRect(true).y + 20);
+            ASSERT_TRUE(reachPlay(200));
+        }
+    }
+    ASSERT_NE(tile, nullptr) << state();
+    const int unlocked = matchOne()->getUnlockedCount();
     const Rect r = tile->getRect(true);
-    game().click(r.x + kaMatchOneGame::kClickLeft + 2, r.y + kaMatchOneGame::kClickTop + 20);
-    EXPECT_EQ(matchOne()->getUnlockedCount(), 1);
+    const int x = r.x + kaMatchOneGame::kClickLeft + 2;
+    int covering = 0;
+    for (kaMatchOneGameTile* other : boardTiles()) {
+        const Rect o = other->getRect(true);
+        covering += Rect{o.x + kaMatchOneGame::kClickLeft, o.y + kaMatchOneGame::kClickTop, kaMatchOneGame::kClickSize,
+                         kaMatchOneGame::kClickSize}
+                            .contains(x, r.y + 20)
+                        ? 1
+                        : 0;
+    }
+    ASSERT_EQ(covering, 2);
+    auto* noMatch = static_cast<xuiImage*>(findNode(L"image_matchone_nomatch", kNodeImage, matchOne()));
+    ASSERT_NE(noMatch, nullptr);
+    ASSERT_EQ(matchOne()->tileAt(x, r.y + 20), tile) << "the topmost box takes the click";
+    game().click(x, r.y + 20);
+    EXPECT_EQ(matchOne()->getUnlockedCount(), unlocked + 1);
+    EXPECT_TRUE(tile->isUnlocked());
     EXPECT_EQ(matchOne()->getState(), kaMatchOneGame::kMatchedFading) << state();
+    // No second tile was tried and missed: the no-match picture stays out.
+    EXPECT_FLOAT_EQ(noMatch->getAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(noMatch->getFadeDuration(), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlapping, MatchOneHostileClicks, ::testing::Values(kShapes[3]),
