@@ -13,6 +13,7 @@
 
 #include "application/kaLevelContent.h"
 #include "application/kaOptions.h"
+#include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
 #include "minigames/kaBoardGameHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
@@ -21,6 +22,8 @@
 #include "tree/xuiDocument.h"
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
+#include "widgets/kaMapHost.h"
+#include "widgets/kaListBoxHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
@@ -32,11 +35,14 @@ class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
 class kaHScoreTable;
 class kaLeaveDialog;
+class kaLevel;
+class kaLevels;
 class kaMainMenu;
 class kaMatchOneGame;
 class kaMatchTwoGame;
 class kaMatchTwoGameBoard;
 class kaMatchThreeGame;
+class kaMap;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
@@ -60,6 +66,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
                       public kaMatchThreeGameHost,
+                      public kaMapHost,
+                      public kaListBoxHost,
                       public kaBoardGameHost {
 public:
     // Called every frame after the update walk while set.
@@ -243,9 +251,13 @@ public:
     int getPageProfileSaves() const { return pageProfileSaves_; }
     bool getLastPageProfileSaveFlag() const { return lastPageProfileSaveFlag_; }
 
+    // Writes the current profile's save<n>.mse (nothing without a profile);
+    // storeProgress takes the running score and clock over first. A failure
+    // keeps the old file and is reported on stderr; the game goes on.
+    void saveProfile(bool storeProgress);
+
     // --- Filled in by the parts that build them; here they do what the
     // screens and pages need of them, which is nothing yet ---
-    void saveProfile(bool unlimited);
     void unloadOtherContent(int keep);
     void setupMainMenu();
     void setupMap();
@@ -314,18 +326,18 @@ public:
     // 1 place the objects, 2 spot the difference.
     int getSceneKind() const { return sceneKind_; }
 
-    // What the commands hand over. Until they are built they do nothing
-    // and answer as if no player existed.
+    // What the commands hand over. The players are built; the adventure,
+    // levels, completions and scenes do nothing until they are.
     // Players.
-    void createPlayer();                                // a player from the new-player dialog
-    void selectPlayer();                                // the selected row's player becomes current
-    void deletePlayer();                                // the selected row's player and file go
-    bool isPlayerNameBlank(const std::wstring& name);   // nothing but spaces
-    bool isPlayerNameUnique(const std::wstring& name);  // no listed player has it
-    void showNewPlayerDialog(bool fromSelectDialog);    // prepares and opens newPlayerDlg
-    void updateSelectPlayerLabels(bool force);          // the select-player dialog's hints
-    void refreshMainMenu();                             // the main menu's player-dependent parts
-    void loadProfile(const std::wstring& fileName);     // the profile in that file becomes current
+    void createPlayer();                                       // a player from the new-player dialog
+    void selectPlayer();                                       // the selected row's player becomes current
+    void deletePlayer();                                       // the selected row's player and file go
+    bool isPlayerNameBlank(const std::wstring& name);          // nothing but spaces
+    bool isPlayerNameUnique(const std::wstring& name);         // no listed player has it
+    void showNewPlayerDialog(bool fromSelectDialog) override;  // prepares and opens newPlayerDlg
+    void updateSelectPlayerLabels(bool force);                 // the select-player dialog's hints
+    void refreshMainMenu();                                    // the main menu's player-dependent parts
+    void loadProfile(const std::wstring& fileName);            // that save file's profile, kept under that name
     // Adventure.
     void startAdventure();                                // the campaign from the profile's level
     void restartLevel();                                  // the campaign's level progress from the start
@@ -335,6 +347,7 @@ public:
     void startScene(const std::wstring& scene) override;  // a map button's scene starts
     // Levels and modes.
     void loadLevels(bool fromProfile);               // the catalogue that fits the profile
+    void applyLevelsToMap(bool fromProfile);         // the current level onto the map and the panel
     void pickRandomLocation();                       // a location for the bonus game
     void startUnlimited();                           // a fresh seek-and-find game
     void startUnlimitedBonus(bool fresh);            // the bonus game's catalogue and level
@@ -405,16 +418,45 @@ public:
     void showMatchThreeHelp(bool show, int panel, int x, int y) override;
     void closeMatchThreeHelp(int panel) override;
     void onMatchThreeWon() override;
+    // "matchthree%02d.mtg": the bonus game's level file.
+    static std::wstring bonusLevelFile(int level);
     // The level's end: the clue, the summary and the next level.
     void onMiniGameWon();
-    // The unlimited mode played is over: its finish dialog, and the next start asks first.
-    void showFinishUnlimited();
     void onLevelSummaryShown();
     void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The place game has placed every object; as a level's closing game that wins it.
+    void onPlaceGameWon();
+    void onFinalJigSawWon();
+    // The panel's items-left counters, after each object placed or found.
+    void onObjectPlaced();
+    void onObjectFound();
     // The first or the second win container; null when the document has none.
     kaWinContainer* getWinContainer(int i) const;
+    // The unlimited catalogue replaces the loaded one; none when it doesn't load.
+    void loadUnlimitedCatalogue();
     // The player whose game this is (not owned); binds it to the nodes that show it.
     void setCurrentProfile(kaPlayerProfile* profile);
+    // --- The level catalogue and the adventure flow ---
+    // The loaded catalogue and its current level; null when none.
+    kaLevels* getLevels() const { return levels_; }
+    kaLevel* getCurrentLevel() const { return currentLevel_; }
+    const std::wstring& getSceneName() const { return sceneName_; }
+    void setSceneKind(int kind) { sceneKind_ = kind; }
+    // Set when a campaign has been won for the first time: the next adventure
+    // starts afresh without asking.
+    bool isRestartConfirmed() const { return gameCompleted_; }
+    void setRestartConfirmed(bool confirmed) { gameCompleted_ = confirmed; }
+    // Set when a level is lost: the next map skips saving the scene's list.
+    bool isSkippingListSave() const { return levelRestarted_; }
+    void onBeginLevelClosed();  // startMissionDlg has closed
+    void showEndMission();      // the final puzzle is won: endMissionDlg
+    void showHowToPlayGame();   // the map's first-time help
+    void showRestartGame();     // asks before a finished campaign starts again
+    void showFinishUnlimited() override;
+    // What the adventure hands on to parts still to be built; they do nothing yet.
+    void loadPlaceScene(const std::wstring& scene);     // a scene in place-the-objects mode
+    void loadSpotDiffScene(const std::wstring& scene);  // a scene in spot-the-difference mode
+    void computeItemsLeft();                            // the campaign's objects left to find
 
     // Reads music.txt into the music table.
     void loadMusicTable();
@@ -423,8 +465,43 @@ public:
     // comment the run routine's. A failure keeps the old file, is reported on
     // stderr and gives false; the game goes on.
     bool saveOptions();
-    // The highest n of the save<n>.mse files in the data folder; 0 when none.
-    int findHighestSaveNumber() const;
+    // The save number after the highest n of the data folder's save*.mse
+    // files (a name without a number counts as 0); 0 when there is none.
+    int findHighestSaveNumber();
+
+    // --- Players ---
+    // players.mse: read when the main document is bound (every listed player
+    // gets a row of the select-player list, the default player's profile is
+    // loaded) and written after every change. Entries whose file is no plain
+    // save<digits>.mse name are passed over. A failed write keeps the old
+    // file, is reported on stderr and gives false; the game goes on.
+    void loadPlayers();
+    bool savePlayers();
+    std::string writePlayers() const;
+    const std::vector<std::unique_ptr<kaPlayerOnList>>& getPlayers() const { return players_; }
+    // "save<n>.mse" of the save counter, which moves on.
+    std::wstring nextSaveFileName();
+    // The only names a save file may give for a file: save<digits>.mse.
+    static bool isPlainSaveName(const std::wstring& name);
+    // The current profile leaves the map and its document is deleted; no
+    // profile is current after it.
+    void detachProfile();
+
+    // --- The profile file ---
+    // A found object's record as the profile file keeps it: its text and
+    // where it was found. The application holds them for the file until the
+    // scene area keeps its own.
+    struct FoundRecord {
+        std::wstring caption;
+        int x = 0;
+        int y = 0;
+    };
+    // The text of the current profile's save<n>.mse (empty without a
+    // profile), after the steps that bring the profile up to date.
+    std::string writeProfile(bool storeProgress);
+    // The found-object records of the profile document, by play index.
+    void restorePickedList(bool playIndex);
+    std::vector<FoundRecord>& getFoundRecords(bool playIndex) { return foundRecords_[playIndex ? 1 : 0]; }
 
     // --- High scores ---
     // Fills the high-score table from the data folder's highscore.mse. When
@@ -452,6 +529,7 @@ public:
     kaScore* getScore() const { return score_; }
     kaPda* getPda() const { return pda_; }
     kaMainMenu* getMainMenu() const { return mainMenu_; }
+    kaMap* getMap() const { return map_; }
     kaEyeSpyArea* getEyeSpyArea() const { return eyeSpyArea_; }
     xuiMusicPlayer* getMusicPlayer() const { return musicPlayer_; }
     // Null while no player is chosen.
@@ -515,6 +593,10 @@ private:
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
+    // The adventure's steps: the panel on entering the map, and the progress
+    // of a lost level given back.
+    void setupMapPanel(bool unlimited);
+    void forgetLevelProgress();
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
 
@@ -547,12 +629,30 @@ private:
     kaLeaveDialog* firstHelpPage() const;
     // Closes one page and opens another, each at once when named; true.
     bool turnPage(const wchar_t* close, const wchar_t* open);
-    // The player list and the select-player list box are not built yet: no
-    // players, no row (-1), no name typed.
+    // The players listed, the select-player list's row (-1 without the list
+    // box), that row's name and the new-player dialog's typed name.
     int countPlayers() const;
     int selectedPlayerRow() const;
     std::wstring selectedPlayerName() const;
     std::wstring enteredPlayerName() const;
+    // The select-player list's arrow buttons.
+    void scrollPlayerList(int command);
+
+    // Players and the profile file.
+    // A save file of the data folder; null when it is missing or malformed.
+    std::unique_ptr<xuiDocument> loadSaveDocument(const std::wstring& path);
+    // The current profile onto the map and the heads-up display.
+    void giveProfileToGame();
+    void writeProfileElement(std::string& text, bool storeProgress);
+    void writePickedList(std::string& text, bool playIndex);
+    std::wstring dataFolderPath(const std::wstring& name);
+    std::vector<std::unique_ptr<kaPlayerOnList>> players_;
+    // The loaded profile document, or the new player's profile while no map
+    // owns it; the profile node itself is a child of the map when there is one.
+    std::unique_ptr<xuiNode> profileDocument_;
+    std::vector<FoundRecord> foundRecords_[2];
+    bool creatingPlayer_ = false;
+    bool pdaFormatsStored_ = false;
 
     // Files and texts.
     std::map<std::wstring, std::wstring> musicTable_;
@@ -637,7 +737,7 @@ private:
     xuiMusicPlayer* musicPlayer_ = nullptr;
     kaMainMenu* mainMenu_ = nullptr;
     xuiImage* distributorLogo_ = nullptr;
-    xuiContainer* map_ = nullptr;
+    kaMap* map_ = nullptr;
     kaEyeSpyArea* eyeSpyArea_ = nullptr;
     xuiNode* pauseButton_ = nullptr;
     xuiNode* unpauseHotSpot_ = nullptr;
@@ -680,6 +780,11 @@ private:
     kaHScoreTable* highScoreTable_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
+
+    // The level catalogue: its document and, inside it, the catalogue.
+    std::unique_ptr<xuiDocument> levelsDocument_;
+    kaLevels* levels_ = nullptr;
+    kaLevel* currentLevel_ = nullptr;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

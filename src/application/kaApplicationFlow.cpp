@@ -1,18 +1,8 @@
-// The set-ups of the main menu, the map and the hidden-object scene, and the
-// profile saves. Each does nothing yet: its callers run unchanged around it.
+// The set-up of the hidden-object scene. It does nothing yet: its callers run
+// unchanged around it.
 #include "application/kaApplication.h"
 
 namespace lum {
-
-void kaApplication::saveProfile() {}
-
-void kaApplication::saveProfile(bool) {}
-
-void kaApplication::setupMainMenu() {}
-
-void kaApplication::setupMap() {}
-
-void kaApplication::showMissionSummary() {}
 
 void kaApplication::setupEyeSpyScene() {}
 

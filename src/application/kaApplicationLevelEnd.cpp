@@ -7,10 +7,12 @@
 #include "application/kaScore.h"
 #include "application/kaWinContainer.h"
 #include "base/ContentText.h"
+#include "base/Numbers.h"
 #include "controls/xuiFrame.h"
 #include "scenes/kaCluesFoundContainer.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 
 namespace lum {
@@ -19,11 +21,13 @@ namespace {
 constexpr int kMapScreen = 7;
 constexpr int kFinalSilhouetteScreen = 23;
 constexpr int kObjectsWithoutLevel = 10;
-constexpr float kFinishSeconds = 0.05f;
 constexpr float kSummarySeconds = 0.2f;
 constexpr float kSummaryDelay = 0.25f;
 constexpr int kClueEffect = 1;
 constexpr int kSummaryEffect = 8;
+constexpr int kSpotDiffPage = 4;
+constexpr int kPlacePage = 7;
+constexpr float kPlaceWonDelay = 1.0f;
 
 }  // namespace
 
@@ -52,6 +56,10 @@ void kaApplication::onMiniGameWon() {
     if (moveToNextLevel()) {
         profile_->level += 1;
         profile_->invalidateRect(profile_->getRect(false));
+        if (map_ != nullptr) {
+            map_->resetSceneButtons();
+            map_->showSceneGroup(currentLevel_, profile_->playingUnlimited);
+        }
     } else {
         profile_->isfinalpuzzle = true;
     }
@@ -131,18 +139,49 @@ void kaApplication::onLevelSummaryOk() {
     changeScreen(kFinalSilhouetteScreen);
 }
 
-void kaApplication::showFinishUnlimited() {
-    if (profile_ == nullptr) return;
-    setPageInteractive(false);
-    const bool seekAndFind = profile_->unlimitedmode == 0;
-    showDialog(getDialog(seekAndFind ? L"finishUnlimitedDlg" : L"finishBonusGameDlg"), 2, kFinishSeconds);
-    if (seekAndFind) {
-        profile_->isunlimitedsaffinish = false;
-        profile_->isunlimitedsafrestarted = true;
-    } else {
-        profile_->isunlimitedbonusfinish = false;
-        profile_->isunlimitedbonusrestarted = true;
+void kaApplication::onPlaceGameWon() {
+    transitionDelay_ = kPlaceWonDelay;
+    // The scene modes end here; the level's own closing game goes on to its clue.
+    if (page_ == kSpotDiffPage) return;
+    if (page_ == kPlacePage && (profile_ == nullptr || !profile_->isminigame)) return;
+    onMiniGameWon();
+}
+
+void kaApplication::onFinalJigSawWon() {
+    saveHighScores();
+    if (profile_ != nullptr) {
+        profile_->isminigame = false;
+        profile_->isfinalpuzzle = true;
     }
+    kaLeaveDialog* dialog = getDialog(L"finalJigSawGameCompleteDlg");
+    if (dialog == nullptr) return;
+    setPageInteractive(false);
+    showDialog(dialog, kClueEffect, kSummarySeconds);
+}
+
+void kaApplication::showPerfectSearchBonus() {
+    const bool effectRuns = effectCallback_ == &kaApplication::dialogEffectStep;
+    kaLeaveDialog* rankUp = getDialog(L"rankUpDlg");
+    kaLeaveDialog* bonus = getDialog(L"perfectSearchBonusDlg");
+    if (effectRuns || (rankUp != nullptr && rankUp->isOpen()) || bonus == nullptr) return;
+    setFloatingPointsPaused(true, false);
+    bonus->arm();
+    bonus->open();
+    if (pda_ != nullptr) pda_->setClockPaused(true);
+}
+
+void kaApplication::onObjectPlaced() {
+    if (profile_ == nullptr) return;
+    profile_->objects -= 1;
+    if (pda_ == nullptr || pda_->getProfile() == nullptr) return;
+    if (xuiLabel* items = pda_->getLabel(kaPda::kItemsData)) items->setCaption(formatNumber(profile_->objects).c_str());
+}
+
+void kaApplication::onObjectFound() {
+    onObjectPlaced();
+    if (profile_ == nullptr || pda_ == nullptr || pda_->getProfile() == nullptr) return;
+    if (xuiLabel* total = pda_->getLabel(kaPda::kTotalItemsData))
+        total->setCaption(formatNumber(profile_->pickedobjectsunlimited).c_str());
 }
 
 }  // namespace lum

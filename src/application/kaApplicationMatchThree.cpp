@@ -1,4 +1,5 @@
 // The match-three game's level, start, help popups and win.
+#include <cwchar>
 #include <string>
 
 #include "application/kaApplication.h"
@@ -16,6 +17,7 @@
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaClock.h"
+#include "widgets/kaImageFade.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 
@@ -23,6 +25,7 @@ namespace lum {
 namespace {
 
 constexpr int kMatchThreePage = 14;
+constexpr int kMatchThreeScreen = 19;
 constexpr int kMiniGameTheme = 3;
 constexpr int kNoText = 16;
 constexpr float kBarSeconds = 0.25f;
@@ -44,10 +47,7 @@ void fadeArrowIn(xuiImage* arrow) {
     if (arrow == nullptr) return;
     arrow->show();
     arrow->setAlpha(0.0f);
-    arrow->setFadeTarget(1.0f);
-    arrow->setFadeElapsed(0.0f);
-    arrow->setFadeDelay(0.0f);
-    arrow->setFadeDuration(kArrowFadeSeconds);
+    fadeImageTo(*arrow, 1.0f, kArrowFadeSeconds);
 }
 
 }  // namespace
@@ -150,6 +150,23 @@ void kaApplication::closeMatchThreeHelp(int panel) {
     setPdaButtonsEnabled(true);
     if (pda_ != nullptr) pda_->setButtonEnabled(kaPda::kHintButton, false);
     help->hide();
+}
+
+// --- The bonus game ---
+
+std::wstring kaApplication::bonusLevelFile(int level) {
+    wchar_t name[32];
+    std::swprintf(name, 32, L"matchthree%02d.mtg", level);
+    return name;
+}
+
+void kaApplication::startNextBonusGameLevel() {
+    if (profile_ == nullptr) return;
+    loadMatchThreeLevel(bonusLevelFile(profile_->bonusgamelevel));
+    pickRandomLocation();
+    saveProfile(false);
+    startMatchThreeGame();
+    changeScreen(kMatchThreeScreen);
 }
 
 // --- Won ---

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "application/kaApplication.h"
+#include "application/kaLevel.h"
+#include "application/kaLevels.h"
 #include "application/kaMiniGameTable.h"
 #include "application/kaPlayerProfile.h"
 #include "base/vynPath.h"
 #include "widgets/kaDismissArea.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPauseButton.h"
 
 namespace lum {
@@ -81,20 +84,35 @@ void kaApplication::unloadAllMiniGames() {
     unloadFinalSilhouettePuzzle();
 }
 
-// The level catalogue answers these once it is built.
-std::wstring kaApplication::currentLevelMiniGame() const { return {}; }
+std::wstring kaApplication::currentLevelMiniGame() const {
+    return currentLevel_ != nullptr ? currentLevel_->minigame : std::wstring();
+}
 
-std::wstring kaApplication::currentLevelMiniGameScene() const { return {}; }
+std::wstring kaApplication::currentLevelMiniGameScene() const {
+    return currentLevel_ != nullptr ? currentLevel_->minigamescene : std::wstring();
+}
 
-int kaApplication::currentLevelClue() const { return 0; }
+int kaApplication::currentLevelClue() const { return currentLevel_ != nullptr ? currentLevel_->clue : 0; }
 
-int kaApplication::currentLevelTime() const { return 0; }
+int kaApplication::currentLevelTime() const { return currentLevel_ != nullptr ? currentLevel_->time : 0; }
 
-int kaApplication::currentLevelObjects() const { return 0; }
+int kaApplication::currentLevelObjects() const { return currentLevel_ != nullptr ? currentLevel_->objects : 0; }
 
-bool kaApplication::hasCurrentLevel() const { return false; }
+bool kaApplication::hasCurrentLevel() const { return currentLevel_ != nullptr; }
 
-bool kaApplication::moveToNextLevel() { return false; }
+bool kaApplication::moveToNextLevel() {
+    kaLevel* next = levels_ != nullptr ? levels_->nextLevel() : nullptr;
+    if (next != nullptr) currentLevel_ = next;
+    return next != nullptr;
+}
+
+void kaApplication::computeItemsLeft() {
+    if (profile_ == nullptr || map_ == nullptr || currentLevel_ == nullptr) return;
+    const int scenes = static_cast<int>(currentLevel_->getScenes().size());
+    const int left = map_->applyProfileProgress(currentLevel_) + currentLevel_->objects -
+                     kaLevel::kObjectsPerScene * scenes;
+    profile_->objects = left > 0 ? left : 0;
+}
 
 void kaApplication::setPauseTarget(xuiNode* node) {
     if (auto* button = dynamic_cast<kaPauseButton*>(pauseButton_)) button->setUnderlay(node);

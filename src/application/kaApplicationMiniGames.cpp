@@ -41,6 +41,9 @@ void kaApplication::unloadFinalJigSawLevel() {}
 void kaApplication::unloadFinalPuzzle() {}
 void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
 
+void kaApplication::loadPlaceScene(const std::wstring&) {}
+void kaApplication::loadSpotDiffScene(const std::wstring&) {}
+
 void kaApplication::startSpotDiffGame() {}
 void kaApplication::startTileGame() {}
 void kaApplication::startTileRotGame() {}

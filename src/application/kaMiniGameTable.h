@@ -3,7 +3,9 @@
 // page that show the game, and the application's loader and unloader for it.
 // A level's mini-game is chosen by the extension of its file name (compared
 // exactly, upper case matches nothing); leaving for another page unloads the
-// games that page does not show. Each game has one row in kaMiniGameTable.cpp.
+// games that page does not show. Each game has one row in kaMiniGameTable.cpp;
+// its loader usually keeps a kaLevelContent, which puts the level's content
+// in the placeholder's place and takes it out again.
 #include <string>
 
 namespace lum {

@@ -10,6 +10,7 @@
 #include "controls/xuiImage.h"
 #include "controls/xuiLabel.h"
 #include "traversal/xuiNodeSearchTraversal.h"
+#include "widgets/kaImageFade.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
 
@@ -128,10 +129,7 @@ void kaWinContainer::fadeInPicture() {
     if (splash == nullptr) return;
     splash->setAlpha(0.0f);
     splash->setFlagBits(kNodeUpdate | kNodeRender, true);
-    splash->setFadeTarget(1.0f);
-    splash->setFadeElapsed(0.0f);
-    splash->setFadeDelay(0.0f);
-    splash->setFadeDuration(kWaveSeconds);
+    fadeImageTo(*splash, 1.0f, kWaveSeconds);
 }
 
 void kaWinContainer::playSound() {

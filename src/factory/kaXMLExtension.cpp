@@ -1,6 +1,10 @@
 #include "factory/kaXMLExtension.h"
 
+#include "application/kaLevel.h"
+#include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
+#include "application/kaPlayerOnList.h"
+#include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "application/kaWinContainer.h"
 #include "elements/xuicmnXMLExtension.h"
@@ -17,8 +21,10 @@
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
 #include "factory/kaLeaveDialogReader.h"
+#include "factory/kaLevelReader.h"
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
+#include "factory/kaMapReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
@@ -38,6 +44,8 @@
 #include "minigames/matchtwo/kaMatchTwoGameTile.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
+#include "factory/kaPlayerOnListReader.h"
+#include "factory/kaPlayerProfileReader.h"
 #include "factory/kaPdaReader.h"
 #include "factory/kaRadioButtonReader.h"
 #include "factory/kaSceneButtonReader.h"
@@ -70,6 +78,7 @@
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPauseButton.h"
 #include "widgets/kaPda.h"
@@ -136,6 +145,9 @@ const Creation kCreations[] = {
     {L"missiondialog", make<kaMissionDialog>},
     {L"pausebutton", make<kaPauseButton>},
     {L"pda", make<kaPda>},
+    // Players.
+    {L"playeronlist", make<kaPlayerOnList>},
+    {L"playerprofile", make<kaPlayerProfile>},
     {L"quitbutton", make<kaQuitButton>},
     {L"radiobutton", make<kaRadioButton>},
     {L"score", make<kaScore>},
@@ -146,6 +158,10 @@ const Creation kCreations[] = {
     // The level's end.
     {L"wincontainer", make<kaWinContainer>},
     {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
+    // The level catalogue and the map.
+    {L"level", make<kaLevel>},
+    {L"levels", make<kaLevels>},
+    {L"map", make<kaMap>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -201,19 +217,19 @@ const Dispatch kDispatch[] = {
     {kKindKey, kNone, nullptr},
     {kKindLock, kNone, nullptr},
     {kKindInteractiveStartItem, kEvery, nullptr},
-    {168, kNone, nullptr},   // interactiveend
-    {171, kEvery, nullptr},  // level
-    {172, kEvery, nullptr},  // levels
+    {168, kNone, nullptr},  // interactiveend
+    {kKindLevel, kEvery, reader<kaLevel, readLevel>},
+    {kKindLevels, kEvery, reader<kaLevels, readLevels>},
     {kKindListBox, kEvery, reader<kaListBox, readListBox>},
     {kKindLeaveDialog, kEvery, reader<kaLeaveDialog, readLeaveDialog>},
     {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
-    {kKindMap, kEvery, nullptr},
+    {kKindMap, kEvery, reader<kaMap, readMap>},
     {kKindMissionDialog, kEvery, reader<kaMissionDialog, readMissionDialog>},
     // The pause button is also remembered for the overlay container.
     {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
     {kKindPda, kEvery, reader<kaPda, readPda>},
-    {180, kEvery, nullptr},  // playerprofile
-    {179, kEvery, nullptr},  // playeronlist
+    {kKindPlayerProfile, kOne, reader<kaPlayerProfile, readPlayerProfile>},
+    {kKindPlayerOnList, kOne, reader<kaPlayerOnList, readPlayerOnList>},
     {kKindQuitButton, kNone, nullptr},
     {kKindRadioButton, kEvery, reader<kaRadioButton, readRadioButton>},
     {kNodeScore, kEvery, reader<kaScore, readScore>},

@@ -8,6 +8,7 @@
 #include "controls/xuiLabel.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "widgets/kaAllButton.h"
+#include "widgets/kaImageFade.h"
 
 namespace lum {
 namespace {
@@ -40,10 +41,7 @@ void fadeImageIn(xuiImage* image, float seconds) {
     if (image == nullptr) return;
     image->show();
     image->setAlpha(0.0f);
-    image->setFadeTarget(1.0f);
-    image->setFadeElapsed(0.0f);
-    image->setFadeDelay(0.0f);
-    image->setFadeDuration(seconds);
+    fadeImageTo(*image, 1.0f, seconds);
 }
 
 void fadeTextIn(xuiLabel* label, float seconds) {

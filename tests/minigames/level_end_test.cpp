@@ -201,5 +201,20 @@ TEST_F(LevelEnd, TheSummaryShowsItsFiguresInTwoWavesFrameByFrame) {
     EXPECT_FLOAT_EQ(winLabel(L"ranklabel")->getTextAlpha(), 0.0f);
 }
 
+TEST_F(LevelEnd, ThePerfectSearchToastOpensAtOnceUnlessTheRankToastIsUp) {
+    kaLeaveDialog* toast = dialog(L"perfectSearchBonusDlg");
+    kaLeaveDialog* rankUp = dialog(L"rankUpDlg");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(rankUp, nullptr);
+    rankUp->open();
+    app().showPerfectSearchBonus();
+    EXPECT_FALSE(toast->isOpen());
+    rankUp->close();
+    app().showPerfectSearchBonus();
+    EXPECT_TRUE(toast->isOpen());
+    EXPECT_TRUE(toast->isTimerArmed());
+    EXPECT_EQ(app().getDialogEffectState(), 0);  // no effect: it closes itself
+}
+
 }  // namespace
 }  // namespace lum::minigames_test

@@ -17,9 +17,9 @@ TEST_F(MatchThreePlay, TheBotWinsTheHarbourWithoutTheTutorial) {
     EXPECT_EQ(app().getPage(), 14);
     EXPECT_EQ(app().getMusicTheme(), 3);
     EXPECT_EQ(matchThree()->getState(), kaMatchThreeGame::kPlay);
-    const int swaps = playToWin();
+    const int swaps = bot.playToWin();
     EXPECT_GT(swaps, 3);
-    EXPECT_FALSE(secondHelpSeen);
+    EXPECT_FALSE(bot.secondHelpSeen);
     EXPECT_EQ(board()->getState(), kaMatchThreeGameBoard::kFinished);
     EXPECT_GE(matchThree()->getOverlay()->getAlpha(), 1.0f);
 }
@@ -30,16 +30,18 @@ TEST_F(MatchThreePlay, TheTutorialsTwoHelpsComeOnceThenTheBotWins) {
     auto* help1 = findNode(L"match3_help_db1", kNodeContainer, matchThree());
     ASSERT_NE(help1, nullptr);
     EXPECT_TRUE(help1->hasFlags(kNodeShownBits));
-    // The help points at the middle of the shared edge of cells (2,3) and (3,3).
-    const Point edge = centreOf(board()->tileAt(3, 3));
-    (void)edge;
+    // It points down at the middle of the edge cells (2,3) and (3,3) share: (424, 280).
+    auto* panel = dynamic_cast<xuiContainer*>(help1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getRect(false).x, 424 - 275);
+    EXPECT_EQ(panel->getRect(false).y, 280 - 300);
     // Any press closes it, and is taken by the game.
     game.click(20, 300);
     EXPECT_FALSE(help1->hasFlags(kNodeRender));
     EXPECT_EQ(matchThree()->getState(), kaMatchThreeGame::kPlay);
-    const int swaps = playToWin();
+    const int swaps = bot.playToWin();
     EXPECT_GT(swaps, 0);
-    EXPECT_TRUE(secondHelpSeen);
+    EXPECT_TRUE(bot.secondHelpSeen);
     EXPECT_FALSE(profile.isfirsttimematchthreegame);
 }
 

@@ -89,6 +89,75 @@ inline Point centreOf(kaMatchThreeGameTile* tile) {
     return Point{r.x + r.w / 2, r.y + r.h / 2};
 }
 
+// Plays the match-three page of an application by clicks: the best swap each
+// time the board is at rest, the second help closed by its OK button.
+class MatchThreeBot {
+public:
+    MatchThreeBot(GameHarness& game, kaApplication& app) : game_(game), app_(app) {}
+
+    kaMatchThreeGame* matchThree() { return app_.getMatchThreeGame(); }
+    kaMatchThreeGameBoard* board() { return matchThree() != nullptr ? matchThree()->getBoard() : nullptr; }
+
+    // The game waits for a move: at rest, nothing moving.
+    bool atRest() {
+        return matchThree()->getState() == kaMatchThreeGame::kPlay &&
+               board()->getState() == kaMatchThreeGameBoard::kAtRest && board()->allItemsIdle();
+    }
+
+    // One swap by two clicks, then frames until the board has settled (or
+    // the tutorial's second help holds it, or the win has begun).
+    void playMove(const BotMove& move) {
+        const Point a = centreOf(move.a);
+        const Point b = centreOf(move.b);
+        game_.click(a.x, a.y);
+        game_.click(b.x, b.y);
+        ASSERT_TRUE(game_.runUntil(
+            [&] {
+                const int state = matchThree()->getState();
+                return atRest() || state == kaMatchThreeGame::kSecondHelp ||
+                       state >= kaMatchThreeGame::kFinalAnimation || state == kaMatchThreeGame::kIdle;
+            },
+            1500, "the swap settled"));
+    }
+
+    // Plays until the game reports the win (state back to 0 after the final
+    // animation); the swaps it took.
+    int playToWin() {
+        int swaps = 0;
+        bool finalSeen = false;
+        for (int guard = 0; guard < 20000; ++guard) {
+            const int state = matchThree()->getState();
+            if (state >= kaMatchThreeGame::kFinalAnimation) finalSeen = true;
+            if (state == kaMatchThreeGame::kIdle && finalSeen) return swaps;
+            if (state == kaMatchThreeGame::kSecondHelp) {
+                secondHelpSeen = true;
+                game_.click(L"match3help2ok");
+                continue;
+            }
+            if (!atRest()) {
+                game_.step();
+                continue;
+            }
+            const BotMove move = bestMove(*board());
+            if (move.value < 0) {
+                game_.step();  // the story board reshuffles itself
+                continue;
+            }
+            playMove(move);
+            if (::testing::Test::HasFatalFailure()) return swaps;
+            ++swaps;
+        }
+        ADD_FAILURE() << "the bot did not win: " << game_.describe();
+        return swaps;
+    }
+
+    bool secondHelpSeen = false;
+
+private:
+    GameHarness& game_;
+    kaApplication& app_;
+};
+
 class MiniGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,13 +172,7 @@ protected:
     kaApplication& app() { return game.app(); }
     kaMatchThreeGame* matchThree() { return app().getMatchThreeGame(); }
     kaMatchThreeGameBoard* board() { return matchThree() != nullptr ? matchThree()->getBoard() : nullptr; }
-
-    // The game waits for a move: at rest, nothing moving.
-    bool atRest() {
-        kaMatchThreeGame* m3 = matchThree();
-        return m3->getState() == kaMatchThreeGame::kPlay && board()->getState() == kaMatchThreeGameBoard::kAtRest &&
-               board()->allItemsIdle();
-    }
+    bool atRest() { return bot.atRest(); }
 
     // Starts the harbour's match-three from the level flow and waits until
     // the page has faded in and the first fill has landed.
@@ -124,56 +187,9 @@ protected:
             400, "the match-three page started"));
     }
 
-    // One swap by two clicks, then frames until the board has settled (or
-    // the tutorial's second help holds it, or the win has begun).
-    void playMove(const BotMove& move) {
-        const Point a = centreOf(move.a);
-        const Point b = centreOf(move.b);
-        game.click(a.x, a.y);
-        game.click(b.x, b.y);
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                const int state = matchThree()->getState();
-                return atRest() || state == kaMatchThreeGame::kSecondHelp ||
-                       state >= kaMatchThreeGame::kFinalAnimation || state == kaMatchThreeGame::kIdle;
-            },
-            1500, "the swap settled"));
-    }
-
-    // Plays until the game reports the win (state back to 0 after the final
-    // animation); the second help, when it comes, is closed by its OK button.
-    int playToWin() {
-        int swaps = 0;
-        bool finalSeen = false;
-        for (int guard = 0; guard < 20000; ++guard) {
-            const int state = matchThree()->getState();
-            if (state >= kaMatchThreeGame::kFinalAnimation) finalSeen = true;
-            if (state == kaMatchThreeGame::kIdle && finalSeen) return swaps;
-            if (state == kaMatchThreeGame::kSecondHelp) {
-                secondHelpSeen = true;
-                game.click(L"match3help2ok");
-                continue;
-            }
-            if (!atRest()) {
-                game.step();
-                continue;
-            }
-            const BotMove move = bestMove(*board());
-            if (move.value < 0) {
-                game.step();  // the story board reshuffles itself
-                continue;
-            }
-            playMove(move);
-            if (::testing::Test::HasFatalFailure()) return swaps;
-            ++swaps;
-        }
-        ADD_FAILURE() << "the bot did not win: " << game.describe();
-        return swaps;
-    }
-
     GameHarness game{std::chrono::seconds(240)};
     kaPlayerProfile profile;
-    bool secondHelpSeen = false;
+    MatchThreeBot bot{game, game.app()};
 };
 
 }  // namespace lum::minigames_test

@@ -8,6 +8,7 @@
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
 #include "render/xuiTexture.h"
 #include "traversal/xuiNodeSearchTraversal.h"
+#include "widgets/kaImageFade.h"
 
 namespace lum {
 namespace {
@@ -394,10 +395,7 @@ void kaMatchThreeGame::finish() {
     }
     if (overlay_ != nullptr) {
         overlay_->show();
-        overlay_->setFadeTarget(1.0f);
-        overlay_->setFadeElapsed(0.0f);
-        overlay_->setFadeDelay(0.0f);
-        overlay_->setFadeDuration(kOverlayFadeSeconds);
+        fadeImageTo(*overlay_, 1.0f, kOverlayFadeSeconds);
     }
 }
 
