@@ -77,20 +77,6 @@ protected:
         enter(L"m1_market.mog", L"market");
     }
 
-    // Plays with the bot until the win or the frame cap; true on a win.
-    bool playToTheEnd(int cap) {
-        for (int frame = 0; frame < cap && !won(); ++frame) {
-            noteWin();
-            kaMatchOneGameTile* tile = matchOne()->getState() == kaMatchOneGame::kPlay ? wantedTile() : nullptr;
-            if (tile != nullptr) {
-                clickTile(tile);
-            } else {
-                game().step();
-            }
-        }
-        return won();
-    }
-
     std::unique_ptr<SampleArchiveCopy> copy_;
     testing_support::CommandResult checked_;
 };
@@ -100,7 +86,7 @@ TEST_P(MatchOneHostile, TheCheckerRejectsTheLevelAndTheGameStillPlaysItToAClearE
     EXPECT_NE(checked_.err.find(GetParam().checkerSays), std::string::npos) << checked_.err;
     ASSERT_TRUE(reachPlay()) << "the start's draws end";
     for (kaMatchOneGameTile* tile : boardTiles()) EXPECT_NE(tile->getItem(), nullptr) << state();
-    EXPECT_TRUE(playToTheEnd(3000)) << state();
+    EXPECT_TRUE(playToWin(3000)) << state();
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenRules, MatchOneHostile, ::testing::ValuesIn(kShapes),

@@ -2,7 +2,8 @@
 // What the match-one and memory pairs fixtures share: the real application
 // on a sample archive (the built one, or an edited copy's pair) with its
 // main document bound, and a level's mini-game started as the level flow
-// starts it, up to its page faded in.
+// starts it, up to its page faded in; or the game as a prepared player
+// starts it, from the main menu's adventure button.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "application/kaApplication.h"
 #include "game_harness.h"
+#include "player_game.h"
 #include "surface_counter.h"
 
 namespace lum::board_game_test {
@@ -27,6 +29,24 @@ protected:
         game_->stopSplashSequence();
         app().loadResources();
     }
+    // The game as a prepared player starts it (tests/fixtures/profiles), up
+    // to the main menu.
+    void openAsPlayer(const std::string& profile) {
+        players_test::preparePlayer(home_.path(), profile);
+        player_ = std::make_unique<players_test::PlayerGame>(home_.path());
+        ASSERT_TRUE(player_->toMainMenu());
+        ASSERT_NE(app().getCurrentProfile(), nullptr);
+    }
+    // The adventure button, which goes on with the level's mini-game; the
+    // first visit's help closed by its OK button.
+    void continueAdventure(int page, const wchar_t* helpOk) {
+        player_->press(L"mmadventure");
+        ASSERT_TRUE(game().runUntil([&] { return app().getPage() == page && !app().isInputBlocked(); }, 300,
+                                    "the game's page"));
+        ASSERT_TRUE(game().runUntil([&] { return !app().hasEffect(); }, 100, "the help's effect"));
+        player_->press(helpOk);
+    }
+    bool isOpen(const wchar_t* dialog) { return player_->isOpen(dialog); }
     void TearDown() override {
         if (game_) app().unbindMainDocument();
     }
@@ -58,10 +78,12 @@ protected:
         }
     }
 
-    testing_support::GameHarness& game() { return *game_; }
-    kaApplication& app() { return game_->app(); }
+    testing_support::GameHarness& game() { return player_ ? player_->game() : *game_; }
+    kaApplication& app() { return game().app(); }
 
 private:
+    testing_support::TempDir home_;
+    std::unique_ptr<players_test::PlayerGame> player_;
     std::unique_ptr<testing_support::GameHarness> game_;
 };
 

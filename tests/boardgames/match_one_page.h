@@ -116,6 +116,20 @@ protected:
         game().click(p.x, p.y);
     }
 
+    // Plays with the bot until the win or the frame cap; true on a win.
+    bool playToWin(int cap) {
+        for (int frame = 0; frame < cap && !won(); ++frame) {
+            noteWin();
+            kaMatchOneGameTile* tile = matchOne()->getState() == kaMatchOneGame::kPlay ? wantedTile() : nullptr;
+            if (tile != nullptr) {
+                clickTile(tile);
+            } else {
+                game().step();
+            }
+        }
+        return won();
+    }
+
     // What the game shows, for failure messages.
     std::string state() {
         std::string out = "state " + std::to_string(matchOne()->getState()) + ", unlocked " +

@@ -10,6 +10,7 @@
 #include "match_one_page.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "traversal/xuiNodeSearchTraversal.h"
+#include "application/kaLevel.h"
 #include "application/kaPlayerProfile.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
@@ -269,6 +270,20 @@ TEST_F(MatchOneFirstVisit, OpensTheHelpOverAFrozenPageAndItsOkButtonLetsThePlayB
     enter(L"m1_market.mog", L"market");
     EXPECT_FALSE(help->isOpen());
     EXPECT_TRUE(matchOne()->hasFlags(kNodeEvents));
+}
+
+class MatchOneAdventure : public MatchOnePage {};
+
+TEST_F(MatchOneAdventure, APreparedPlayerGoesOnWithLevelTwosMatchOneAndItsWinBringsTheClue) {
+    openAsPlayer("level2_minigame");
+    continueAdventure(kPage, L"howToPlayMatchOneGameOkBtn");
+    ASSERT_NE(app().getCurrentLevel(), nullptr);
+    EXPECT_EQ(app().getCurrentLevel()->minigame, L"m1_market.mog");
+    ASSERT_NE(matchOne()->getOverlay(), nullptr);
+    EXPECT_EQ(matchOne()->getOverlay()->getName(), L"matchone_market");
+    ASSERT_TRUE(reachPlay());
+    ASSERT_TRUE(playToWin(6000)) << state();
+    EXPECT_TRUE(game().runUntil([&] { return isOpen(L"clueFoundDlg"); }, 200, "the clue"));
 }
 
 }  // namespace

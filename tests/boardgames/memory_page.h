@@ -65,6 +65,14 @@ protected:
         }
         return {nullptr, nullptr};
     }
+    // Every pair left found, each judged after the delay.
+    void findEveryPair() {
+        for (auto pair = twoTiles(true); pair.first != nullptr; pair = twoTiles(true)) {
+            turn(pair.first);
+            turn(pair.second);
+            ASSERT_TRUE(settle());
+        }
+    }
     // Points at the tile, then presses and lets go.
     void turn(kaMatchTwoGameTile* tile) {
         const Rect r = tile->getRect(true);

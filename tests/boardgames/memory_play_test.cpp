@@ -4,6 +4,7 @@
 // tile turns and shown again.
 #include <gtest/gtest.h>
 
+#include "application/kaLevel.h"
 #include "base/ContentText.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiImage.h"
@@ -168,6 +169,19 @@ TEST_F(MemoryPlay, TwentyLoadsAndUnloadsKeepTheLiveSurfaceCount) {
         enter(L"m2_library.m2g", L"library");
         turn(onBoard().front());
     });
+}
+
+class MemoryAdventure : public MemoryPage {};
+
+TEST_F(MemoryAdventure, APreparedPlayerGoesOnWithLevelThreesPairsAndTheLastPairBringsTheClue) {
+    openAsPlayer("level3_minigame");
+    continueAdventure(kPage, L"howToPlayMatchTwoGameOkBtn");
+    ASSERT_NE(app().getCurrentLevel(), nullptr);
+    EXPECT_EQ(app().getCurrentLevel()->minigame, L"m2_library.m2g");
+    ASSERT_EQ(tiles().size(), static_cast<size_t>(kTiles));
+    findEveryPair();
+    EXPECT_EQ(board()->getPairsFound(), kPairs);
+    EXPECT_TRUE(game().runUntil([&] { return isOpen(L"clueFoundDlg"); }, 200, "the clue"));
 }
 
 }  // namespace

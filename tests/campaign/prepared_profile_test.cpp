@@ -27,18 +27,7 @@ namespace {
 using players_test::PlayerGame;
 using testing_support::GameHarness;
 
-const std::string kProfiles = std::string(BRINDLEMOOR_SOURCE_DIR) + "/tests/fixtures/profiles/";
-
-// The data folder of a game on home, holding the prepared profile's files.
-void prepare(const std::string& home, const std::string& profile) {
-    std::string data;
-    {
-        GameHarness probe(GameHarness::sampleArchive(), home);
-        data = platform::toUtf8(probe.app().userFolder());
-    }
-    for (const char* file : {"players.mse", "save0.mse"})
-        testing_support::writeFile(data + "/" + file, testing_support::readFile(kProfiles + profile + "/" + file));
-}
+using players_test::preparePlayer;
 
 class PreparedProfile : public testing::Test {
 protected:
@@ -46,7 +35,7 @@ protected:
 };
 
 TEST_F(PreparedProfile, LateInLevelOneTheAdventureResumesOnItsMap) {
-    prepare(home.path(), "level1_late");
+    preparePlayer(home.path(), "level1_late");
     PlayerGame game(home.path());
     ASSERT_TRUE(game.toMainMenu());
     kaApplication& app = game.app();
@@ -64,7 +53,7 @@ TEST_F(PreparedProfile, LateInLevelOneTheAdventureResumesOnItsMap) {
 }
 
 TEST_F(PreparedProfile, WithItsScenesDoneLevelOneGoesOnWithItsMiniGame) {
-    prepare(home.path(), "level1_minigame");
+    preparePlayer(home.path(), "level1_minigame");
     PlayerGame game(home.path());
     ASSERT_TRUE(game.toMainMenu());
     kaApplication& app = game.app();

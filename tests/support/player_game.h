@@ -124,4 +124,17 @@ private:
     std::unique_ptr<testing_support::GameHarness> game_;
 };
 
+// Puts a prepared player of tests/fixtures/profiles (its players.mse and
+// save0.mse) into the data folder of the games run on dataHome.
+inline void preparePlayer(const std::string& dataHome, const std::string& profile) {
+    const std::string from = std::string(BRINDLEMOOR_SOURCE_DIR) + "/tests/fixtures/profiles/" + profile + "/";
+    std::string data;
+    {
+        testing_support::GameHarness probe(testing_support::GameHarness::sampleArchive(), dataHome);
+        data = platform::toUtf8(probe.app().userFolder());
+    }
+    for (const char* file : {"players.mse", "save0.mse"})
+        testing_support::writeFile(data + "/" + file, testing_support::readFile(from + file));
+}
+
 }  // namespace lum::players_test
