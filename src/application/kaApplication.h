@@ -17,6 +17,7 @@
 #include "application/kaScoreHost.h"
 #include "minigames/jigsaw/kaJigSawHost.h"
 #include "minigames/kaGridGameHost.h"
+#include "minigames/kaBoardGameHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -41,6 +42,9 @@ class kaLeaveDialog;
 class kaLevel;
 class kaLevels;
 class kaMainMenu;
+class kaMatchOneGame;
+class kaMatchTwoGame;
+class kaMatchTwoGameBoard;
 class kaMatchThreeGame;
 class kaMap;
 class kaMatchThreeGameBoard;
@@ -58,6 +62,7 @@ class xuiFrame;
 class xuiImage;
 class xuiMusicPlayer;
 class xuiNode;
+class xuiTexture;
 
 class kaApplication : public xuiApplicationHost,
                       public kaClockHost,
@@ -70,7 +75,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaMatchThreeGameHost,
                       public kaMapHost,
                       public kaListBoxHost,
-                      public kaJigSawHost {
+                      public kaJigSawHost,
+                      public kaBoardGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -302,6 +308,15 @@ public:
     void setJigSawCursor(const wchar_t* shape) override;
     void onJigSawFinished() override;
     void onFinalJigSawFinished() override;
+    // --- Match-one and memory pairs ---
+    // Their loaders (in the mini-game block below) put match-one's board in
+    // the place of the page's placeholder board, and the memory level's tiles
+    // and settings onto the page's own board.
+    kaMatchOneGame* getMatchOneGame() const;
+    kaMatchTwoGame* getMatchTwoGame() const;
+    kaMatchTwoGameBoard* getMatchTwoBoard() const;
+    void onBoardGameWon() override { onMiniGameWon(); }
+    void setBoardGamePanelEnabled(bool enabled) override { setPdaButtonsEnabled(enabled); }
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -709,6 +724,15 @@ private:
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
     void setMatchThreeGamePaused(bool paused);
+    // Match-one and memory pairs.
+    void bindBoardGames();
+    void showBoardGamePanel(int page, int text, bool firstTime);
+    void showBoardGameHelp(bool firstTime, const wchar_t* dialog);
+    kaLevelContent matchOneContent_;
+    std::unique_ptr<xuiDocument> matchTwoLevel_;
+    // The page board's own tile back, highlight and select, which a level's
+    // replace until it unloads.
+    xuiTexture* matchTwoFaces_[3] = {};
     int completionsRun_ = 0;
     int pageProfileSaves_ = 0;
     bool lastPageProfileSaveFlag_ = false;

@@ -273,6 +273,7 @@ void kaApplication::bindFirstOfKinds() {
     matchOneGame_ = findFirstByType(kKindMatchOneGame, main);
     matchTwoBoard_ = findFirstByType(kKindMatchTwoBoard, main);
     matchTwoGame_ = findFirstByType(kKindMatchTwoGame, main);
+    bindBoardGames();
     matchThreeBoard_ = firstOf<kaMatchThreeGameBoard>(kKindMatchThreeBoard, main);
     matchThreeGame_ = findFirstByType(kKindMatchThreeGame, main);
     if (kaMatchThreeGame* game = getMatchThreeGame()) game->setHost(this);

@@ -10,14 +10,6 @@ namespace lum {
 bool kaApplication::loadWordSearchLevel(const std::wstring&) { return false; }
 void kaApplication::unloadWordSearchLevel() {}
 
-// Match-one.
-bool kaApplication::loadMatchOneLevel(const std::wstring&) { return false; }
-void kaApplication::unloadMatchOneLevel() {}
-
-// Memory pairs.
-bool kaApplication::loadMatchTwoLevel(const std::wstring&) { return false; }
-void kaApplication::unloadMatchTwoLevel() {}
-
 // Place the objects.
 bool kaApplication::loadPlaceLevel(const std::wstring&) { return false; }
 void kaApplication::unloadPlaceLevel() {}
@@ -45,16 +37,12 @@ void kaApplication::startPlaceGame() {}
 void kaApplication::startSilhouetteGame() {}
 void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
-void kaApplication::startMatchOneGame() {}
-void kaApplication::startMatchTwoGame() {}
 void kaApplication::startFinalPuzzle() {}
 void kaApplication::startFinalSilhouettePuzzle() {}
 
 void kaApplication::showHowToPlaySpotDiffGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
-void kaApplication::showHowToPlayMatchOneGame() {}
-void kaApplication::showHowToPlayMatchTwoGame() {}
 void kaApplication::showHowToPlayFinalPuzzle(bool) {}
 void kaApplication::showHowToPlayFinalPuzzle1() {}
 

@@ -252,10 +252,9 @@ void kaApplication::setPageAnimationsPaused(bool paused) {
     }
 }
 
-// The spot-the-difference and match-one games are not built yet; their
-// pages call these once they are.
+// The spot-the-difference game is not built yet; its page calls this once
+// it is.
 void kaApplication::resetSpotDiffGame() {}
-void kaApplication::setMatchOneGamePaused(bool) {}
 
 // --- Music ---
 

@@ -34,6 +34,10 @@ enum GameNodeKind : int {
     kKindMatchOneBoard = 134,
     kKindMatchTwoGame = 135,
     kKindMatchTwoBoard = 137,
+    // Match-one and memory pairs.
+    kKindMatchOneTile = 132,
+    kKindMatchOneItem = 133,
+    kKindMatchTwoTile = 136,
     kKindMatchThreeGame = 138,
     kKindMatchThreeTile = 139,
     kKindMatchThreeItem = 140,

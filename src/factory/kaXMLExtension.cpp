@@ -33,6 +33,20 @@
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
+// Match-one and memory pairs.
+#include "factory/kaMatchOneGameBoardReader.h"
+#include "factory/kaMatchOneGameItemReader.h"
+#include "factory/kaMatchOneGameReader.h"
+#include "factory/kaMatchTwoGameBoardReader.h"
+#include "factory/kaMatchTwoGameReader.h"
+#include "factory/kaMatchTwoGameTileReader.h"
+#include "minigames/matchone/kaMatchOneGame.h"
+#include "minigames/matchone/kaMatchOneGameBoard.h"
+#include "minigames/matchone/kaMatchOneGameItem.h"
+#include "minigames/matchone/kaMatchOneGameTile.h"
+#include "minigames/matchtwo/kaMatchTwoGame.h"
+#include "minigames/matchtwo/kaMatchTwoGameBoard.h"
+#include "minigames/matchtwo/kaMatchTwoGameTile.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
 #include "factory/kaPlayerOnListReader.h"
@@ -139,6 +153,14 @@ const Creation kCreations[] = {
     {L"eyespyset", make<kaEyeSpySet>},
     {L"eyespyobjects", make<kaEyeSpyObjects>},
     {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    // Match-one and memory pairs.
+    {L"matchonegame", make<kaMatchOneGame>},
+    {L"matchonegameboard", make<kaMatchOneGameBoard>},
+    {L"matchonegametile", make<kaMatchOneGameTile>},
+    {L"matchonegameitem", make<kaMatchOneGameItem>},
+    {L"matchtwogame", make<kaMatchTwoGame>},
+    {L"matchtwogameboard", make<kaMatchTwoGameBoard>},
+    {L"matchtwogametile", make<kaMatchTwoGameTile>},
     {L"matchthreegame", make<kaMatchThreeGame>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
@@ -282,13 +304,13 @@ const Dispatch kDispatch[] = {
     {kKindWordJumbleTiles, kOne, reader<kaWordJumbleGameTiles, readWordJumbleGameTiles>},
     {kKindWordJumbleTile, kNone, nullptr},
     {kKindWordJumblePhrase, kOne, reader<kaWordJumbleGamePhrase, readWordJumbleGamePhrase>},
-    {131, kEvery, nullptr},  // matchonegame
-    {134, kEvery, nullptr},  // matchonegameboard
-    {132, kNone, nullptr},   // matchonegametile
-    {133, kEvery, nullptr},  // matchonegameitem
-    {135, kEvery, nullptr},  // matchtwogame
-    {137, kEvery, nullptr},  // matchtwogameboard
-    {136, kEvery, nullptr},  // matchtwogametile
+    {kKindMatchOneGame, kEvery, reader<kaMatchOneGame, readMatchOneGame>},
+    {kKindMatchOneBoard, kEvery, reader<kaMatchOneGameBoard, readMatchOneGameBoard>},
+    {kKindMatchOneTile, kNone, nullptr},
+    {kKindMatchOneItem, kEvery, reader<kaMatchOneGameItem, readMatchOneGameItem>},
+    {kKindMatchTwoGame, kEvery, reader<kaMatchTwoGame, readMatchTwoGame>},
+    {kKindMatchTwoBoard, kEvery, reader<kaMatchTwoGameBoard, readMatchTwoGameBoard>},
+    {kKindMatchTwoTile, kEvery, reader<kaMatchTwoGameTile, readMatchTwoGameTile>},
     {kKindMatchThreeGame, kOne, reader<kaMatchThreeGame, readMatchThreeGame>},
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "BoardGameRules.h"
 #include "MainDocumentCheck.h"
 #include "SoundRules.h"
 #include "Text.h"
@@ -101,6 +102,7 @@ void DocumentCheck::run() {
         checkJigSawPicture(*e);
         checkTileSwapLevel(*e);
         checkTileRotationLevel(*e);
+        checkBoardGames(*e);
         checkLevelTime(*e);
     }
     checkOwnTextures();
@@ -621,6 +623,16 @@ void DocumentCheck::checkJigSawPicture(const Element& e) {
     if (toInt(e.get("x")) != kJigSawPicture.x || toInt(e.get("y")) != kJigSawPicture.y) {
         problem(e, "x", "the levels' pieces are cut from a picture at (248, 75)");
     }
+}
+
+// Match-one and memory boards ----------------------------------------------------------------
+
+void DocumentCheck::checkBoardGames(const Element& e) {
+    auto report = [this](const Element& at, const std::string& attribute, const std::string& message) {
+        problem(at, attribute, message);
+    };
+    if (e.name == "ka:matchonegameboard" && name_ != "envs.mse") checkMatchOneBoard(e, report);
+    if (e.name == "ka:matchtwogameboard" && name_ != "envs.mse") checkMemoryBoard(e, report);
 }
 
 // Campaign levels ----------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 //                shadow per tile; a tile rotation grid has a highlight per
 //                tile and a mask as large as a cell, and the main document's
 //                pictures leave the 2 px border its cut starts with
+//   board games  the match-one and memory level files' rules (BoardGameRules.h)
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -73,6 +74,7 @@ private:
     // The image children of the child container with that id; -1 without it (reported).
     int countImages(const Element& level, const std::string& id);
     void collectTileRotPictures();
+    void checkBoardGames(const Element& e);
     void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
