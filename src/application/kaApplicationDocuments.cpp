@@ -5,11 +5,13 @@
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "audio/xuiMusicPlayer.h"
 #include "base/Exception.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "render/xuiFont.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -271,6 +273,7 @@ void kaApplication::bindFirstOfKinds() {
     matchTwoGame_ = findFirstByType(kKindMatchTwoGame, main);
     matchThreeBoard_ = firstOf<kaMatchThreeGameBoard>(kKindMatchThreeBoard, main);
     matchThreeGame_ = findFirstByType(kKindMatchThreeGame, main);
+    if (kaMatchThreeGame* game = getMatchThreeGame()) game->setHost(this);
     placeObjects_ = findFirstByType(kKindPlaceObjects, main);
     placeGame_ = findFirstByType(kKindPlaceGame, main);
     silhouetteObjects_ = findFirstByType(kKindSilhouetteObjects, main);
@@ -323,15 +326,22 @@ void kaApplication::bindHandOvers() {
         score_ = pda_->getScore();
         if (score_ != nullptr) score_->setHost(this);
     }
-    // The win containers (kind 189) are given the heads-up display once their class exists.
     winContainers_[0] = findNode(L"wincontainer", kKindWinContainer, main);
     winContainers_[1] = findNode(L"wincontainer2", kKindWinContainer, main);
+    for (int i = 0; i < 2; ++i) {
+        if (kaWinContainer* win = getWinContainer(i)) {
+            win->setPanel(pda_);
+            win->setProfile(profile_);
+        }
+    }
     missionSummary_ = byId<xuiContainer>(L"missionsummary", kNodeContainer, main);
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
 }
 
 void kaApplication::unbindMainDocument() {
+    // The placeholders the level contents hold belong to its pages.
+    unloadAllMiniGames();
     // The profile may be a child of the map, which goes with the document.
     detachProfile();
     if (mainDocument_ != nullptr) {
@@ -435,8 +445,6 @@ bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 
 // The random-click warning dialog: with none to show, every miss counts.
 bool kaApplication::checkRandomClickWarning() { return true; }
-
-void kaApplication::showPerfectSearchBonus() {}
 
 // The adventure flow after the mission start and end screens.
 void kaApplication::onMissionDialogDone() {}

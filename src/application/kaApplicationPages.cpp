@@ -265,11 +265,10 @@ void kaApplication::setPageAnimationsPaused(bool paused) {
     }
 }
 
-// The spot-the-difference, match-one and match-three games are not built
-// yet; their pages call these once they are.
+// The spot-the-difference and match-one games are not built yet; their
+// pages call these once they are.
 void kaApplication::resetSpotDiffGame() {}
 void kaApplication::setMatchOneGamePaused(bool) {}
-void kaApplication::setMatchThreeGamePaused(bool) {}
 
 // --- Music ---
 

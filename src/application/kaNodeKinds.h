@@ -69,6 +69,8 @@ enum GameNodeKind : int {
     kKindSlider = 186,
     kKindUnpauseHotSpot = 188,
     kKindWinContainer = 189,
+    // The level's end.
+    kKindCluesFoundContainer = 190,
     kKindGameImage = 191,
 };
 

@@ -4,9 +4,11 @@
 #include "application/kaPlayerOnList.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
+#include "factory/kaCluesFoundContainerReader.h"
 #include "factory/kaDialogImageReader.h"
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
@@ -20,6 +22,7 @@
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
+#include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
@@ -31,10 +34,13 @@
 #include "factory/kaScoreReader.h"
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
+#include "factory/kaWinContainerReader.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
+#include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -97,6 +103,7 @@ const Creation kCreations[] = {
     {L"eyespyset", make<kaEyeSpySet>},
     {L"eyespyobjects", make<kaEyeSpyObjects>},
     {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    {L"matchthreegame", make<kaMatchThreeGame>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
     {L"matchthreegameitem", makeMatchThreeItem},
@@ -121,6 +128,9 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // The level's end.
+    {L"wincontainer", make<kaWinContainer>},
+    {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -220,16 +230,16 @@ const Dispatch kDispatch[] = {
     {135, kEvery, nullptr},  // matchtwogame
     {137, kEvery, nullptr},  // matchtwogameboard
     {136, kEvery, nullptr},  // matchtwogametile
-    {138, kEvery, nullptr},  // matchthreegame
+    {kKindMatchThreeGame, kOne, reader<kaMatchThreeGame, readMatchThreeGame>},
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
     {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
-    {145, kEvery, nullptr},             // placegame
-    {144, kNone, nullptr},              // placegameobjects
-    {143, kEvery, nullptr},             // placegameobject
-    {189, kEvery, nullptr},             // wincontainer
-    {190, kEvery, nullptr},             // cluesfoundcontainer
+    {145, kEvery, nullptr},  // placegame
+    {144, kNone, nullptr},   // placegameobjects
+    {143, kEvery, nullptr},  // placegameobject
+    {kKindWinContainer, kOne, reader<kaWinContainer, readWinContainer>},
+    {kKindCluesFoundContainer, kOne, reader<kaCluesFoundContainer, readCluesFoundContainer>},
     {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
 };
 
