@@ -12,6 +12,7 @@
 #include "controls/xuiImage.h"
 #include "controls/xuiUse.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "traversal/xuiEventTraversal.h"
@@ -198,12 +199,13 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
         auto* edit = dynamic_cast<kaEditBox*>(picked);
         return edit != nullptr && edit->applyCursor(cursor_.get()) ? nullptr : L"arrow";
     }
-    // The final puzzles' objects, carried items and jigsaw pieces choose
-    // their shapes in their own classes; until a node of theirs says
-    // otherwise, the arrow.
-    if (picked->isKindOf(kKindFinalPuzzleObject) || picked->isKindOf(kKindFinalSilhouetteObject) ||
-        picked->isKindOf(kKindInteractiveStartItem) || picked->isKindOf(kKindJigSawPiece))
-        return L"arrow";
+    if (picked->isKindOf(kKindFinalPuzzleObject) || picked->isKindOf(kKindFinalSilhouetteObject)) {
+        auto* object = dynamic_cast<kaFinalPuzzleObject*>(picked);
+        return object != nullptr && object->applyCursor(cursor_.get()) ? nullptr : L"arrow";
+    }
+    // Carried items and jigsaw pieces choose their shapes in their own
+    // classes; until a node of theirs says otherwise, the arrow.
+    if (picked->isKindOf(kKindInteractiveStartItem) || picked->isKindOf(kKindJigSawPiece)) return L"arrow";
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";
     return L"arrow";

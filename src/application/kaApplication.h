@@ -15,6 +15,7 @@
 #include "application/kaOptions.h"
 #include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -31,6 +32,8 @@ namespace lum {
 class RenderContext;
 class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
+class kaFinalPuzzle;
+class kaFinalSilhouettePuzzle;
 class kaHScoreTable;
 class kaLeaveDialog;
 class kaMainMenu;
@@ -57,7 +60,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
                       public kaListBoxHost,
-                      public kaMatchThreeGameHost {
+                      public kaMatchThreeGameHost,
+                      public kaFinalPuzzleHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -407,6 +411,16 @@ public:
     // The place game has placed every object; as a level's closing game that wins it.
     void onPlaceGameWon();
     void onFinalJigSawWon();
+    // The final puzzles: their level contents, the stage dialogs and the mission end.
+    kaFinalPuzzle* getFinalPuzzle() const;
+    kaFinalSilhouettePuzzle* getFinalSilhouettePuzzle() const;
+    xuiDocument* getFinalPuzzleDocument() const { return finalPuzzleDocument_.get(); }
+    xuiDocument* getFinalSilhouetteDocument() const { return finalSilhouetteDocument_.get(); }
+    void showFinalPuzzleStage1Complete() override;
+    void showFinalPuzzleStage2Complete() override;
+    void showFinalPuzzleStage3Complete() override;
+    void showEndMission() override;
+    bool isFinalPuzzleStage3DialogOpen() override;
     // The panel's items-left counters, after each object placed or found.
     void onObjectPlaced();
     void onObjectFound();
@@ -712,6 +726,9 @@ private:
     xuiNode* finalJigSawGame_ = nullptr;
     xuiNode* finalSilhouettePuzzle_ = nullptr;
     xuiNode* finalPuzzle_ = nullptr;
+    // The final puzzles' level documents, while their content stands in the pages.
+    std::unique_ptr<xuiDocument> finalPuzzleDocument_;
+    std::unique_ptr<xuiDocument> finalSilhouetteDocument_;
     xuiNode* hintButton_ = nullptr;
     xuiNode* listBox_ = nullptr;
     xuiNode* editBox_ = nullptr;

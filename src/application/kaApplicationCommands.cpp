@@ -22,6 +22,7 @@
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzle.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
@@ -518,7 +519,7 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.loadFinalPuzzle(L"finalpuzzle.msl");
              app.changeScreen(kFinalPuzzleScreen);
          }},
-        // The final puzzle's state goes back to its start once it is built.
+        // Stage 3 starts afresh from the profile's stage.
         {L"finalPuzzleCompleteStage2Btn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -539,8 +540,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              if (kaMatchThreeGame* game = app.getMatchThreeGame()) game->advanceHelp();
          }},
         // The final silhouette puzzle scrolls once it is built.
-        {L"finalSilhouettePuzzleArrowLeft", [](kaApplication&) {}},
-        {L"finalSilhouettePuzzleArrowRight", [](kaApplication&) {}},
+        {L"finalSilhouettePuzzleArrowLeft",
+         [](kaApplication& app) {
+             if (kaFinalSilhouettePuzzle* puzzle = app.getFinalSilhouettePuzzle()) puzzle->scrollLeft();
+         }},
+        {L"finalSilhouettePuzzleArrowRight",
+         [](kaApplication& app) {
+             if (kaFinalSilhouettePuzzle* puzzle = app.getFinalSilhouettePuzzle()) puzzle->scrollRight();
+         }},
     };
     return {commands, static_cast<int>(std::size(commands))};
 }
@@ -810,10 +817,6 @@ void kaApplication::startUnlimited() {}
 void kaApplication::startUnlimitedBonus(bool) {}
 
 void kaApplication::solveCurrentGame() {}
-
-void kaApplication::unloadFinalSilhouettePuzzle() {}
-
-void kaApplication::loadFinalPuzzle(const std::wstring&) {}
 
 void kaApplication::countFlyingLocks() {}
 

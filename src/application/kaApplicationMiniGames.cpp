@@ -2,6 +2,7 @@
 // be built. Each does nothing yet: the pages switch to them and stay as they
 // are, and a loader answers that no content came.
 #include "application/kaApplication.h"
+#include "widgets/kaLeaveDialog.h"
 
 namespace lum {
 
@@ -44,10 +45,8 @@ void kaApplication::unloadSilhouetteLevel() {}
 // Spot the difference.
 void kaApplication::unloadSpotDiffLevel() {}
 
-// The final jigsaw and the final puzzle.
+// The final jigsaw.
 void kaApplication::unloadFinalJigSawLevel() {}
-void kaApplication::unloadFinalPuzzle() {}
-void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
 
 void kaApplication::startSpotDiffGame() {}
 void kaApplication::startTileGame() {}
@@ -60,8 +59,6 @@ void kaApplication::startWordJumbleGame() {}
 void kaApplication::startMatchOneGame() {}
 void kaApplication::startMatchTwoGame() {}
 void kaApplication::startFinalJigSawGame() {}
-void kaApplication::startFinalPuzzle() {}
-void kaApplication::startFinalSilhouettePuzzle() {}
 
 void kaApplication::showHowToPlaySpotDiffGame() {}
 void kaApplication::showHowToPlayTileGame() {}
@@ -71,7 +68,14 @@ void kaApplication::showHowToPlayJigSaw() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
 void kaApplication::showHowToPlayMatchOneGame() {}
 void kaApplication::showHowToPlayMatchTwoGame() {}
-void kaApplication::showHowToPlayFinalPuzzle(bool) {}
-void kaApplication::showHowToPlayFinalPuzzle1() {}
+
+// The mission end's own dialog comes with the adventure's end.
+void kaApplication::showEndMission() {
+    kaLeaveDialog* dialog = getDialog(L"endMissionDlg");
+    if (dialog == nullptr) return;
+    setPageInteractive(false);
+    transitionDelay_ = 1.0f;
+    showDialog(dialog, 2, 0.5f);
+}
 
 }  // namespace lum

@@ -13,6 +13,10 @@
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
 #include "factory/kaEyeSpySetReader.h"
+// The final puzzles.
+#include "factory/kaFinalPuzzleObjectReader.h"
+#include "factory/kaFinalPuzzleReader.h"
+#include "factory/kaFinalPuzzleScrollItemBoxReader.h"
 #include "factory/kaFloatingPointsReader.h"
 #include "factory/kaHScoreRowReader.h"
 #include "factory/kaHScoreTableReader.h"
@@ -35,6 +39,12 @@
 #include "factory/kaSliderReader.h"
 #include "factory/kaUnderlayOverlayReader.h"
 #include "factory/kaWinContainerReader.h"
+// The final puzzles.
+#include "minigames/finalpuzzle/kaFinalPuzzle.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleScrollItemBox.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzle.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzleObject.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
@@ -131,6 +141,12 @@ const Creation kCreations[] = {
     // The level's end.
     {L"wincontainer", make<kaWinContainer>},
     {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
+    // The final puzzles.
+    {L"finalpuzzle", make<kaFinalPuzzle>},
+    {L"finalpuzzleobject", make<kaFinalPuzzleObject>},
+    {L"finalpuzzlescrollitembox", make<kaFinalPuzzleScrollItemBox>},
+    {L"finalsilhouettepuzzle", make<kaFinalSilhouettePuzzle>},
+    {L"finalsilhouettepuzzleobject", make<kaFinalSilhouettePuzzleObject>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -170,11 +186,11 @@ const Dispatch kDispatch[] = {
     {kKindEyeSpyObjects, kNone, nullptr},
     {kKindItemList, kNone, nullptr},
     {155, kEvery, nullptr},  // finaljswgame
-    {146, kOne, nullptr},    // finalpuzzle
-    {kKindFinalPuzzleObject, kEvery, nullptr},
-    {148, kOne, nullptr},  // finalpuzzlescrollitembox
-    {149, kOne, nullptr},  // finalsilhouettepuzzle
-    {kKindFinalSilhouetteObject, kEvery, nullptr},
+    {kKindFinalPuzzle, kOne, reader<kaFinalPuzzle, readFinalPuzzle>},
+    {kKindFinalPuzzleObject, kEvery, reader<kaFinalPuzzleObject, readFinalPuzzleObject>},
+    {kKindFinalPuzzleScrollItemBox, kOne, reader<kaFinalPuzzleScrollItemBox, readFinalPuzzleScrollItemBox>},
+    {kKindFinalSilhouettePuzzle, kOne, reader<kaFinalPuzzle, readFinalPuzzle>},
+    {kKindFinalSilhouetteObject, kEvery, reader<kaFinalPuzzleObject, readFinalPuzzleObject>},
     {kNodeFloatingPoints, kOne, reader<kaFloatingPoints, readFloatingPoints>},
     {kKindHighScoreRow, kOne, reader<kaHScoreRow, readHScoreRow>},
     {kKindHighScoreTable, kOne, reader<kaHScoreTable, readHScoreTable>},
