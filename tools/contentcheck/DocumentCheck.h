@@ -21,6 +21,9 @@
 //   lookups      the nodes the code finds by id exist with their element
 //   match-three  a board has enough item types for its fill to end, and blast
 //                animations long enough to reach its farthest cell
+//   finale       the final silhouette puzzle brings exactly 8 objects and the
+//                final puzzle's stage 2 exactly 9 (its end counts them), with
+//                the named nodes each stage looks up
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -54,6 +57,7 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    void checkFinalPuzzle(const Element& e);
     void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
