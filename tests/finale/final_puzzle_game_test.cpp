@@ -10,6 +10,7 @@
 #include "application/kaApplication.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "controls/xuiCursor.h"
 #include "game_harness.h"
 #include "minigames/finalpuzzle/kaFinalPuzzle.h"
 #include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
@@ -185,6 +186,21 @@ TEST_F(FinaleGame, LeavingThePagesWhileCarryingAndComingBack) {
     ASSERT_FALSE(box->getVisible().empty());
     Object* carried = box->getVisible().front();
     const Point from = centre(carried);
+    // Over an object in play the hand, over the hangar the arrow.
+    game.move(from.x, from.y);
+    game.step(2);
+    ASSERT_NE(app().getCursor(), nullptr);
+    EXPECT_EQ(app().getCursor()->getShapeName(), L"hand");
+    game.move(400, 60);
+    game.step(2);
+    EXPECT_EQ(app().getCursor()->getShapeName(), L"arrow");
+    // Drawn over the heads-up display's tray: the screen shows the object's own picture there.
+    Object* neighbour = box->getVisible()[1];
+    const Rect r = neighbour->getRect(true);
+    const Point mid = centre(neighbour);
+    ASSERT_NE(neighbour->getTransformedCopy(), nullptr);
+    EXPECT_EQ(game.pixel(mid.x, mid.y),
+              GameHarness::pixelOf(neighbour->getTransformedCopy()->getSurface(), mid.x - r.x, mid.y - r.y));
     game.press(from.x, from.y);
     game.step();
     ASSERT_EQ(carried->getState(), Object::kHeld);

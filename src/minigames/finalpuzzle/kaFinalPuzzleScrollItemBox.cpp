@@ -185,9 +185,14 @@ bool kaFinalPuzzleScrollItemBox::handleEvent(const InputEvent& event) {
     if (getRect(false).contains(x, y)) return takeAt(x, y);
     // The last stage judges its own presses.
     if (owner_ == nullptr || owner_->getStage() == kaFinalPuzzle::kStage3) return false;
-    // A press on the motor in the scene is the motor's own.
+    // A press on the motor in the scene is the motor's own, and so is any
+    // press while the motor is in hand: its drop is no miss.
     if (kaFinalPuzzleObject* motor = owner_->getMotor()) {
-        if (motor->getState() == kaFinalPuzzleObject::kClickable) {
+        const int state = motor->getState();
+        if (state == kaFinalPuzzleObject::kHeld || state == kaFinalPuzzleObject::kFlyingBack ||
+            state == kaFinalPuzzleObject::kBeingPlaced)
+            return false;
+        if (state == kaFinalPuzzleObject::kClickable) {
             const Point origin = containerOrigin(motor);
             const Point here = containerOrigin(this);
             if (motor->isOpaqueAt(x + here.x - origin.x, y + here.y - origin.y)) return false;
