@@ -421,6 +421,8 @@ public:
     void showFinalPuzzleStage3Complete() override;
     void showEndMission() override;
     bool isFinalPuzzleStage3DialogOpen() override;
+    // A stage's dialog opens and the profile moves on to the next stage.
+    void showFinalPuzzleStageComplete(const wchar_t* dialogId, int nextStage);
     // The panel's items-left counters, after each object placed or found.
     void onObjectPlaced();
     void onObjectFound();

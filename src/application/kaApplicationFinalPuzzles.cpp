@@ -202,22 +202,21 @@ void kaApplication::showHowToPlayFinalPuzzle1() {
 
 // --- Stage ends ---
 
-void kaApplication::showFinalPuzzleStage1Complete() {
-    if (kaLeaveDialog* dialog = getDialog(L"finalPuzzleCompleteStage1Dlg")) {
+void kaApplication::showFinalPuzzleStageComplete(const wchar_t* dialogId, int nextStage) {
+    if (kaLeaveDialog* dialog = getDialog(dialogId)) {
         setPageInteractive(false);
         transitionDelay_ = kStageDialogDelay;
         showDialog(dialog, kDialogEffect, kDialogSeconds);
     }
-    if (profile_ != nullptr) profile_->finalpuzzle = kStage2;
+    if (profile_ != nullptr) profile_->finalpuzzle = nextStage;
+}
+
+void kaApplication::showFinalPuzzleStage1Complete() {
+    showFinalPuzzleStageComplete(L"finalPuzzleCompleteStage1Dlg", kStage2);
 }
 
 void kaApplication::showFinalPuzzleStage2Complete() {
-    if (kaLeaveDialog* dialog = getDialog(L"finalPuzzleCompleteStage2Dlg")) {
-        setPageInteractive(false);
-        transitionDelay_ = kStageDialogDelay;
-        showDialog(dialog, kDialogEffect, kDialogSeconds);
-    }
-    if (profile_ != nullptr) profile_->finalpuzzle = kStage3;
+    showFinalPuzzleStageComplete(L"finalPuzzleCompleteStage2Dlg", kStage3);
 }
 
 void kaApplication::showFinalPuzzleStage3Complete() {

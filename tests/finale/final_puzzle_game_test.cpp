@@ -66,7 +66,9 @@ protected:
                           400, "the page in view"));
         // The help opens once the screen has faded in.
         game.step(5);
-        if (!dialogOpen(help)) ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the page settled"));
+        if (!dialogOpen(help)) {
+            ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the page settled"));
+        }
         if (dialogOpen(help)) {
             ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the help open"));
             ASSERT_TRUE(game.click(helpButton));

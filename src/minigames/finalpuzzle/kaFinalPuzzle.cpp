@@ -32,18 +32,6 @@ T* findIn(xuiNode* root, const wchar_t* id, int kind) {
     return root != nullptr ? dynamic_cast<T*>(findNode(id, kind, root)) : nullptr;
 }
 
-kaFinalPuzzleObject* asObject(xuiNode* node) {
-    if (node == nullptr) return nullptr;
-    if (!node->isKindOf(kKindFinalPuzzleObject) && !node->isKindOf(kKindFinalSilhouetteObject)) return nullptr;
-    return dynamic_cast<kaFinalPuzzleObject*>(node);
-}
-
-Point containerOrigin(xuiControl* control) {
-    const Rect local = control->getRect(false);
-    const Rect absolute = control->getRect(true);
-    return Point{absolute.x - local.x, absolute.y - local.y};
-}
-
 // 0 to 1 from the game's generator, in single precision.
 float unitRandom() { return static_cast<float>(gameRandom()) / 32767.0f; }
 
@@ -99,7 +87,7 @@ void kaFinalPuzzle::startStage2(xuiControl* panel) {
     propeller_ = findIn<kaFinalPuzzleObject>(objects, L"propeller", kKindFinalPuzzleObject);
     gas_ = findIn<kaFinalPuzzleObject>(objects, L"gas", kKindFinalPuzzleObject);
     for (int i = objects->getChildCount() - 1; i >= 0; --i) {
-        kaFinalPuzzleObject* object = asObject(objects->getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(objects->getChild(i));
         if (object == nullptr || !object->isItem()) continue;
         object->setOwner(this);
         box_->addItem(object);
@@ -142,7 +130,7 @@ void kaFinalPuzzle::onObjectReturned(kaFinalPuzzleObject* object) {
 int kaFinalPuzzle::placedInStage2() const {
     int placed = 0;
     for (xuiNode* node : xuiNodeSearchTraversal().findAll(stage2_, kKindFinalPuzzleObject)) {
-        if (node != stage2_ && asObject(node) != nullptr && asObject(node)->isPlaced()) ++placed;
+        if (node != stage2_ && asFinalPuzzleObject(node) != nullptr && asFinalPuzzleObject(node)->isPlaced()) ++placed;
     }
     return placed;
 }
@@ -231,7 +219,7 @@ void kaFinalPuzzle::setDial(int dial, int face, bool withSound) {
     if (dial < 0 || dial >= kDials || face < 0 || face >= kFaces) return;
     if (xuiContainer* faces = dialNodes_[dial]) {
         for (int i = 0; i < faces->getChildCount(); ++i) {
-            if (kaFinalPuzzleObject* object = asObject(faces->getChild(i))) object->hide();
+            if (kaFinalPuzzleObject* object = asFinalPuzzleObject(faces->getChild(i))) object->hide();
         }
         if (auto* shown = findIn<kaFinalPuzzleObject>(faces, kFaceIds[face], kKindFinalPuzzleObject)) {
             if (withSound) shown->playPlacedSound();
@@ -254,7 +242,7 @@ bool kaFinalPuzzle::allDialsRight() const {
 bool kaFinalPuzzle::allSwitchesOn() const {
     if (switches_ == nullptr) return true;
     for (int i = 0; i < switches_->getChildCount(); ++i) {
-        kaFinalPuzzleObject* object = asObject(switches_->getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(switches_->getChild(i));
         if (object == nullptr || object->getTextureIndex() != kaFinalPuzzleObject::kSelectedTexture) return false;
     }
     return true;
@@ -291,7 +279,7 @@ bool kaFinalPuzzle::handleEvent(const InputEvent& event) {
     if (stage_ != kStage3 || host_ == nullptr || event.type != kInputButtonDown) return false;
     const int button = event.button.button;
     if (button != kLeftButton && button != kRightButton) return false;
-    const Point origin = containerOrigin(this);
+    const Point origin = containerOriginOf(this);
     const int x = event.button.x + origin.x;
     const int y = event.button.y + origin.y;
     if (pressDial(x, y, button)) return true;
@@ -317,7 +305,7 @@ bool kaFinalPuzzle::pressDial(int x, int y, int button) {
 bool kaFinalPuzzle::pressSwitch(int x, int y) {
     if (switches_ == nullptr) return false;
     for (int i = 0; i < switches_->getChildCount(); ++i) {
-        kaFinalPuzzleObject* object = asObject(switches_->getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(switches_->getChild(i));
         if (object == nullptr || !selectedOpaqueAt(object, Point{x, y})) continue;
         object->playPlacedSound();
         const bool on = object->getTextureIndex() == kaFinalPuzzleObject::kSelectedTexture;
@@ -369,7 +357,7 @@ void kaFinalPuzzle::updateStage3(float dt) {
 void kaFinalPuzzle::bringHome(xuiContainer* holder) {
     if (holder == nullptr) return;
     for (int i = holder->getChildCount() - 1; i >= 0; --i) {
-        kaFinalPuzzleObject* object = asObject(holder->getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(holder->getChild(i));
         if (object == nullptr || object->getHomeContainer() == nullptr || object->getHomeIndex() < 0) continue;
         if (object->getHomeContainer() == holder) continue;
         moveNode(object, object->getHomeContainer());
@@ -378,7 +366,7 @@ void kaFinalPuzzle::bringHome(xuiContainer* holder) {
 
 void kaFinalPuzzle::resetObjects() {
     for (xuiNode* node : xuiNodeSearchTraversal().findAll(this, kKindFinalPuzzleObject)) {
-        kaFinalPuzzleObject* object = asObject(node);
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(node);
         if (object == nullptr) continue;
         object->setPlaced(false);
         object->setState(kaFinalPuzzleObject::kAvailable);

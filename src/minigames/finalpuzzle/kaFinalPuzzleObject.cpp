@@ -15,6 +15,18 @@ constexpr int kLeftButton = 1;
 
 }  // namespace
 
+kaFinalPuzzleObject* asFinalPuzzleObject(xuiNode* node) {
+    if (node == nullptr) return nullptr;
+    if (!node->isKindOf(kKindFinalPuzzleObject) && !node->isKindOf(kKindFinalSilhouetteObject)) return nullptr;
+    return dynamic_cast<kaFinalPuzzleObject*>(node);
+}
+
+Point containerOriginOf(xuiControl* control) {
+    const Rect local = control->getRect(false);
+    const Rect absolute = control->getRect(true);
+    return Point{absolute.x - local.x, absolute.y - local.y};
+}
+
 kaFinalPuzzleObject::kaFinalPuzzleObject(int type) : xuiImage(type) {}
 
 bool kaFinalPuzzleObject::isKindOf(int kind) const {
@@ -81,9 +93,8 @@ void kaFinalPuzzleObject::playPlacedSound() {
 }
 
 Point kaFinalPuzzleObject::toAbsolute(int x, int y) {
-    const Rect local = getRect(false);
-    const Rect absolute = getRect(true);
-    return Point{x + absolute.x - local.x, y + absolute.y - local.y};
+    const Point origin = containerOriginOf(this);
+    return Point{x + origin.x, y + origin.y};
 }
 
 bool kaFinalPuzzleObject::handleEvent(const InputEvent& event) {
@@ -138,10 +149,9 @@ void kaFinalPuzzleObject::update(float dt) {
         flyTimer_ += dt;
         const float t = flyDuration_ > 0.0f ? std::min(flyTimer_ / flyDuration_, 1.0f) : 1.0f;
         // The slot is on the screen; the object moves in its container.
-        const Rect local = getRect(false);
-        const Rect absolute = getRect(true);
-        const int slotX = slot_.x - (absolute.x - local.x);
-        const int slotY = slot_.y - (absolute.y - local.y);
+        const Point origin = containerOriginOf(this);
+        const int slotX = slot_.x - origin.x;
+        const int slotY = slot_.y - origin.y;
         setPositionXY(flyStart_.x + static_cast<int>((slotX - flyStart_.x) * t),
                       flyStart_.y + static_cast<int>((slotY - flyStart_.y) * t));
         if (flyTimer_ < flyDuration_) return;

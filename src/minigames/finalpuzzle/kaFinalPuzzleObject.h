@@ -12,6 +12,8 @@ namespace lum {
 
 class kaFinalPuzzle;
 class xuiContainer;
+class xuiControl;
+class xuiNode;
 class xuiCursor;
 class xuiSFX;
 class xuiTexture;
@@ -119,5 +121,10 @@ private:
     float value_ = 0.0f;
     xuiTexture* textures_[3] = {nullptr, nullptr, nullptr};
 };
+
+// The node as a final-puzzle object of either kind, or null.
+kaFinalPuzzleObject* asFinalPuzzleObject(xuiNode* node);
+// Where the control's container puts its origin on the screen.
+Point containerOriginOf(xuiControl* control);
 
 }  // namespace lum

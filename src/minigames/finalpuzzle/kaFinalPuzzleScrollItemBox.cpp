@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kLeftButton = 1;
 
-kaFinalPuzzleObject* asObject(xuiControl* child) {
-    if (child == nullptr) return nullptr;
-    if (!child->isKindOf(kKindFinalPuzzleObject) && !child->isKindOf(kKindFinalSilhouetteObject)) return nullptr;
-    return dynamic_cast<kaFinalPuzzleObject*>(child);
-}
-
 // Moves the object out of whatever holds it into the container at index (the
 // end when index is past it); false when nothing held it.
 bool moveInto(xuiContainer& container, kaFinalPuzzleObject* object, int index) {
@@ -37,13 +31,6 @@ void setArrowEnabled(xuiButton* arrow, bool enabled) {
     } else if (arrow->getState() == kButtonDisabled) {
         arrow->setState(0);
     }
-}
-
-// Where the object's container puts its origin on the screen.
-Point containerOrigin(xuiControl* control) {
-    const Rect local = control->getRect(false);
-    const Rect absolute = control->getRect(true);
-    return Point{absolute.x - local.x, absolute.y - local.y};
 }
 
 }  // namespace
@@ -78,7 +65,7 @@ void kaFinalPuzzleScrollItemBox::returnItem(kaFinalPuzzleObject* object) {
 
 void kaFinalPuzzleScrollItemBox::returnAll() {
     for (int i = getChildCount() - 1; i >= 0; --i) {
-        kaFinalPuzzleObject* object = asObject(getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(getChild(i));
         if (object == nullptr) continue;
         xuiContainer* home = object->getHomeContainer();
         if (home == nullptr || object->getHomeIndex() < 0) {
@@ -96,7 +83,7 @@ void kaFinalPuzzleScrollItemBox::returnAll() {
 void kaFinalPuzzleScrollItemBox::prepare() {
     widest_ = 0;
     for (int i = 0; i < getChildCount(); ++i) {
-        kaFinalPuzzleObject* object = asObject(getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(getChild(i));
         if (object == nullptr || object->isPlaced()) continue;
         if (xuiTexture* item = object->getTextureSlot(kaFinalPuzzleObject::kItemTexture))
             widest_ = std::max(widest_, item->getWidth());
@@ -119,7 +106,7 @@ void kaFinalPuzzleScrollItemBox::layout() {
     visible_.clear();
     int total = 0;
     for (int i = std::max(firstVisible_, 0); i < getChildCount() && total < usable; ++i) {
-        kaFinalPuzzleObject* object = asObject(getChild(i));
+        kaFinalPuzzleObject* object = asFinalPuzzleObject(getChild(i));
         if (object == nullptr || object->isPlaced()) break;
         if (total + object->getImageWidth() >= usable) break;
         object->setFlagBits(kNodeEvents, false);
@@ -193,8 +180,8 @@ bool kaFinalPuzzleScrollItemBox::handleEvent(const InputEvent& event) {
             state == kaFinalPuzzleObject::kBeingPlaced)
             return false;
         if (state == kaFinalPuzzleObject::kClickable) {
-            const Point origin = containerOrigin(motor);
-            const Point here = containerOrigin(this);
+            const Point origin = containerOriginOf(motor);
+            const Point here = containerOriginOf(this);
             if (motor->isOpaqueAt(x + here.x - origin.x, y + here.y - origin.y)) return false;
         }
     }
@@ -208,10 +195,10 @@ bool kaFinalPuzzleScrollItemBox::takeAt(int x, int y) {
         if (object->getParent() != this || object->isPlaced()) continue;
         if (!object->isOpaqueAt(x - box.x, y - box.y)) continue;
         object->setBoxIndex(indexOf(object));
-        const Point screen = containerOrigin(this);
+        const Point screen = containerOriginOf(this);
         object->pickUp();
         // The owner has moved it into the scene; it centres in its new container.
-        const Point origin = containerOrigin(object);
+        const Point origin = containerOriginOf(object);
         object->moveCentredTo(x + screen.x - origin.x, y + screen.y - origin.y);
         busy_ = true;
         return true;
