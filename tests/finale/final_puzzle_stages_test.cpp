@@ -84,18 +84,6 @@ protected:
             ASSERT_TRUE(press(p.x, p.y));
         }
     }
-    // Stage 2 from the box: the propeller first, then the motor, the rest after.
-    void playStage2() {
-        carryHome(items_[0]);
-        const Point m = centre(motor_);
-        ASSERT_TRUE(press(m.x, m.y));
-        const Point to = centre(motorPlace_);
-        moveTo(to.x, to.y);
-        ASSERT_TRUE(press(to.x, to.y));
-        step(10);
-        for (int i = 1; i < 8; ++i) carryHome(items_[i]);
-    }
-
     kaFinalPuzzle* puzzle_;
     kaFinalPuzzleScrollItemBox* box_;
     xuiContainer* stages_;
