@@ -13,6 +13,7 @@
 #include "controls/xuiUse.h"
 #include "factory/kaXMLExtension.h"
 #include "minigames/jigsaw/kaJigSawGamePiece.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "traversal/xuiEventTraversal.h"
@@ -205,11 +206,13 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
         const auto* piece = static_cast<const kaJigSawGamePiece*>(picked);
         return piece->getState() == kaJigSawGamePiece::kLying && !piece->isLocked() ? L"hand" : L"arrow";
     }
-    // The final puzzles' objects and carried items choose their shapes in
-    // their own classes; until a node of theirs says otherwise, the arrow.
-    if (picked->isKindOf(kKindFinalPuzzleObject) || picked->isKindOf(kKindFinalSilhouetteObject) ||
-        picked->isKindOf(kKindInteractiveStartItem))
-        return L"arrow";
+    if (picked->isKindOf(kKindFinalPuzzleObject) || picked->isKindOf(kKindFinalSilhouetteObject)) {
+        auto* object = dynamic_cast<kaFinalPuzzleObject*>(picked);
+        return object != nullptr && object->applyCursor(cursor_.get()) ? nullptr : L"arrow";
+    }
+    // Carried items choose their shapes in their own class; until a node of
+    // theirs says otherwise, the arrow.
+    if (picked->isKindOf(kKindInteractiveStartItem)) return L"arrow";
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";
     return L"arrow";

@@ -18,6 +18,7 @@
 #include "minigames/jigsaw/kaJigSawHost.h"
 #include "minigames/kaGridGameHost.h"
 #include "minigames/kaBoardGameHost.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -35,6 +36,8 @@ namespace lum {
 class RenderContext;
 class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
+class kaFinalPuzzle;
+class kaFinalSilhouettePuzzle;
 class kaHScoreTable;
 class kaFinalJigSawGame;
 class kaJigSawGame;
@@ -76,7 +79,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaMapHost,
                       public kaListBoxHost,
                       public kaJigSawHost,
-                      public kaBoardGameHost {
+                      public kaBoardGameHost,
+                      public kaFinalPuzzleHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -446,6 +450,18 @@ public:
     // The place game has placed every object; as a level's closing game that wins it.
     void onPlaceGameWon();
     void onFinalJigSawWon();
+    // The final puzzles: their level contents, the stage dialogs and the mission end.
+    kaFinalPuzzle* getFinalPuzzle() const;
+    kaFinalSilhouettePuzzle* getFinalSilhouettePuzzle() const;
+    xuiDocument* getFinalPuzzleDocument() const { return finalPuzzleDocument_.get(); }
+    xuiDocument* getFinalSilhouetteDocument() const { return finalSilhouetteDocument_.get(); }
+    void showFinalPuzzleStage1Complete() override;
+    void showFinalPuzzleStage2Complete() override;
+    void showFinalPuzzleStage3Complete() override;
+    void showEndMission() override;
+    bool isFinalPuzzleStage3DialogOpen() override;
+    // A stage's dialog opens and the profile moves on to the next stage.
+    void showFinalPuzzleStageComplete(const wchar_t* dialogId, int nextStage);
     // The panel's items-left counters, after each object placed or found.
     void onObjectPlaced();
     void onObjectFound();
@@ -468,7 +484,7 @@ public:
     // Set when a level is lost: the next map skips saving the scene's list.
     bool isSkippingListSave() const { return levelRestarted_; }
     void onBeginLevelClosed();  // startMissionDlg has closed
-    void showEndMission();      // the final puzzle is won: endMissionDlg
+    // showEndMission (the final puzzle is won: endMissionDlg) is with the final puzzles' host calls.
     void showHowToPlayGame();   // the map's first-time help
     void showRestartGame();     // asks before a finished campaign starts again
     void showFinishUnlimited() override;
@@ -795,6 +811,9 @@ private:
     xuiNode* finalJigSawGame_ = nullptr;
     xuiNode* finalSilhouettePuzzle_ = nullptr;
     xuiNode* finalPuzzle_ = nullptr;
+    // The final puzzles' level documents, while their content stands in the pages.
+    std::unique_ptr<xuiDocument> finalPuzzleDocument_;
+    std::unique_ptr<xuiDocument> finalSilhouetteDocument_;
     xuiNode* hintButton_ = nullptr;
     xuiNode* listBox_ = nullptr;
     xuiNode* editBox_ = nullptr;

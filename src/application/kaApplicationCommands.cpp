@@ -22,6 +22,7 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzle.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMap.h"
@@ -526,7 +527,7 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.loadFinalPuzzle(L"finalpuzzle.msl");
              app.changeScreen(kFinalPuzzleScreen);
          }},
-        // The final puzzle's state goes back to its start once it is built.
+        // Stage 3 starts afresh from the profile's stage.
         {L"finalPuzzleCompleteStage2Btn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -547,8 +548,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              if (kaMatchThreeGame* game = app.getMatchThreeGame()) game->advanceHelp();
          }},
         // The final silhouette puzzle scrolls once it is built.
-        {L"finalSilhouettePuzzleArrowLeft", [](kaApplication&) {}},
-        {L"finalSilhouettePuzzleArrowRight", [](kaApplication&) {}},
+        {L"finalSilhouettePuzzleArrowLeft",
+         [](kaApplication& app) {
+             if (kaFinalSilhouettePuzzle* puzzle = app.getFinalSilhouettePuzzle()) puzzle->scrollLeft();
+         }},
+        {L"finalSilhouettePuzzleArrowRight",
+         [](kaApplication& app) {
+             if (kaFinalSilhouettePuzzle* puzzle = app.getFinalSilhouettePuzzle()) puzzle->scrollRight();
+         }},
     };
     return {commands, static_cast<int>(std::size(commands))};
 }
@@ -799,9 +806,6 @@ void kaApplication::updateListArrows() {
 
 void kaApplication::onFinalPuzzleLost() {}
 
-void kaApplication::unloadFinalSilhouettePuzzle() {}
-
-void kaApplication::loadFinalPuzzle(const std::wstring&) {}
 
 void kaApplication::countFlyingLocks() {}
 

@@ -2,6 +2,7 @@
 // be built. Each does nothing yet: the pages switch to them and stay as they
 // are, and a loader answers that no content came.
 #include "application/kaApplication.h"
+#include "widgets/kaLeaveDialog.h"
 
 namespace lum {
 
@@ -25,9 +26,6 @@ void kaApplication::unloadSilhouetteLevel() {}
 // Spot the difference.
 void kaApplication::unloadSpotDiffLevel() {}
 
-// The final puzzle.
-void kaApplication::unloadFinalPuzzle() {}
-void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
 
 void kaApplication::loadPlaceScene(const std::wstring&) {}
 void kaApplication::loadSpotDiffScene(const std::wstring&) {}
@@ -37,13 +35,9 @@ void kaApplication::startPlaceGame() {}
 void kaApplication::startSilhouetteGame() {}
 void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
-void kaApplication::startFinalPuzzle() {}
-void kaApplication::startFinalSilhouettePuzzle() {}
 
 void kaApplication::showHowToPlaySpotDiffGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
 void kaApplication::showHowToPlayWordSearchGame() {}
-void kaApplication::showHowToPlayFinalPuzzle(bool) {}
-void kaApplication::showHowToPlayFinalPuzzle1() {}
 
 }  // namespace lum

@@ -430,7 +430,8 @@ void kaApplication::onPageFadedIn(int screen) {
     case 18: showHowToPlayMatchTwoGame(); break;
     case 19: startMatchThreePage(); break;
     case 21: showHowToPlayFinalPuzzle(false); break;
-    case 22: showHowToPlayFinalPuzzle(profile_ != nullptr && profile_->finalpuzzle == 3); break;
+    // Stage 3 is saved as 2 (stage 1 as 0).
+    case 22: showHowToPlayFinalPuzzle(profile_ != nullptr && profile_->finalpuzzle == 2); break;
     case 23: showHowToPlayFinalPuzzle1(); break;
     default: break;
     }

@@ -47,6 +47,8 @@ enum GameNodeKind : int {
     kKindPlaceGame = 145,
     kKindFinalPuzzle = 146,
     kKindFinalPuzzleObject = 147,
+    // The final puzzles.
+    kKindFinalPuzzleScrollItemBox = 148,
     kKindFinalSilhouettePuzzle = 149,
     kKindFinalSilhouetteObject = 150,
     kKindHighScoreRow = 152,

@@ -15,6 +15,10 @@
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
 #include "factory/kaEyeSpySetReader.h"
+// The final puzzles.
+#include "factory/kaFinalPuzzleObjectReader.h"
+#include "factory/kaFinalPuzzleReader.h"
+#include "factory/kaFinalPuzzleScrollItemBoxReader.h"
 #include "factory/kaFloatingPointsReader.h"
 #include "factory/kaHScoreRowReader.h"
 #include "factory/kaHScoreTableReader.h"
@@ -73,6 +77,12 @@
 #include "minigames/jigsaw/kaJigSawGamePuzzle.h"
 #include "minigames/jigsaw/kaJigSawImageInfo.h"
 #include "factory/kaWinContainerReader.h"
+// The final puzzles.
+#include "minigames/finalpuzzle/kaFinalPuzzle.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleScrollItemBox.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzle.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzleObject.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
@@ -211,6 +221,12 @@ const Creation kCreations[] = {
     {L"level", make<kaLevel>},
     {L"levels", make<kaLevels>},
     {L"map", make<kaMap>},
+    // The final puzzles.
+    {L"finalpuzzle", make<kaFinalPuzzle>},
+    {L"finalpuzzleobject", make<kaFinalPuzzleObject>},
+    {L"finalpuzzlescrollitembox", make<kaFinalPuzzleScrollItemBox>},
+    {L"finalsilhouettepuzzle", make<kaFinalSilhouettePuzzle>},
+    {L"finalsilhouettepuzzleobject", make<kaFinalSilhouettePuzzleObject>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -250,11 +266,11 @@ const Dispatch kDispatch[] = {
     {kKindEyeSpyObjects, kNone, nullptr},
     {kKindItemList, kNone, nullptr},
     {kKindFinalJigSawGame, kEvery, reader<kaFinalJigSawGame, readFinalJigSawGame>},
-    {146, kOne, nullptr},  // finalpuzzle
-    {kKindFinalPuzzleObject, kEvery, nullptr},
-    {148, kOne, nullptr},  // finalpuzzlescrollitembox
-    {149, kOne, nullptr},  // finalsilhouettepuzzle
-    {kKindFinalSilhouetteObject, kEvery, nullptr},
+    {kKindFinalPuzzle, kOne, reader<kaFinalPuzzle, readFinalPuzzle>},
+    {kKindFinalPuzzleObject, kEvery, reader<kaFinalPuzzleObject, readFinalPuzzleObject>},
+    {kKindFinalPuzzleScrollItemBox, kOne, reader<kaFinalPuzzleScrollItemBox, readFinalPuzzleScrollItemBox>},
+    {kKindFinalSilhouettePuzzle, kOne, reader<kaFinalPuzzle, readFinalPuzzle>},
+    {kKindFinalSilhouetteObject, kEvery, reader<kaFinalPuzzleObject, readFinalPuzzleObject>},
     {kNodeFloatingPoints, kOne, reader<kaFloatingPoints, readFloatingPoints>},
     {kKindHighScoreRow, kOne, reader<kaHScoreRow, readHScoreRow>},
     {kKindHighScoreTable, kOne, reader<kaHScoreTable, readHScoreTable>},

@@ -5,6 +5,7 @@
 #include "controls/xuiCheckbox.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiSlider.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
 #include "render/xuiTexture.h"
 #include "widgets/kaFloatingPoints.h"
 
@@ -75,7 +76,10 @@ xuiNode* kaPickingTraversal::pickSlider(xuiSlider* slider, int x, int y) {
 }
 
 xuiNode* kaPickingTraversal::pickFinalPuzzleObject(xuiControl* object, int x, int y) {
-    const Rect r = object->getRect(false);
+    // An object may name a smaller rectangle that counts as being over it.
+    auto* puzzleObject = dynamic_cast<kaFinalPuzzleObject*>(object);
+    const Rect r = puzzleObject != nullptr && puzzleObject->hasHitRect() ? puzzleObject->getHitRect()
+                                                                         : object->getRect(false);
     if (!r.contains(x, y)) return nullptr;
     const xuiTexture* texture = drawnTexture(object);
     return texture == nullptr || opaqueAt(texture, r, x, y) ? object : nullptr;

@@ -34,6 +34,12 @@ std::string document(const std::string& body) { return std::string(kHeader) + bo
 // A main document holding nothing but body: the smallest one that shows a fault of its own.
 std::string mainDocument(const std::string& body) { return "<xui>\n" + body + "\n</xui>\n"; }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::vector<std::string> names(const std::string& spaced) {
     std::vector<std::string> out;
     std::istringstream in(spaced);
@@ -288,6 +294,21 @@ const Fault kFaults[] = {
               "<ka:matchthreegameitemtype id=\"item2\"/><ka:matchthreegameitemtype id=\"item3\"/>"
               "</container></ka:matchthreegameboard>"),
      "needs at least five item types (it has 4)"},
+    {"FinalSilhouettePuzzleWithSevenObjects", "case.xui",
+     document("<ka:finalsilhouettepuzzle><container id=\"objects\">" +
+              repeated("<ka:finalsilhouettepuzzleobject isitem=\"true\"/>", 7) +
+              "</container></ka:finalsilhouettepuzzle>"),
+     "needs exactly 8 objects (it has 7)"},
+    {"FinalPuzzleStage2WithTenObjects", "case.xui",
+     document("<ka:finalpuzzle><container id=\"stage2\" flags=\"traverse\"><container id=\"objects\">" +
+              repeated("<ka:finalpuzzleobject isitem=\"true\"/>", 10) +
+              "</container></container><container id=\"stage3\" flags=\"traverse\"/></ka:finalpuzzle>"),
+     "stage 2 needs exactly 9 objects (it has 10)"},
+    {"FinalPuzzleDialWithoutAFace", "case.xui",
+     document("<ka:finalpuzzle><container id=\"stage2\" flags=\"traverse\"/><container id=\"stage3\" "
+              "flags=\"traverse\"><container id=\"dial1\"><ka:finalpuzzleobject id=\"dialdown\"/>"
+              "</container></container></ka:finalpuzzle>"),
+     "\"dialleft\" is missing"},
     {"MatchThreeBlastTooShort", "case.xui",
      document("<ka:matchthreegameboard rows=\"8\" cols=\"9\"><image id=\"bombanim_up\" tex=\"t\" w=\"13\" "
               "h=\"13\" framew=\"13\" frameh=\"13\"/></ka:matchthreegameboard>"),

@@ -103,6 +103,7 @@ void DocumentCheck::run() {
         checkTileSwapLevel(*e);
         checkTileRotationLevel(*e);
         checkBoardGames(*e);
+        checkFinalPuzzle(*e);
         checkLevelTime(*e);
     }
     checkOwnTextures();
@@ -644,6 +645,81 @@ void DocumentCheck::checkLevelTime(const Element& e) {
     if (toInt(e.get("time")) <= 0) {
         problem(e, "time",
                 "a campaign level needs a time above 0 seconds: its level summary counts the time bonus from it");
+    }
+}
+
+// The finale -------------------------------------------------------------------------------
+
+namespace {
+
+// Every element under root (root excluded), in document order.
+std::vector<const Element*> descendants(const Element& root) {
+    std::vector<const Element*> out;
+    std::vector<const Element*> pending = {&root};
+    while (!pending.empty()) {
+        const Element* node = pending.back();
+        pending.pop_back();
+        if (node != &root) out.push_back(node);
+        for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) pending.push_back(it->get());
+    }
+    return out;
+}
+
+const Element* childById(const Element& root, const std::string& id) {
+    for (const Element* node : descendants(root)) {
+        if (node->get("id") == id) return node;
+    }
+    return nullptr;
+}
+
+int countNamed(const Element& root, const std::string& name) {
+    int count = 0;
+    for (const Element* node : descendants(root)) count += node->name == name;
+    return count;
+}
+
+}  // namespace
+
+void DocumentCheck::checkFinalPuzzle(const Element& e) {
+    // Only a level file's puzzle: the main document's page shells hold no objects.
+    if (name_ == "envs.mse") return;
+    if (e.name == "ka:finalsilhouettepuzzle") {
+        const int objects = countNamed(e, "ka:finalsilhouettepuzzleobject");
+        if (objects != 8) {
+            problem(e, "",
+                    "the final silhouette puzzle needs exactly 8 objects (it has " + std::to_string(objects) +
+                        "): its stage ends when eight are placed");
+        }
+        if (childById(e, "objects") == nullptr) problem(e, "", "the final silhouette puzzle needs its \"objects\"");
+        return;
+    }
+    if (e.name != "ka:finalpuzzle") return;
+    const Element* stage2 = childById(e, "stage2");
+    const Element* stage3 = childById(e, "stage3");
+    if (stage2 == nullptr || stage3 == nullptr) {
+        problem(e, "", "the final puzzle needs the containers \"stage2\" and \"stage3\"");
+        return;
+    }
+    const int objects = countNamed(*stage2, "ka:finalpuzzleobject");
+    if (objects != 9) {
+        problem(*stage2, "",
+                "stage 2 needs exactly 9 objects (it has " + std::to_string(objects) +
+                    "): the stage ends when nine are placed");
+    }
+    for (const char* id : {"objects", "propeller", "gas", "motor", "placed_motor1", "placed_gas2", "usecontrol"}) {
+        if (childById(*stage2, id) == nullptr) problem(*stage2, "", std::string("stage 2 needs \"") + id + "\"");
+    }
+    for (const char* id : {"dial1", "dial2", "dial3", "dial4", "dial5", "switches", "needle", "finalethrottle",
+                           "greenlight", "usecontrol"}) {
+        if (childById(*stage3, id) == nullptr) problem(*stage3, "", std::string("stage 3 needs \"") + id + "\"");
+    }
+    for (int d = 1; d <= 5; ++d) {
+        const Element* dial = childById(*stage3, "dial" + std::to_string(d));
+        if (dial == nullptr) continue;
+        for (const char* face : {"dialdown", "dialleft", "dialup", "dialright"}) {
+            if (childById(*dial, face) == nullptr)
+                problem(*dial, "", std::string("a dial needs its four faces; \"") + face + "\" is missing");
+        }
     }
 }
 

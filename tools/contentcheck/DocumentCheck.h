@@ -31,6 +31,9 @@
 //                tile and a mask as large as a cell, and the main document's
 //                pictures leave the 2 px border its cut starts with
 //   board games  the match-one and memory level files' rules (BoardGameRules.h)
+//   finale       the final silhouette puzzle brings exactly 8 objects and the
+//                final puzzle's stage 2 exactly 9 (its end counts them), with
+//                the named nodes each stage looks up
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -75,6 +78,7 @@ private:
     int countImages(const Element& level, const std::string& id);
     void collectTileRotPictures();
     void checkBoardGames(const Element& e);
+    void checkFinalPuzzle(const Element& e);
     void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;

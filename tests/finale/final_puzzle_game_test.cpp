@@ -1,0 +1,245 @@
+// The finale on the real application and the real sample archive: the final
+// silhouette puzzle played by a bot to its dialog, its button on to the final
+// puzzle, stage 2 placed by drags, stage 3 set by clicks, to the mission end's
+// dialog; a saved game resumed at stage 3; and the pages left while an object
+// is carried and entered again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "application/kaApplication.h"
+#include "application/kaPlayerProfile.h"
+#include "application/kaScore.h"
+#include "controls/xuiCursor.h"
+#include "game_harness.h"
+#include "minigames/finalpuzzle/kaFinalPuzzle.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
+#include "minigames/finalpuzzle/kaFinalPuzzleScrollItemBox.h"
+#include "minigames/finalsilhouette/kaFinalSilhouettePuzzle.h"
+#include "traversal/xuiNodeSearchTraversal.h"
+#include "tree/xuiContainer.h"
+#include "widgets/kaLeaveDialog.h"
+
+namespace lum::finale_test {
+namespace {
+
+using testing_support::GameHarness;
+using Object = kaFinalPuzzleObject;
+
+constexpr int kFinalPuzzlePage = 17;
+constexpr int kFinalSilhouettePage = 18;
+
+Point centre(xuiControl* control) {
+    const Rect r = control->getRect(true);
+    return Point{r.x + r.w / 2, r.y + r.h / 2};
+}
+
+class FinaleGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.started());
+        game.stopSplashSequence();
+        app().loadResources();
+        ASSERT_NE(app().getMainDocument(), nullptr);
+        profile.username = L"Tamsin";
+        profile.isfinalpuzzle = true;
+        app().setCurrentProfile(&profile);
+    }
+    void TearDown() override { app().setCurrentProfile(nullptr); }
+
+    kaApplication& app() { return game.app(); }
+    kaFinalSilhouettePuzzle* silhouette() { return app().getFinalSilhouettePuzzle(); }
+    kaFinalPuzzle* puzzle() { return app().getFinalPuzzle(); }
+    bool dialogOpen(const wchar_t* id) {
+        kaLeaveDialog* dialog = app().getDialog(id);
+        return dialog != nullptr && dialog->isOpen();
+    }
+    bool ready() { return !app().isInputBlocked() && !app().isScreenFadeRunning(); }
+    // Waits for the page to take input, closing its first-time help on the way.
+    void waitForPage(int page, const wchar_t* help, const wchar_t* helpButton) {
+        auto interactive = [&] {
+            xuiNode* node = app().getPageNode(page);
+            return node != nullptr && node->hasFlags(kNodeEvents);
+        };
+        ASSERT_TRUE(
+            game.runUntil([&] { return app().getPage() == page && ready() && (dialogOpen(help) || interactive()); },
+                          400, "the page in view"));
+        // The help opens once the screen has faded in.
+        game.step(5);
+        if (!dialogOpen(help)) {
+            ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the page settled"));
+        }
+        if (dialogOpen(help)) {
+            ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the help open"));
+            ASSERT_TRUE(game.click(helpButton));
+        }
+        ASSERT_TRUE(game.runUntil([&] { return interactive() && ready(); }, 200, "the page taking input"));
+    }
+    void clickWhenOpen(const wchar_t* dialog, const wchar_t* button) {
+        ASSERT_TRUE(game.runUntil([&] { return dialogOpen(dialog) && ready(); }, 400, "the dialog open"));
+        ASSERT_TRUE(game.click(button));
+    }
+    // A press on the object, then one on its place: the drag the player makes.
+    void carry(Object* object) {
+        const Point from = centre(object);
+        game.press(from.x, from.y);
+        game.release(from.x, from.y);
+        game.step();
+        ASSERT_EQ(object->getState(), Object::kHeld) << "nothing taken at " << from.x << "," << from.y;
+        const Point to = centre(object->getPlacedImage());
+        game.move(to.x, to.y);
+        game.press(to.x, to.y);
+        game.release(to.x, to.y);
+        ASSERT_TRUE(game.runUntil([&] { return !object->hasFlags(kNodeRender); }, 50, "the object placed"));
+        EXPECT_TRUE(object->isPlaced());
+    }
+    Object* named(xuiNode* root, const wchar_t* id) {
+        return dynamic_cast<Object*>(findNode(id, kKindFinalPuzzleObject, root));
+    }
+    void playSilhouette() {
+        kaFinalPuzzleScrollItemBox* box = silhouette()->getItemBox();
+        ASSERT_NE(box, nullptr);
+        for (int guard = 0; guard < 8 && !box->getVisible().empty(); ++guard) carry(box->getVisible().front());
+        EXPECT_EQ(silhouette()->placedObjects(), 8);
+    }
+    void playStage2() {
+        xuiContainer* stage2 = puzzle()->getStage2();
+        ASSERT_NE(stage2, nullptr);
+        carry(puzzle()->getPropeller());
+        ASSERT_NE(puzzle()->getMotor(), nullptr);
+        carry(puzzle()->getMotor());
+        kaFinalPuzzleScrollItemBox* box = puzzle()->getItemBox();
+        for (int guard = 0; guard < 8 && !box->getVisible().empty(); ++guard) carry(box->getVisible().front());
+    }
+    void playStage3() {
+        for (int d = 0; d < kaFinalPuzzle::kDials; ++d) {
+            for (int turns = 0; turns < 4 && puzzle()->getDial(d).shown != puzzle()->getDial(d).target; ++turns) {
+                const Point p = centre(puzzle()->shownFace(d));
+                game.click(p.x, p.y);
+            }
+            ASSERT_EQ(puzzle()->getDial(d).shown, puzzle()->getDial(d).target) << "dial " << d;
+        }
+        xuiContainer* switches = puzzle()->getSwitches();
+        ASSERT_NE(switches, nullptr);
+        for (int i = 0; i < switches->getChildCount(); ++i) {
+            const Point p = centre(switches->getChild(i));
+            game.click(p.x, p.y);
+        }
+        EXPECT_TRUE(puzzle()->allSwitchesOn());
+    }
+    void reachEndMission() {
+        ASSERT_TRUE(game.runUntil([&] { return puzzle()->getStep() == kaFinalPuzzle::kEnded; }, 600,
+                                  "the throttle and the stage-3 toast"));
+        ASSERT_TRUE(game.runUntil([&] { return dialogOpen(L"endMissionDlg"); }, 200, "the mission end"));
+    }
+
+    GameHarness game{std::chrono::seconds(240)};
+    kaPlayerProfile profile;
+};
+
+TEST_F(FinaleGame, FromTheSilhouettesThroughBothStagesToTheMissionEnd) {
+    profile.finalpuzzle = 0;
+    app().loadFinalSilhouettePuzzle(L"finalsilhouettepuzzle.msl");
+    app().changeScreen(23);
+    waitForPage(kFinalSilhouettePage, L"howToPlayFinalPuzzleDlg1", L"howToPlayFinalPuzzle1OkBtn");
+    ASSERT_NE(silhouette()->getItemBox(), nullptr);
+    EXPECT_EQ(silhouette()->getItemBox()->getChildCount(), 8);
+    playSilhouette();
+    clickWhenOpen(L"finalPuzzleCompleteStage1Dlg", L"finalPuzzleCompleteStage1Btn");
+    EXPECT_EQ(profile.finalpuzzle, 1);
+
+    waitForPage(kFinalPuzzlePage, L"howToPlayFinalPuzzleDlg2", L"howToPlayFinalPuzzle2OkBtn");
+    ASSERT_EQ(puzzle()->getStage(), kaFinalPuzzle::kStage2);
+    EXPECT_EQ(puzzle()->getItemBox()->getChildCount(), 8);
+    // The silhouettes' level has left its page.
+    EXPECT_EQ(app().getFinalSilhouetteDocument(), nullptr);
+    playStage2();
+    clickWhenOpen(L"finalPuzzleCompleteStage2Dlg", L"finalPuzzleCompleteStage2Btn");
+    EXPECT_EQ(profile.finalpuzzle, 2);
+
+    ASSERT_TRUE(game.runUntil([&] { return puzzle()->getStage() == kaFinalPuzzle::kStage3; }, 400, "stage 3"));
+    waitForPage(kFinalPuzzlePage, L"howToPlayFinalPuzzleDlg3", L"howToPlayFinalPuzzle3OkBtn");
+    kaScore* score = puzzle()->getScorekeeper();
+    ASSERT_NE(score, nullptr);
+    const int before = score->getScore();
+    playStage3();
+    reachEndMission();
+    EXPECT_EQ(score->getScore(), before + score->getConstant(ScoreConstant::FinalePuzzle));
+}
+
+TEST_F(FinaleGame, ASavedGameResumesAtStage3AndReachesTheEnd) {
+    profile.finalpuzzle = 2;
+    app().loadFinalPuzzle(L"finalpuzzle.msl");
+    app().changeScreen(22);
+    waitForPage(kFinalPuzzlePage, L"howToPlayFinalPuzzleDlg3", L"howToPlayFinalPuzzle3OkBtn");
+    ASSERT_EQ(puzzle()->getStage(), kaFinalPuzzle::kStage3);
+    EXPECT_EQ(puzzle()->getItemBox()->getOwner(), puzzle());
+    playStage3();
+    reachEndMission();
+}
+
+TEST_F(FinaleGame, LeavingThePagesWhileCarryingAndComingBack) {
+    profile.finalpuzzle = 0;
+    app().loadFinalSilhouettePuzzle(L"finalsilhouettepuzzle.msl");
+    app().switchPage(kFinalSilhouettePage);
+    game.step(30);
+    kaFinalPuzzleScrollItemBox* box = silhouette()->getItemBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->getVisible().empty());
+    Object* carried = box->getVisible().front();
+    const Point from = centre(carried);
+    // Over an object in play the hand, over the hangar the arrow.
+    game.move(from.x, from.y);
+    game.step(2);
+    ASSERT_NE(app().getCursor(), nullptr);
+    EXPECT_EQ(app().getCursor()->getShapeName(), L"hand");
+    game.move(400, 60);
+    game.step(2);
+    EXPECT_EQ(app().getCursor()->getShapeName(), L"arrow");
+    // Drawn over the heads-up display's tray: the screen shows the object's own picture there.
+    Object* neighbour = box->getVisible()[1];
+    const Rect r = neighbour->getRect(true);
+    const Point mid = centre(neighbour);
+    ASSERT_NE(neighbour->getTransformedCopy(), nullptr);
+    EXPECT_EQ(game.pixel(mid.x, mid.y),
+              GameHarness::pixelOf(neighbour->getTransformedCopy()->getSurface(), mid.x - r.x, mid.y - r.y));
+    game.press(from.x, from.y);
+    game.step();
+    ASSERT_EQ(carried->getState(), Object::kHeld);
+    // Away and back: the silhouettes load again over the carried object.
+    app().switchPage(1);
+    game.step(10);
+    app().loadFinalSilhouettePuzzle(L"finalsilhouettepuzzle.msl");
+    app().switchPage(kFinalSilhouettePage);
+    game.step(30);
+    EXPECT_EQ(silhouette()->getItemBox()->getChildCount(), 8);
+    EXPECT_FALSE(silhouette()->getItemBox()->isBusy());
+
+    profile.finalpuzzle = 1;
+    app().loadFinalPuzzle(L"finalpuzzle.msl");
+    app().switchPage(kFinalPuzzlePage);
+    game.step(30);
+    ASSERT_FALSE(puzzle()->getItemBox()->getVisible().empty());
+    Object* part = puzzle()->getItemBox()->getVisible().front();
+    const Point at = centre(part);
+    game.press(at.x, at.y);
+    game.step();
+    ASSERT_EQ(part->getState(), Object::kHeld);
+    game.move(300, 200);
+    game.step(3);
+    // The main menu takes the final puzzle's content out.
+    app().switchPage(1);
+    game.step(10);
+    EXPECT_EQ(app().getFinalPuzzleDocument(), nullptr);
+    EXPECT_TRUE(puzzle()->getItemBox()->getVisible().empty());
+    app().loadFinalPuzzle(L"finalpuzzle.msl");
+    app().switchPage(kFinalPuzzlePage);
+    game.step(30);
+    EXPECT_EQ(puzzle()->getItemBox()->getChildCount(), 8);
+    game.move(400, 300);
+    game.press(400, 520);
+    game.step(5);
+}
+
+}  // namespace
+}  // namespace lum::finale_test
