@@ -41,6 +41,13 @@ protected:
         ASSERT_TRUE(harness.runUntil([this] { return app().getPage() == kFinalJigSawPage && !app().hasEffect(); }, 200,
                                      "the final jigsaw"));
         startMessage = testing::internal::GetCapturedStderr();
+        // The screen opens the final puzzle's how-to-play over the page; its OK closes it.
+        kaLeaveDialog* help = app().getDialog(L"howToPlayFinalPuzzleDlg2");
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(harness.runUntil([&] { return help->isOpen() && !app().isInputBlocked(); }, 100, "the help"));
+        ASSERT_TRUE(harness.click(L"howToPlayFinalPuzzle2OkBtn"));
+        ASSERT_TRUE(
+            harness.runUntil([&] { return !help->isOpen() && !app().isInputBlocked(); }, 100, "the help closed"));
     }
     void TearDown() override {
         game->setHost(&app());
