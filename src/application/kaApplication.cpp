@@ -292,7 +292,7 @@ void kaApplication::drawVersionText(RenderContext& ctx) {
 
 // --- Shut-down ---
 
-void kaApplication::releaseLevels() {}
+void kaApplication::releaseLevels() { unloadAllMiniGames(); }
 
 // Tolerates a start-up that stopped anywhere: every step skips what was never made.
 void kaApplication::release() {

@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "application/kaLevelContent.h"
 #include "application/kaOptions.h"
 #include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
+#include "minigames/matchthree/kaMatchThreeGameHost.h"
+#include "minigames/picture/kaPictureGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -32,9 +35,15 @@ class kaEyeSpyPlaylist;
 class kaHScoreTable;
 class kaLeaveDialog;
 class kaMainMenu;
+class kaMatchThreeGame;
 class kaMatchThreeGameBoard;
 class kaPda;
+// Picture games
+class kaPlaceGame;
+class kaSilhouetteGame;
+class kaSpotDiffGame;
 class kaPlayerProfile;
+class kaWinContainer;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -52,7 +61,9 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
-                      public kaListBoxHost {
+                      public kaListBoxHost,
+                      public kaMatchThreeGameHost,
+                      public kaPictureGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -339,6 +350,95 @@ public:
     void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
     void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
 
+    // --- Mini-games: loading, starting and the level's end ---
+    // The current level's mini-game, chosen by its file's extension.
+    void startMiniGameLevel();
+    // The level game of the file's extension loads the file and its screen
+    // shows; false when no game takes the extension. A level file that gives
+    // the game no content leads back to the map.
+    // The scene names the game's pictures (the level's minigamescene).
+    bool startMiniGame(const std::wstring& file, const std::wstring& scene);
+    // The current level's mini-game file, its scene and its clue; empty and 0
+    // while no level is current.
+    std::wstring currentLevelMiniGame() const;
+    std::wstring currentLevelMiniGameScene() const;
+    int currentLevelClue() const;
+    int currentLevelTime() const;
+    int currentLevelObjects() const;
+    bool hasCurrentLevel() const;
+    // The catalogue's next level becomes current; false after the last.
+    bool moveToNextLevel();
+    const std::wstring& getMiniGameScene() const { return miniGameScene_; }
+    // Each loader answers true when the level's content stands in its page.
+    bool loadTileLevel(const std::wstring& file);
+    bool loadTileRotLevel(const std::wstring& file);
+    bool loadJigSawLevel(const std::wstring& file);
+    bool loadWordSearchLevel(const std::wstring& file);
+    bool loadMatchOneLevel(const std::wstring& file);
+    bool loadMatchTwoLevel(const std::wstring& file);
+    bool loadMatchThreeLevel(const std::wstring& file);
+    bool loadPlaceLevel(const std::wstring& file);
+    bool loadWordJumbleLevel(const std::wstring& file);
+    bool loadSilhouetteLevel(const std::wstring& file);
+    void unloadTileLevel();
+    void unloadTileRotLevel();
+    void unloadJigSawLevel();
+    void unloadWordSearchLevel();
+    void unloadMatchOneLevel();
+    void unloadMatchTwoLevel();
+    void unloadPlaceLevel();
+    void unloadWordJumbleLevel();
+    void unloadSilhouetteLevel();
+    void unloadSpotDiffLevel();
+    void unloadFinalJigSawLevel();
+    void unloadFinalPuzzle();
+    // Every game's content leaves its page (shut-down, a new main document).
+    void unloadAllMiniGames();
+    // What the pause button freezes and the unpause hot spot thaws.
+    void setPauseTarget(xuiNode* node);
+    kaMatchThreeGame* getMatchThreeGame() const;
+    const kaLevelContent& getMatchThreeContent() const { return matchThreeContent_; }
+    // The match-three game's calls.
+    void showMatchThreeHelp(bool show, int panel, int x, int y) override;
+    void closeMatchThreeHelp(int panel) override;
+    void onMatchThreeWon() override;
+    // "matchthree%02d.mtg": the bonus game's level file.
+    static std::wstring bonusLevelFile(int level);
+    // The level's end: the clue, the summary and the next level.
+    void onMiniGameWon();
+    // The unlimited mode played is over: its finish dialog, and the next start asks first.
+    void showFinishUnlimited();
+    void onLevelSummaryShown();
+    void loadFinalSilhouettePuzzle(const std::wstring& file);
+    // The place game has placed every object; as a level's closing game that wins it.
+    void onPlaceGameWon();
+    void onFinalJigSawWon();
+    // The panel's items-left counters, after each object placed or found.
+    void onObjectPlaced();
+    void onObjectFound();
+    // Picture games: place the objects, silhouette, spot the difference.
+    kaPlaceGame* getPlaceGame() const;
+    kaSilhouetteGame* getSilhouetteGame() const;
+    kaSpotDiffGame* getSpotDiffGame() const;
+    bool loadSpotDiffLevel(const std::wstring& file, const std::wstring& sceneName);
+    // "place_" / "spot_" + the scene name + ".pog" / ".std"; nothing for an empty name.
+    void loadPlaceScene(const std::wstring& scene);
+    void loadSpotDiffScene(const std::wstring& scene);
+    const kaLevelContent& getPlaceContent() const { return placeContent_; }
+    const kaLevelContent& getSilhouetteContent() const { return silhouetteContent_; }
+    const kaLevelContent& getSpotDiffContent() const { return spotDiffContent_; }
+    // The how-to-play dialog's OK: the spot-the-difference game takes input.
+    void enableSpotDiffGame();
+    void onPictureObjectPlaced() override;
+    void onPictureObjectFound() override;
+    void onPlaceGameDone() override;
+    void onSpotDiffComplete() override;
+    void onPictureGameDone() override;
+    // The first or the second win container; null when the document has none.
+    kaWinContainer* getWinContainer(int i) const;
+    // The player whose game this is (not owned); binds it to the nodes that show it.
+    void setCurrentProfile(kaPlayerProfile* profile);
+
     // Reads music.txt into the music table.
     void loadMusicTable();
     // Writes options.mso. The full-screen flag saved is the stored display
@@ -584,6 +684,14 @@ private:
     bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
+
+    // Mini-game contents loaded from level files.
+    kaLevelContent matchThreeContent_;
+    // Picture games.
+    kaLevelContent placeContent_;
+    kaLevelContent silhouetteContent_;
+    kaLevelContent spotDiffContent_;
+    std::wstring miniGameScene_;
 
     // Timing.
     Clock clock_;

@@ -22,6 +22,7 @@
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
 
@@ -454,7 +455,11 @@ kaApplication::CommandTable kaApplication::laterCommands() {
         {L"howToPlayTileRotGameOkBtn",
          [](kaApplication& app) { app.closeHowToPlay(L"howToPlayTileRotGameDlg", false); }},
         // The spot-the-difference game is told to start once it is built.
-        {L"howToPlaySTDGameOkBtn", [](kaApplication& app) { app.closeHowToPlay(L"howToPlaySTDGameDlg", true); }},
+        {L"howToPlaySTDGameOkBtn",
+         [](kaApplication& app) {
+             app.closeHowToPlay(L"howToPlaySTDGameDlg", true);
+             app.enableSpotDiffGame();
+         }},
         {L"howToPlayPogGameOkBtn", [](kaApplication& app) { app.closeHowToPlay(L"howToPlayPlaceGameDlg", true); }},
         {L"howToPlayJigSawGameOkBtn", [](kaApplication& app) { app.closeHowToPlay(L"howToPlayJigSawDlg", false); }},
         {L"howToPlayMatchOneGameOkBtn",
@@ -528,14 +533,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.currentScreen_ = kFinalPuzzleScreen;
              if (app.finalPuzzle_ != nullptr) app.startScreenTransition(0.0f, 1.0f, 1000.0f, app.finalPuzzle_, 1, true);
          }},
-        // The match-three game moves its help on once it is built.
         {L"match3Help2OkBtn",
          [](kaApplication& app) {
-             auto* help = findIn<xuiContainer>(app.matchThreeGame_, L"match3_help_db2", kNodeContainer);
-             if (help == nullptr) return;
-             app.setPdaButtonsEnabled(true);
-             if (app.pda_ != nullptr) app.pda_->setButtonEnabled(kaPda::kMapButton, false);
-             help->hide();
+             if (auto* help = findIn<xuiContainer>(app.matchThreeGame_, L"match3_help_db2", kNodeContainer)) {
+                 app.setPdaButtonsEnabled(true);
+                 if (app.pda_ != nullptr) app.pda_->setButtonEnabled(kaPda::kMapButton, false);
+                 help->hide();
+             }
+             if (kaMatchThreeGame* game = app.getMatchThreeGame()) game->advanceHelp();
          }},
         // The final silhouette puzzle scrolls once it is built.
         {L"finalSilhouettePuzzleArrowLeft", [](kaApplication&) {}},
@@ -808,21 +813,11 @@ void kaApplication::startUnlimited() {}
 
 void kaApplication::startUnlimitedBonus(bool) {}
 
-void kaApplication::startNextBonusGameLevel() {}
-
 void kaApplication::solveCurrentGame() {}
-
-void kaApplication::unloadMatchThreeLevel() {}
 
 void kaApplication::unloadFinalSilhouettePuzzle() {}
 
 void kaApplication::loadFinalPuzzle(const std::wstring&) {}
-
-void kaApplication::onLevelComplete() {}
-
-void kaApplication::onLevelSummaryOk() {}
-
-void kaApplication::onClueFoundOk() {}
 
 void kaApplication::countFlyingLocks() {}
 

@@ -5,11 +5,16 @@
 #include "application/kaApplication.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "audio/xuiMusicPlayer.h"
 #include "base/Exception.h"
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/place/kaPlaceGame.h"
+#include "minigames/silhouette/kaSilhouetteGame.h"
+#include "minigames/spotdiff/kaSpotDiffGame.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "render/xuiFont.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -271,10 +276,24 @@ void kaApplication::bindFirstOfKinds() {
     matchTwoGame_ = findFirstByType(kKindMatchTwoGame, main);
     matchThreeBoard_ = firstOf<kaMatchThreeGameBoard>(kKindMatchThreeBoard, main);
     matchThreeGame_ = findFirstByType(kKindMatchThreeGame, main);
+    if (kaMatchThreeGame* game = getMatchThreeGame()) game->setHost(this);
     placeObjects_ = findFirstByType(kKindPlaceObjects, main);
     placeGame_ = findFirstByType(kKindPlaceGame, main);
     silhouetteObjects_ = findFirstByType(kKindSilhouetteObjects, main);
     silhouetteGame_ = findFirstByType(kKindSilhouetteGame, main);
+    // Picture games.
+    if (kaPlaceGame* game = getPlaceGame()) {
+        game->setHost(this);
+        game->bindAnimations();
+    }
+    if (kaSilhouetteGame* game = getSilhouetteGame()) {
+        game->setHost(this);
+        game->bindAnimations();
+    }
+    if (kaSpotDiffGame* game = getSpotDiffGame()) {
+        game->setHost(this);
+        game->bindAnimations();
+    }
     jigSawPuzzle_ = findNode(L"jswgamepuzzle", kKindJigSawPuzzle, main);
     jigSawGame_ = findFirstByType(kKindJigSawGame, main);
     finalJigSawPuzzle_ = findNode(L"finaljswgamepuzzle", kKindJigSawPuzzle, main);
@@ -323,9 +342,14 @@ void kaApplication::bindHandOvers() {
         score_ = pda_->getScore();
         if (score_ != nullptr) score_->setHost(this);
     }
-    // The win containers (kind 189) are given the heads-up display once their class exists.
     winContainers_[0] = findNode(L"wincontainer", kKindWinContainer, main);
     winContainers_[1] = findNode(L"wincontainer2", kKindWinContainer, main);
+    for (int i = 0; i < 2; ++i) {
+        if (kaWinContainer* win = getWinContainer(i)) {
+            win->setPanel(pda_);
+            win->setProfile(profile_);
+        }
+    }
     missionSummary_ = byId<xuiContainer>(L"missionsummary", kNodeContainer, main);
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
@@ -334,6 +358,8 @@ void kaApplication::bindHandOvers() {
 void kaApplication::unbindMainDocument() {
     // The profile may be a child of the map, which goes with the document.
     detachProfile();
+    // The placeholders the level contents hold belong to its pages.
+    unloadAllMiniGames();
     if (mainDocument_ != nullptr) {
         // A fade or dialog effect may hold one of its nodes.
         if (runningEffectHoldsNodeOf(mainDocument_)) abandonRunningEffect();
@@ -435,8 +461,6 @@ bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 
 // The random-click warning dialog: with none to show, every miss counts.
 bool kaApplication::checkRandomClickWarning() { return true; }
-
-void kaApplication::showPerfectSearchBonus() {}
 
 // The adventure flow after the mission start and end screens.
 void kaApplication::onMissionDialogDone() {}

@@ -265,11 +265,8 @@ void kaApplication::setPageAnimationsPaused(bool paused) {
     }
 }
 
-// The spot-the-difference, match-one and match-three games are not built
-// yet; their pages call these once they are.
-void kaApplication::resetSpotDiffGame() {}
+// The match-one game is not built yet; its page calls this once it is.
 void kaApplication::setMatchOneGamePaused(bool) {}
-void kaApplication::setMatchThreeGamePaused(bool) {}
 
 // --- Music ---
 

@@ -69,10 +69,16 @@ enum GameNodeKind : int {
     kKindSlider = 186,
     kKindUnpauseHotSpot = 188,
     kKindWinContainer = 189,
+    // The level's end.
+    kKindCluesFoundContainer = 190,
     kKindGameImage = 191,
     // Word jumble
     kKindWordJumbleTile = 125,
     kKindWordJumblePhrase = 127,
+    // Picture games: place the objects, silhouette, spot the difference.
+    kKindSpotDiffObject = 112,
+    kKindSilhouetteObject = 122,
+    kKindPlaceObject = 143,
 };
 
 }  // namespace lum

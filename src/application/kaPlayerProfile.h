@@ -135,6 +135,8 @@ public:
     bool isshownmissedpenalty = false;
     bool isimmediateexit = false;
     int finalpuzzle = 0;
+    // The last level's time bonus, read by the level summary (not saved).
+    int leveltimebonus = 0;
     // Slot 0 and 1: location -> id of the lock collected there.
     std::map<std::wstring, std::wstring> lockSlots[2];
     // By play index: scene -> its saved item-list entries.

@@ -4,9 +4,11 @@
 #include "application/kaPlayerOnList.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "application/kaWinContainer.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
 #include "factory/kaClockReader.h"
+#include "factory/kaCluesFoundContainerReader.h"
 #include "factory/kaDialogImageReader.h"
 #include "factory/kaEditBoxReader.h"
 #include "factory/kaEyeSpyAreaReader.h"
@@ -20,12 +22,15 @@
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
+#include "factory/kaMatchThreeGameReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
 #include "factory/kaPlayerOnListReader.h"
 #include "factory/kaPlayerProfileReader.h"
 #include "factory/kaPdaReader.h"
+// Picture games
+#include "factory/kaPictureGameReaders.h"
 #include "factory/kaRadioButtonReader.h"
 #include "factory/kaSceneButtonReader.h"
 #include "factory/kaScoreReader.h"
@@ -35,6 +40,8 @@
 #include "factory/kaWordJumbleGamePhraseReader.h"
 #include "factory/kaWordJumbleGameReader.h"
 #include "factory/kaWordJumbleGameTilesReader.h"
+#include "factory/kaWinContainerReader.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameItemType.h"
@@ -44,6 +51,17 @@
 #include "minigames/wordjumble/kaWordJumbleGamePhrase.h"
 #include "minigames/wordjumble/kaWordJumbleGameTile.h"
 #include "minigames/wordjumble/kaWordJumbleGameTiles.h"
+#include "scenes/kaCluesFoundContainer.h"
+// Picture games
+#include "minigames/place/kaPlaceGame.h"
+#include "minigames/place/kaPlaceGameObject.h"
+#include "minigames/place/kaPlaceGameObjects.h"
+#include "minigames/silhouette/kaSilhouetteGame.h"
+#include "minigames/silhouette/kaSilhouetteGameObject.h"
+#include "minigames/silhouette/kaSilhouetteGameObjects.h"
+#include "minigames/spotdiff/kaSpotDiffGame.h"
+#include "minigames/spotdiff/kaSpotDiffObject.h"
+#include "minigames/spotdiff/kaSpotDiffObjects.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -106,6 +124,7 @@ const Creation kCreations[] = {
     {L"eyespyset", make<kaEyeSpySet>},
     {L"eyespyobjects", make<kaEyeSpyObjects>},
     {L"eyespyplaylist", make<kaEyeSpyPlaylist>},
+    {L"matchthreegame", make<kaMatchThreeGame>},
     {L"matchthreegameboard", make<kaMatchThreeGameBoard>},
     {L"matchthreegametile", make<kaMatchThreeGameTile>},
     {L"matchthreegameitem", makeMatchThreeItem},
@@ -135,6 +154,19 @@ const Creation kCreations[] = {
     {L"wordjumblegametile", make<kaWordJumbleGameTile>},
     {L"wordjumblegametiles", make<kaWordJumbleGameTiles>},
     {L"wordjumblegamephrase", make<kaWordJumbleGamePhrase>},
+    // The level's end.
+    {L"wincontainer", make<kaWinContainer>},
+    {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
+    // Picture games
+    {L"placegame", make<kaPlaceGame>},
+    {L"placegameobjects", make<kaPlaceGameObjects>},
+    {L"placegameobject", make<kaPlaceGameObject>},
+    {L"silhouettegame", make<kaSilhouetteGame>},
+    {L"silhouettegameobjects", make<kaSilhouetteGameObjects>},
+    {L"silhouettegameobject", make<kaSilhouetteGameObject>},
+    {L"spotdiffgame", make<kaSpotDiffGame>},
+    {L"spotdiffobjects", make<kaSpotDiffObjects>},
+    {L"spotdiffobject", make<kaSpotDiffObject>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -155,9 +187,7 @@ struct Dispatch {
 };
 
 // Every game class answers its own kind and its engine bases' kinds only, so
-// each game node matches one row; the plain container (5) comes last. The
-// silhouette game's kinds (121-123) are deliberately absent: those elements
-// get the engine's attributes only.
+// each game node matches one row; the plain container (5) comes last.
 constexpr Passes kNone = Passes::none;
 constexpr Passes kOne = Passes::passOne;
 constexpr Passes kEvery = Passes::every;
@@ -211,9 +241,9 @@ const Dispatch kDispatch[] = {
     {kKindUnpauseHotSpot, kEvery, reader<kaUnpauseHotSpot, readUnderlayOverlay>},
     {kKindGameImage, kEvery, reader<kaImage, readImage>},
     {111, kEvery, nullptr},  // rohint
-    {114, kEvery, nullptr},  // spotdiffgame
-    {113, kNone, nullptr},   // spotdiffobjects
-    {112, kEvery, nullptr},  // spotdiffobject
+    {kKindSpotDiffGame, kEvery, reader<kaSpotDiffGame, readSpotDiffGame>},
+    {kKindSpotDiffObjects, kNone, nullptr},
+    {kKindSpotDiffObject, kEvery, reader<kaSpotDiffObject, readSpotDiffObject>},
     {115, kEvery, nullptr},  // tilegame
     {117, kEvery, nullptr},  // tilegameobjects
     {116, kOne, nullptr},    // tilegameobject: its home index from the id
@@ -234,16 +264,20 @@ const Dispatch kDispatch[] = {
     {135, kEvery, nullptr},  // matchtwogame
     {137, kEvery, nullptr},  // matchtwogameboard
     {136, kEvery, nullptr},  // matchtwogametile
-    {138, kEvery, nullptr},  // matchthreegame
+    {kKindMatchThreeGame, kOne, reader<kaMatchThreeGame, readMatchThreeGame>},
     {kKindMatchThreeBoard, kEvery, reader<kaMatchThreeGameBoard, readMatchThreeGameBoard>},
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
     {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
-    {145, kEvery, nullptr},             // placegame
-    {144, kNone, nullptr},              // placegameobjects
-    {143, kEvery, nullptr},             // placegameobject
-    {189, kEvery, nullptr},             // wincontainer
-    {190, kEvery, nullptr},             // cluesfoundcontainer
+    {kKindPlaceGame, kEvery, reader<kaPlaceGame, readPlaceGame>},
+    {kKindPlaceObjects, kNone, nullptr},
+    {kKindPlaceObject, kEvery, reader<kaPlaceGameObject, readPlaceGameObject>},
+    {kKindWinContainer, kOne, reader<kaWinContainer, readWinContainer>},
+    {kKindCluesFoundContainer, kOne, reader<kaCluesFoundContainer, readCluesFoundContainer>},
+    // Picture games: the silhouette game reads its sounds like the others.
+    {kKindSilhouetteGame, kOne, reader<kaSilhouetteGame, readSilhouetteGame>},
+    {kKindSilhouetteObjects, kNone, nullptr},
+    {kKindSilhouetteObject, kNone, nullptr},
     {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
 };
 

@@ -273,6 +273,9 @@ const Fault kFaults[] = {
      document("<ka:matchthreegameboard rows=\"8\" cols=\"9\"><image id=\"bombanim_up\" tex=\"t\" w=\"13\" "
               "h=\"13\" framew=\"13\" frameh=\"13\"/></ka:matchthreegameboard>"),
      "needs more than 15 frames (it has 4)"},
+    {"CampaignLevelWithoutItsTime", "case.xui",
+     document("<ka:levels mode=\"seekfind\"><ka:level scenes=\"harbour\" clue=\"1\"/></ka:levels>"),
+     "a campaign level needs a time above 0 seconds"},
     {"MusicTableWithSpaces", "loose/music.txt", "harbour = eyespy1\n", "no spaces"},
     {"MusicTableWithAnUnknownTheme", "loose/music.txt", "harbour=eyespy3\n", "none of the game's themes"},
     {"MusicTableSceneTwice", "loose/music.txt", "harbour=eyespy1\nharbour=eyespy2\n", "scene \"harbour\" given twice"},

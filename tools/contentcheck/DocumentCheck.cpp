@@ -96,6 +96,7 @@ void DocumentCheck::run() {
         checkAnimation(*e);
         checkStringReferences(*e);
         checkMatchThreeBoard(*e);
+        checkLevelTime(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -512,6 +513,18 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                     "a blast animation needs more than " + std::to_string(farthest) + " frames (it has " +
                         std::to_string(*frames) + "): the farthest cell clears at frame " + std::to_string(farthest));
         }
+    }
+}
+
+// Campaign levels ----------------------------------------------------------------------------
+
+void DocumentCheck::checkLevelTime(const Element& e) {
+    if (e.name != "ka:level" || e.parent == nullptr || e.parent->name != "ka:levels") return;
+    // The unlimited catalogue's locations have no time limit.
+    if (e.parent->get("mode") == "unlimited") return;
+    if (toInt(e.get("time")) <= 0) {
+        problem(e, "time",
+                "a campaign level needs a time above 0 seconds: its level summary counts the time bonus from it");
     }
 }
 

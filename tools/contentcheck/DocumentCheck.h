@@ -54,6 +54,7 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 
