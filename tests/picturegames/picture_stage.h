@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../commands/button_stage.h"
+#include "../players/player_widget_stage.h"
 #include "minigames/picture/kaPictureGameHost.h"
 #include "test_pictures.h"
 #include "tree/xuiContainer.h"
@@ -46,7 +46,7 @@ inline std::string templates(const std::string& prefix) {
     return out;
 }
 
-class PictureStage : public commands_test::ButtonStage {
+class PictureStage : public players_test::PlayerWidgetStage {
 protected:
     PictureStage() {
         write("gfx/obj.png", testing_support::solidPng(kObject, kObject, 0xFFC02020));

@@ -44,7 +44,10 @@ void kaSilhouetteGame::start(int count) {
     if (picture != nullptr) {
         for (int i = 0; i < picture->getChildCount(); ++i) {
             auto* object = dynamic_cast<kaSilhouetteGameObject*>(picture->getChild(i));
-            if (object != nullptr && object->isEligible()) objects.push_back(object);
+            if (object == nullptr || !object->isEligible()) continue;
+            // Found in an earlier game (hidden): a new game shows the whole picture again.
+            object->show();
+            objects.push_back(object);
         }
     }
     std::vector<int> order(objects.size());
