@@ -54,6 +54,9 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    // Picture games: the two pictures' objects pair by child index; the silhouettes stand in the first child.
+    void checkPicturePairs(const Element& e);
+    void checkSilhouettes(const Element& e);
     void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
