@@ -429,6 +429,8 @@ public:
     const kaLevelContent& getSpotDiffContent() const { return spotDiffContent_; }
     // The how-to-play dialog's OK: the spot-the-difference game takes input.
     void enableSpotDiffGame();
+    // Leaving the silhouette page: objects in flight go back into the picture.
+    void bringSilhouettesHome();
     void onPictureObjectPlaced() override;
     void onPictureObjectFound() override;
     void onPlaceGameDone() override;

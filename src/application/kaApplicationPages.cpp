@@ -26,6 +26,7 @@ constexpr int kMainMenuPage = 1;
 constexpr int kMapPage = 2;
 constexpr int kEyeSpyPage = 3;
 constexpr int kSpotDiffPage = 4;
+constexpr int kSilhouettePage = 8;
 constexpr int kMatchOnePage = 12;
 constexpr int kMatchThreePage = 14;
 constexpr int kMissionSummaryPage = 15;
@@ -143,6 +144,8 @@ void kaApplication::leavePage(int page, int next) {
     if (page == kMainMenuPage && distributorLogo_ != nullptr) distributorLogo_->hide();
     if (page == kEyeSpyPage) stopTickingSound();
     if (page == kSpotDiffPage && next != kMainMenuPage) resetSpotDiffGame();
+    // A found silhouette in flight belongs to the level's picture, not to the page.
+    if (page == kSilhouettePage) bringSilhouettesHome();
     if (xuiNode* node = getPageNode(page)) node->hide();
 }
 

@@ -207,6 +207,10 @@ void kaApplication::showHowToPlayPlaceGame() {
     showDialog(dialog, 1, kHowToPlaySeconds);
 }
 
+void kaApplication::bringSilhouettesHome() {
+    if (kaSilhouetteGame* game = getSilhouetteGame()) game->bringObjectsHome();
+}
+
 void kaApplication::enableSpotDiffGame() {
     if (kaSpotDiffGame* game = getSpotDiffGame()) game->setEnabled(true);
 }

@@ -175,9 +175,15 @@ TEST_F(PictureGamesApp, LeavingMidAnimationAndShowingThePageAgain) {
     const Point p = centreOf(sil->getPanelList().front()->getPartner());
     game.click(p.x, p.y);
     game.step(4);
-    ASSERT_EQ(countNodes(sil) > 0, true);
+    auto flyingSilhouettes = [&] {
+        int flying = 0;
+        for (int i = 0; i < sil->getChildCount(); ++i) flying += sil->getChild(i)->isKindOf(kKindSilhouetteObject);
+        return flying;
+    };
+    ASSERT_EQ(flyingSilhouettes(), 1);
     app().changeScreen(7);
-    game.step(3);
+    ASSERT_TRUE(game.runUntil([&] { return app().getPage() == kMapPage; }, 400, "the map"));
+    EXPECT_EQ(flyingSilhouettes(), 0);
     startSilhouette();
     EXPECT_EQ(sil->getCount(), 10);
     for (int i = 0; i < 10; ++i) {

@@ -77,7 +77,7 @@ void kaSilhouetteGame::start(int count) {
     layoutPanel();
 }
 
-void kaSilhouetteGame::returnFlyingObjects() {
+void kaSilhouetteGame::bringObjectsHome() {
     std::vector<kaSilhouetteGameObject*> flying;
     for (int i = 0; i < getChildCount(); ++i) {
         if (auto* object = dynamic_cast<kaSilhouetteGameObject*>(getChild(i))) flying.push_back(object);
@@ -86,7 +86,7 @@ void kaSilhouetteGame::returnFlyingObjects() {
 }
 
 void kaSilhouetteGame::clear() {
-    returnFlyingObjects();
+    bringObjectsHome();
     for (kaSilhouetteGameObject* copy : silhouettes_) {
         if (kaSilhouetteGameObject* object = copy->getPartner()) {
             // Objects still in the picture lose their copy: one that is

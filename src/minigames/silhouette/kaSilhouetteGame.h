@@ -57,6 +57,8 @@ public:
     void start(int count);
     // Every flying object back in the picture; the copies taken out and deleted.
     void clear();
+    // Every object in flight back in the picture, hidden, its copy left as it was.
+    void bringObjectsHome();
     int countRemaining() const;
     bool isComplete() const { return complete_; }
 
@@ -76,7 +78,6 @@ private:
     xuiContainer* objectsContainer() const;
     void layoutPanel();
     void playWrongAnimation(int x, int y);
-    void returnFlyingObjects();
 
     kaPictureGameHost* host_ = nullptr;
     kaAnimationClones animations_;
