@@ -431,6 +431,9 @@ public:
     void enableSpotDiffGame();
     // Leaving the silhouette page: objects in flight go back into the picture.
     void bringSilhouettesHome();
+    // Their starters' shared steps: a new seed and the mini-game music; the panel.
+    void startPictureGameMusic();
+    void setupPdaForPictureGame(int page, bool hintEnabled, bool clockPaused);
     void onPictureObjectPlaced() override;
     void onPictureObjectFound() override;
     void onPlaceGameDone() override;

@@ -114,75 +114,61 @@ int objectCountOr(int count) { return count > 0 ? count : kDefaultObjects; }
 
 }  // namespace
 
-void kaApplication::startSpotDiffGame() {
-    kaSpotDiffGame* game = getSpotDiffGame();
-    if (game == nullptr || profile_ == nullptr) return;
+void kaApplication::startPictureGameMusic() {
     seedGameRandom(milliseconds());
     stopMusicTheme();
     playTheme(kMiniGameTheme);
+}
+
+// The items-left counters, shown with the total in the unlimited mode.
+void kaApplication::setupPdaForPictureGame(int page, bool hintEnabled, bool clockPaused) {
+    if (pda_ == nullptr) return;
+    const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
+    if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
+    pda_->setClockPaused(clockPaused);
+    setupPdaForMiniGame(hintEnabled, true, true);
+    setPdaForPage(page, false);
+    pda_->showCounters(true, unlimited);
+    pda_->setTotalItemsVisible(unlimited);
+    pda_->refreshLabel(kaPda::kAllLabels);
+}
+
+void kaApplication::startSpotDiffGame() {
+    kaSpotDiffGame* game = getSpotDiffGame();
+    if (game == nullptr || profile_ == nullptr) return;
+    startPictureGameMusic();
     game->start(objectCountOr(currentLevelObjects()));
     profile_->objects = game->countRemaining();
     const bool firstTime = profile_->isfirsttimestdgame;
-    const bool unlimited = profile_->playingUnlimited;
-    if (pda_ != nullptr) {
-        if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
-        pda_->setClockPaused(firstTime);
-        pda_->showText(kNoText);
-        setupPdaForMiniGame(!firstTime, true, true);
-        pda_->setButtonEnabled(kaPda::kMapButton, !firstTime);
-        setPdaForPage(kSpotDiffPage, false);
-        pda_->showCounters(true, unlimited);
-        pda_->setTotalItemsVisible(unlimited);
-        pda_->refreshLabel(kaPda::kAllLabels);
-    }
+    if (pda_ != nullptr) pda_->showText(kNoText);
+    setupPdaForPictureGame(kSpotDiffPage, !firstTime, firstTime);
+    if (pda_ != nullptr) pda_->setButtonEnabled(kaPda::kMapButton, !firstTime);
     setPauseTarget(game);
 }
 
 void kaApplication::startPlaceGame() {
     kaPlaceGame* game = getPlaceGame();
     if (game == nullptr) return;
-    seedGameRandom(milliseconds());
-    stopMusicTheme();
-    playTheme(kMiniGameTheme);
+    startPictureGameMusic();
     // The tray's panel: the heads-up display's second slide bar, raised.
     game->setTrayPanel(pda_ != nullptr ? pda_->getSlideBar(kTrayBar) : nullptr);
     if (pda_ != nullptr) pda_->slideBarUp(kTrayBar, 0.0f);
     game->start(objectCountOr(currentLevelObjects()));
     const bool firstTime = profile_ != nullptr && profile_->isfirsttimeplacegame;
-    const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
     if (profile_ != nullptr) profile_->objects = game->getCount();
-    if (pda_ != nullptr) {
-        if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
-        pda_->setClockPaused(firstTime);
-        setupPdaForMiniGame(!firstTime, true, true);
-        setPdaForPage(kPlacePage, false);
-        pda_->showCounters(true, unlimited);
-        pda_->setTotalItemsVisible(unlimited);
-        pda_->refreshLabel(kaPda::kAllLabels);
-    }
+    setupPdaForPictureGame(kPlacePage, !firstTime, firstTime);
     setPauseTarget(game);
 }
 
 void kaApplication::startSilhouetteGame() {
     kaSilhouetteGame* game = getSilhouetteGame();
     if (game == nullptr) return;
-    seedGameRandom(milliseconds());
-    stopMusicTheme();
-    playTheme(kMiniGameTheme);
+    startPictureGameMusic();
     game->setPanel(pda_ != nullptr ? pda_->getSlideBar(kTrayBar) : nullptr);
     if (pda_ != nullptr) pda_->slideBarUp(kTrayBar, 0.0f);
     game->start(objectCountOr(currentLevelObjects()));
-    const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
     if (profile_ != nullptr) profile_->objects = game->countRemaining();
-    if (pda_ != nullptr) {
-        if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
-        pda_->setClockPaused(false);
-        setupPdaForMiniGame(true, true, true);
-        setPdaForPage(kSilhouettePage, false);
-        pda_->showCounters(true, unlimited);
-        pda_->setTotalItemsVisible(unlimited);
-        pda_->refreshLabel(kaPda::kAllLabels);
-    }
+    setupPdaForPictureGame(kSilhouettePage, true, false);
     setPauseTarget(game);
 }
 

@@ -1,7 +1,12 @@
 #pragma once
-// The frame size of an image: its frame, else its whole texture, else its rectangle.
+// Small steps the picture games' images share: the frame size of an image
+// (its frame, else its whole texture, else its rectangle), moves in screen
+// coordinates, and the way back into the container an object flew out of.
+#include <memory>
+
 #include "controls/xuiImage.h"
 #include "render/xuiTexture.h"
+#include "tree/xuiContainer.h"
 
 namespace lum {
 
@@ -26,6 +31,16 @@ inline void moveToScreen(xuiControl& control, int x, int y, int w, int h) {
         oy = origin.y;
     }
     control.setRect(x - ox, y - oy, w, h, true);
+}
+
+// Out of wherever it is and back into home at index; should home refuse it,
+// it stays with fallback rather than being lost.
+inline void returnToParent(xuiControl& node, xuiContainer* home, int index, xuiContainer* fallback) {
+    if (home == nullptr || node.getParent() == home) return;
+    std::unique_ptr<xuiControl> self = takeFromParent(&node);
+    if (self == nullptr) return;
+    std::unique_ptr<xuiControl> refused = home->insertChild(std::move(self), index);
+    if (refused != nullptr && fallback != nullptr) fallback->addChild(std::move(refused));
 }
 
 }  // namespace lum

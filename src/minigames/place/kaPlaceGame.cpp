@@ -9,6 +9,7 @@
 #include "minigames/picture/kaImageFrame.h"
 #include "minigames/picture/kaPictureGameHost.h"
 #include "minigames/picture/kaPicturePairs.h"
+#include "minigames/picture/kaPictureRow.h"
 #include "minigames/place/kaPlaceGameObject.h"
 #include "minigames/place/kaPlaceGameObjects.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -16,7 +17,6 @@
 namespace lum {
 namespace {
 
-constexpr int kTrayMargin = 50;
 constexpr int kCellColumns = 10;
 constexpr int kCellHeightTrim = 55;
 constexpr int kPickTop = 500;
@@ -79,7 +79,7 @@ void kaPlaceGame::start(int count) {
     placeDoors();
     if (trayPanel_ != nullptr) {
         const Rect panel = trayPanel_->getRect(true);
-        cellWidth_ = (panel.w - 2 * kTrayMargin) / kCellColumns;
+        cellWidth_ = (panel.w - 2 * kRowMargin) / kCellColumns;
         cellHeight_ = panel.h - kCellHeightTrim;
     }
     tray_.clear();
@@ -122,34 +122,14 @@ void kaPlaceGame::clear() {
     state_ = kIdle;
 }
 
-int kaPlaceGame::panelFrameWidth() const { return trayPanel_ != nullptr ? imageFrameWidth(*trayPanel_) : 0; }
-
 void kaPlaceGame::layoutTray() {
     if (trayPanel_ == nullptr) return;
-    int used = cellWidth_ * static_cast<int>(tray_.size());
-    const int available = panelFrameWidth() - 2 * kTrayMargin;
-    for (kaPlaceGameObject* copy : copies_) {
-        if (used >= available) break;
-        if (copy->isPlaced() || copy->hasFlags(kNodeRender)) continue;
-        if (copy->getImageWidth() + used >= available) continue;
-        const int fw = imageFrameWidth(*copy);
-        const int fh = imageFrameHeight(*copy);
-        if (fw > 0 && fh > 0 && (cellWidth_ < fw || cellHeight_ < fh)) {
-            copy->setTrayScale(std::min(static_cast<float>(cellWidth_) / fw, static_cast<float>(cellHeight_) / fh));
-        }
-        copy->rememberHome();
-        copy->show();
-        used += cellWidth_;
-        tray_.push_back(copy);
-    }
-    const Rect panel = trayPanel_->getRect(true);
-    float x0 = (available - used) * 0.5f + (panel.x + kTrayMargin);
-    for (kaPlaceGameObject* copy : tray_) {
-        const int y = static_cast<int>((panel.h - copy->getImageHeight()) * 0.5f + kTrayTop);
-        const int x = static_cast<int>(x0 + (cellWidth_ - copy->getImageWidth()) * 0.5f);
-        copy->moveToSlot(x, y);
-        x0 += cellWidth_;
-    }
+    layOutRow(
+        copies_, tray_, *trayPanel_, cellWidth_, cellHeight_, kTrayTop,
+        [](kaPlaceGameObject* c) { return !c->isPlaced() && !c->hasFlags(kNodeRender); },
+        [](kaPlaceGameObject* c, float scale) { c->setTrayScale(scale); },
+        [](kaPlaceGameObject* c) { c->rememberHome(); },
+        [](kaPlaceGameObject* c, int x, int y) { c->moveToSlot(x, y); });
 }
 
 bool kaPlaceGame::handleEvent(const InputEvent& event) {

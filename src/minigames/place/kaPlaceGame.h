@@ -86,7 +86,6 @@ private:
     void drop(int x, int y);
     void playSuccessAnimation(const Rect& r);
     void playSound(int slot);
-    int panelFrameWidth() const;
 
     kaPictureGameHost* host_ = nullptr;
     std::vector<kaPlaceGameObject*> copies_;  // owned by the tray container

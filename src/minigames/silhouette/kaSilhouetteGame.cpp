@@ -8,6 +8,7 @@
 #include "minigames/picture/kaImageFrame.h"
 #include "minigames/picture/kaPictureGameHost.h"
 #include "minigames/picture/kaPicturePairs.h"
+#include "minigames/picture/kaPictureRow.h"
 #include "minigames/silhouette/kaSilhouetteGameObject.h"
 #include "minigames/silhouette/kaSilhouetteGameObjects.h"
 #include "scenes/kaEyeSpyAnimation.h"
@@ -16,7 +17,6 @@
 namespace lum {
 namespace {
 
-constexpr int kPanelMargin = 50;
 constexpr int kCellColumns = 10;
 constexpr int kCellHeightTrim = 5;
 constexpr int kScreenWidth = 800;
@@ -71,7 +71,7 @@ void kaSilhouetteGame::start(int count) {
     if (container != nullptr) container->invalidateRect(container->getRect(false));
     if (panel_ != nullptr) {
         const Rect r = panel_->getRect(true);
-        cellWidth_ = (r.w - 2 * kPanelMargin) / kCellColumns;
+        cellWidth_ = (r.w - 2 * kRowMargin) / kCellColumns;
         cellHeight_ = r.h - kCellHeightTrim;
     }
     layoutPanel();
@@ -110,29 +110,13 @@ int kaSilhouetteGame::countRemaining() const {
 
 void kaSilhouetteGame::layoutPanel() {
     if (panel_ == nullptr) return;
-    int used = cellWidth_ * static_cast<int>(panelList_.size());
-    const int available = imageFrameWidth(*panel_) - 2 * kPanelMargin;
-    for (kaSilhouetteGameObject* copy : silhouettes_) {
-        if (used >= available) break;
-        if (copy->isFound() || copy->isDone() || copy->hasFlags(kNodeRender)) continue;
-        if (copy->getImageWidth() + used >= available) continue;
-        const int fw = imageFrameWidth(*copy);
-        const int fh = imageFrameHeight(*copy);
-        if (fw > 0 && fh > 0 && (cellWidth_ < fw || cellHeight_ < fh)) {
-            copy->setScaleValue(std::min(static_cast<float>(cellWidth_) / fw, static_cast<float>(cellHeight_) / fh));
-        }
-        copy->show();
-        used += cellWidth_;
-        panelList_.push_back(copy);
-    }
-    const Rect r = panel_->getRect(true);
-    float x0 = (available - used) * 0.5f + (r.x + kPanelMargin);
-    for (kaSilhouetteGameObject* copy : panelList_) {
-        const int y = static_cast<int>((r.h - copy->getImageHeight()) * 0.5f + kPanelTop);
-        const int x = static_cast<int>(x0 + (cellWidth_ - copy->getImageWidth()) * 0.5f);
-        moveToScreen(*copy, x, y, copy->getImageWidth(), copy->getImageHeight());
-        x0 += cellWidth_;
-    }
+    layOutRow(
+        silhouettes_, panelList_, *panel_, cellWidth_, cellHeight_, kPanelTop,
+        [](kaSilhouetteGameObject* c) { return !c->isFound() && !c->isDone() && !c->hasFlags(kNodeRender); },
+        [](kaSilhouetteGameObject* c, float scale) { c->setScaleValue(scale); }, [](kaSilhouetteGameObject*) {},
+        [](kaSilhouetteGameObject* c, int x, int y) {
+            moveToScreen(*c, x, y, c->getImageWidth(), c->getImageHeight());
+        });
 }
 
 bool kaSilhouetteGame::handleEvent(const InputEvent& event) {

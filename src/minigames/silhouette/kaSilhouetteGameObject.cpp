@@ -84,14 +84,7 @@ void kaSilhouetteGameObject::startFoundAnimation() {
 
 void kaSilhouetteGameObject::returnHome() {
     if (state_ == kIdle && !found_) return;
-    if (homeParent_ != nullptr && getParent() != homeParent_) {
-        std::unique_ptr<xuiControl> self = takeFromParent(static_cast<xuiControl*>(this));
-        if (self != nullptr) {
-            // A refused insert hands the node back: it then stays out of both.
-            std::unique_ptr<xuiControl> refused = homeParent_->insertChild(std::move(self), homeIndex_);
-            if (refused != nullptr) game_->addChild(std::move(refused));
-        }
-    }
+    returnToParent(*this, homeParent_, homeIndex_, game_);
     setAlpha(1.0f);
     setFadeTarget(1.0f);
     setFadeDuration(0.0f);

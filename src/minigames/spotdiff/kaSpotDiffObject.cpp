@@ -41,13 +41,7 @@ void kaSpotDiffObject::startFoundAnimation() {
 
 void kaSpotDiffObject::returnHome() {
     if (state_ == kIdle) return;
-    if (homeParent_ != nullptr && getParent() != homeParent_) {
-        std::unique_ptr<xuiControl> self = takeFromParent(static_cast<xuiControl*>(this));
-        if (self != nullptr) {
-            std::unique_ptr<xuiControl> refused = homeParent_->insertChild(std::move(self), homeIndex_);
-            if (refused != nullptr && game_ != nullptr) game_->addChild(std::move(refused));
-        }
-    }
+    returnToParent(*this, homeParent_, homeIndex_, game_);
     setAlpha(1.0f);
     setFadeTarget(1.0f);
     setFadeDuration(0.0f);
