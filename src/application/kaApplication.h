@@ -20,6 +20,7 @@
 #include "minigames/kaBoardGameHost.h"
 #include "minigames/finalpuzzle/kaFinalPuzzleHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
+#include "minigames/picture/kaPictureGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -54,6 +55,10 @@ class kaMatchThreeGameBoard;
 class kaTileGame;
 class kaTileRotGame;
 class kaPda;
+// Picture games
+class kaPlaceGame;
+class kaSilhouetteGame;
+class kaSpotDiffGame;
 class kaPlayerProfile;
 class kaWinContainer;
 class kaScore;
@@ -80,7 +85,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaListBoxHost,
                       public kaJigSawHost,
                       public kaBoardGameHost,
-                      public kaFinalPuzzleHost {
+                      public kaFinalPuzzleHost,
+                      public kaPictureGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -465,6 +471,29 @@ public:
     // The panel's items-left counters, after each object placed or found.
     void onObjectPlaced();
     void onObjectFound();
+    // Picture games: place the objects, silhouette, spot the difference.
+    kaPlaceGame* getPlaceGame() const;
+    kaSilhouetteGame* getSilhouetteGame() const;
+    kaSpotDiffGame* getSpotDiffGame() const;
+    bool loadSpotDiffLevel(const std::wstring& file, const std::wstring& sceneName);
+    // "place_" / "spot_" + the scene name + ".pog" / ".std"; nothing for an empty name.
+    void loadPlaceScene(const std::wstring& scene);
+    void loadSpotDiffScene(const std::wstring& scene);
+    const kaLevelContent& getPlaceContent() const { return placeContent_; }
+    const kaLevelContent& getSilhouetteContent() const { return silhouetteContent_; }
+    const kaLevelContent& getSpotDiffContent() const { return spotDiffContent_; }
+    // The how-to-play dialog's OK: the spot-the-difference game takes input.
+    void enableSpotDiffGame();
+    // Leaving the silhouette page: objects in flight go back into the picture.
+    void bringSilhouettesHome();
+    // Their starters' shared steps: a new seed and the mini-game music; the panel.
+    void startPictureGameMusic();
+    void setupPdaForPictureGame(int page, bool hintEnabled, bool clockPaused);
+    void onPictureObjectPlaced() override;
+    void onPictureObjectFound() override;
+    void onPlaceGameDone() override;
+    void onSpotDiffComplete() override;
+    void onPictureGameDone() override;
     // The first or the second win container; null when the document has none.
     kaWinContainer* getWinContainer(int i) const;
     // The unlimited catalogue replaces the loaded one; none when it doesn't load.
@@ -488,9 +517,7 @@ public:
     void showHowToPlayGame();   // the map's first-time help
     void showRestartGame();     // asks before a finished campaign starts again
     void showFinishUnlimited() override;
-    // What the adventure hands on to parts still to be built; they do nothing yet.
-    void loadPlaceScene(const std::wstring& scene);     // a scene in place-the-objects mode
-    void loadSpotDiffScene(const std::wstring& scene);  // a scene in spot-the-difference mode
+    // What the adventure hands on to parts still to be built; it does nothing yet.
     void computeItemsLeft();                            // the campaign's objects left to find
 
     // Reads music.txt into the music table.
@@ -762,6 +789,10 @@ private:
     kaLevelContent matchThreeContent_;
     kaLevelContent tileContent_;
     kaLevelContent tileRotContent_;
+    // Picture games.
+    kaLevelContent placeContent_;
+    kaLevelContent silhouetteContent_;
+    kaLevelContent spotDiffContent_;
     std::wstring miniGameScene_;
 
     // Timing.

@@ -458,7 +458,11 @@ kaApplication::CommandTable kaApplication::laterCommands() {
         {L"howToPlayTileRotGameOkBtn",
          [](kaApplication& app) { app.closeHowToPlay(L"howToPlayTileRotGameDlg", false); }},
         // The spot-the-difference game is told to start once it is built.
-        {L"howToPlaySTDGameOkBtn", [](kaApplication& app) { app.closeHowToPlay(L"howToPlaySTDGameDlg", true); }},
+        {L"howToPlaySTDGameOkBtn",
+         [](kaApplication& app) {
+             app.closeHowToPlay(L"howToPlaySTDGameDlg", true);
+             app.enableSpotDiffGame();
+         }},
         {L"howToPlayPogGameOkBtn", [](kaApplication& app) { app.closeHowToPlay(L"howToPlayPlaceGameDlg", true); }},
         {L"howToPlayJigSawGameOkBtn", [](kaApplication& app) { app.closeHowToPlay(L"howToPlayJigSawDlg", false); }},
         {L"howToPlayMatchOneGameOkBtn",

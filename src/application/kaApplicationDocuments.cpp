@@ -11,6 +11,9 @@
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "factory/kaXMLExtension.h"
+#include "minigames/place/kaPlaceGame.h"
+#include "minigames/silhouette/kaSilhouetteGame.h"
+#include "minigames/spotdiff/kaSpotDiffGame.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "render/xuiFont.h"
@@ -281,6 +284,19 @@ void kaApplication::bindFirstOfKinds() {
     placeGame_ = findFirstByType(kKindPlaceGame, main);
     silhouetteObjects_ = findFirstByType(kKindSilhouetteObjects, main);
     silhouetteGame_ = findFirstByType(kKindSilhouetteGame, main);
+    // Picture games.
+    if (kaPlaceGame* game = getPlaceGame()) {
+        game->setHost(this);
+        game->bindAnimations();
+    }
+    if (kaSilhouetteGame* game = getSilhouetteGame()) {
+        game->setHost(this);
+        game->bindAnimations();
+    }
+    if (kaSpotDiffGame* game = getSpotDiffGame()) {
+        game->setHost(this);
+        game->bindAnimations();
+    }
     jigSawPuzzle_ = findNode(L"jswgamepuzzle", kKindJigSawPuzzle, main);
     jigSawGame_ = findFirstByType(kKindJigSawGame, main);
     finalJigSawPuzzle_ = findNode(L"finaljswgamepuzzle", kKindJigSawPuzzle, main);

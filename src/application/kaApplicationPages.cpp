@@ -27,6 +27,7 @@ constexpr int kMainMenuPage = 1;
 constexpr int kMapPage = 2;
 constexpr int kEyeSpyPage = 3;
 constexpr int kSpotDiffPage = 4;
+constexpr int kSilhouettePage = 8;
 constexpr int kMatchOnePage = 12;
 constexpr int kMatchThreePage = 14;
 constexpr int kMissionSummaryPage = 15;
@@ -128,6 +129,8 @@ void kaApplication::leavePage(int page, int next) {
     if (page == kMainMenuPage && distributorLogo_ != nullptr) distributorLogo_->hide();
     if (page == kEyeSpyPage) stopTickingSound();
     if (page == kSpotDiffPage && next != kMainMenuPage) resetSpotDiffGame();
+    // A found silhouette in flight belongs to the level's picture, not to the page.
+    if (page == kSilhouettePage) bringSilhouettesHome();
     if (xuiNode* node = getPageNode(page)) node->hide();
 }
 
@@ -252,9 +255,6 @@ void kaApplication::setPageAnimationsPaused(bool paused) {
     }
 }
 
-// The spot-the-difference game is not built yet; its page calls this once
-// it is.
-void kaApplication::resetSpotDiffGame() {}
 
 // --- Music ---
 

@@ -89,6 +89,10 @@ enum GameNodeKind : int {
     // Word jumble
     kKindWordJumbleTile = 125,
     kKindWordJumblePhrase = 127,
+    // Picture games: place the objects, silhouette, spot the difference.
+    kKindSpotDiffObject = 112,
+    kKindSilhouetteObject = 122,
+    kKindPlaceObject = 143,
 };
 
 }  // namespace lum

@@ -56,6 +56,7 @@
 #include "factory/kaPlayerOnListReader.h"
 #include "factory/kaPlayerProfileReader.h"
 #include "factory/kaPdaReader.h"
+#include "factory/kaPictureGameReaders.h"
 #include "factory/kaRadioButtonReader.h"
 #include "factory/kaSceneButtonReader.h"
 #include "factory/kaScoreReader.h"
@@ -100,6 +101,15 @@
 #include "minigames/tileswap/kaTileGameObject.h"
 #include "minigames/tileswap/kaTileGameObjects.h"
 #include "scenes/kaCluesFoundContainer.h"
+#include "minigames/place/kaPlaceGame.h"
+#include "minigames/place/kaPlaceGameObject.h"
+#include "minigames/place/kaPlaceGameObjects.h"
+#include "minigames/silhouette/kaSilhouetteGame.h"
+#include "minigames/silhouette/kaSilhouetteGameObject.h"
+#include "minigames/silhouette/kaSilhouetteGameObjects.h"
+#include "minigames/spotdiff/kaSpotDiffGame.h"
+#include "minigames/spotdiff/kaSpotDiffObject.h"
+#include "minigames/spotdiff/kaSpotDiffObjects.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
@@ -227,6 +237,16 @@ const Creation kCreations[] = {
     {L"finalpuzzlescrollitembox", make<kaFinalPuzzleScrollItemBox>},
     {L"finalsilhouettepuzzle", make<kaFinalSilhouettePuzzle>},
     {L"finalsilhouettepuzzleobject", make<kaFinalSilhouettePuzzleObject>},
+    // The picture games.
+    {L"placegame", make<kaPlaceGame>},
+    {L"placegameobjects", make<kaPlaceGameObjects>},
+    {L"placegameobject", make<kaPlaceGameObject>},
+    {L"silhouettegame", make<kaSilhouetteGame>},
+    {L"silhouettegameobjects", make<kaSilhouetteGameObjects>},
+    {L"silhouettegameobject", make<kaSilhouetteGameObject>},
+    {L"spotdiffgame", make<kaSpotDiffGame>},
+    {L"spotdiffobjects", make<kaSpotDiffObjects>},
+    {L"spotdiffobject", make<kaSpotDiffObject>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -247,9 +267,7 @@ struct Dispatch {
 };
 
 // Every game class answers its own kind and its engine bases' kinds only, so
-// each game node matches one row; the plain container (5) comes last. The
-// silhouette game's kinds (121-123) are deliberately absent: those elements
-// get the engine's attributes only.
+// each game node matches one row; the plain container (5) comes last.
 constexpr Passes kNone = Passes::none;
 constexpr Passes kOne = Passes::passOne;
 constexpr Passes kEvery = Passes::every;
@@ -303,9 +321,9 @@ const Dispatch kDispatch[] = {
     {kKindUnpauseHotSpot, kEvery, reader<kaUnpauseHotSpot, readUnderlayOverlay>},
     {kKindGameImage, kEvery, reader<kaImage, readImage>},
     {111, kEvery, nullptr},  // rohint
-    {114, kEvery, nullptr},  // spotdiffgame
-    {113, kNone, nullptr},   // spotdiffobjects
-    {112, kEvery, nullptr},  // spotdiffobject
+    {kKindSpotDiffGame, kEvery, reader<kaSpotDiffGame, readSpotDiffGame>},
+    {kKindSpotDiffObjects, kNone, nullptr},
+    {kKindSpotDiffObject, kEvery, reader<kaSpotDiffObject, readSpotDiffObject>},
     {kKindTileGame, kEvery, reader<kaTileGame, readTileGame>},
     {kKindTileGameObjects, kEvery, reader<kaTileGameObjects, readTileGameObjects>},
     // The tiles take their home index (tile swap) or cell (rotation) from the id.
@@ -332,11 +350,15 @@ const Dispatch kDispatch[] = {
     {kKindMatchThreeTile, kNone, nullptr},
     {kKindMatchThreeItem, kNone, nullptr},
     {kKindMatchThreeItemType, kEvery, reader<kaMatchThreeGameItemType, readMatchThreeGameItemType>},
-    {145, kEvery, nullptr},  // placegame
-    {144, kNone, nullptr},   // placegameobjects
-    {143, kEvery, nullptr},  // placegameobject
+    {kKindPlaceGame, kEvery, reader<kaPlaceGame, readPlaceGame>},
+    {kKindPlaceObjects, kNone, nullptr},
+    {kKindPlaceObject, kEvery, reader<kaPlaceGameObject, readPlaceGameObject>},
     {kKindWinContainer, kOne, reader<kaWinContainer, readWinContainer>},
     {kKindCluesFoundContainer, kOne, reader<kaCluesFoundContainer, readCluesFoundContainer>},
+    // The silhouette game reads its sounds like the others.
+    {kKindSilhouetteGame, kOne, reader<kaSilhouetteGame, readSilhouetteGame>},
+    {kKindSilhouetteObjects, kNone, nullptr},
+    {kKindSilhouetteObject, kNone, nullptr},
     {kNodeContainer, kEvery, nullptr},  // plain containers: readOverlayContainer
 };
 

@@ -51,6 +51,16 @@ TEST(GameFactory, EveryNameCreatesItsKindAndOnlyInThatLetterCase) {
         {L"pda", 178},
         {L"score", 185},
         {L"roimage", 191},
+        // Picture games
+        {L"placegame", 145},
+        {L"placegameobjects", 144},
+        {L"placegameobject", 143},
+        {L"silhouettegame", 121},
+        {L"silhouettegameobjects", 123},
+        {L"silhouettegameobject", 122},
+        {L"spotdiffgame", 114},
+        {L"spotdiffobjects", 113},
+        {L"spotdiffobject", 112},
     };
     kaXMLExtension factory;
     EXPECT_EQ(factory.prefix(), L"ka");
@@ -68,7 +78,7 @@ TEST(GameFactory, EveryNameCreatesItsKindAndOnlyInThatLetterCase) {
     // The plain container is the engine's own class; the item type is built as 140.
     EXPECT_EQ(factory.createNode(L"container")->getTypeId(), kNodeContainer);
     EXPECT_EQ(factory.createNode(L"matchthreegameitemtype")->getTypeId(), 140);
-    for (const wchar_t* unknown : {L"", L"image", L"widget", L"clock ", L"silhouettegame"})
+    for (const wchar_t* unknown : {L"", L"image", L"widget", L"clock ", L"tilegame"})
         EXPECT_EQ(factory.createNode(unknown), nullptr);
 }
 

@@ -384,6 +384,22 @@ const Fault kFaults[] = {
      "leaves no 2 px border for this grid"},
     {"TileRotationMaskOfTheWrongKind", "tr_harbour.trg", tileRotationLevel("rows=\"3\" columns=\"3\"", "f", 9),
      "names a <font>, not a texture"},
+    // Picture games
+    {"PlaceObjectWithoutItsPartner", "place_test.pog",
+     "<xui><ka:placegameobjects><container id=\"left\"><container id=\"leftside\"><ka:placegameobject x=\"10\"/>"
+     "</container><container id=\"rightside\"><image/></container></container></ka:placegameobjects></xui>",
+     "is not its partner: objects pair by child index"},
+    {"PlaceRightObjectInTheLeftPicture", "place_test.pog",
+     "<xui><ka:placegameobjects><container id=\"left\"><container id=\"leftside\"><ka:placegameobject x=\"10\"/>"
+     "</container><container id=\"rightside\"><ka:placegameobject x=\"300\"/></container></container>"
+     "</ka:placegameobjects></xui>",
+     "x 400 or more"},
+    {"SpotPicturesMissing", "spot_test.std",
+     "<xui><ka:spotdiffobjects><container id=\"left\"/></ka:spotdiffobjects></xui>",
+     "holding \"leftside\" and \"rightside\""},
+    {"SilhouettesMissing", "sl_test.ssl",
+     "<xui><ka:silhouettegameobjects><container><image/></container></ka:silhouettegameobjects></xui>",
+     "holds no silhouette object"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),

@@ -104,6 +104,8 @@ void DocumentCheck::run() {
         checkTileRotationLevel(*e);
         checkBoardGames(*e);
         checkFinalPuzzle(*e);
+        checkPicturePairs(*e);
+        checkSilhouettes(*e);
         checkLevelTime(*e);
     }
     checkOwnTextures();
@@ -634,6 +636,57 @@ void DocumentCheck::checkBoardGames(const Element& e) {
     };
     if (e.name == "ka:matchonegameboard" && name_ != "envs.mse") checkMatchOneBoard(e, report);
     if (e.name == "ka:matchtwogameboard" && name_ != "envs.mse") checkMemoryBoard(e, report);
+}
+
+// Picture games ---------------------------------------------------------------------------------
+
+namespace {
+
+const Element* childWithId(const Element* e, const std::string& id) {
+    if (e == nullptr) return nullptr;
+    for (const auto& child : e->children) {
+        if (child->get("id") == id) return child.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DocumentCheck::checkPicturePairs(const Element& e) {
+    const bool place = e.name == "ka:placegameobjects";
+    // The main document's placeholders are empty on purpose.
+    if ((!place && e.name != "ka:spotdiffobjects") || name_ == "envs.mse") return;
+    const std::string object = place ? "ka:placegameobject" : "ka:spotdiffobject";
+    const Element* left = childWithId(&e, "left");
+    const Element* leftSide = childWithId(left, "leftside");
+    const Element* rightSide = childWithId(left, "rightside");
+    if (leftSide == nullptr || rightSide == nullptr) {
+        problem(
+            e, "",
+            "the pictures need a container \"left\" holding \"leftside\" and \"rightside\": the game starts nothing");
+        return;
+    }
+    for (size_t i = 0; i < leftSide->children.size(); ++i) {
+        const Element& l = *leftSide->children[i];
+        if (l.name != object) continue;
+        const Element* r = i < rightSide->children.size() ? rightSide->children[i].get() : nullptr;
+        if (r == nullptr || r->name != object) {
+            problem(l, "",
+                    "child " + std::to_string(i) + " of rightside is not its partner: objects pair by child index");
+            continue;
+        }
+        // The place game takes an object from the right picture only at x 400 and beyond.
+        if (place && toInt(r->get("x")) < 400) problem(*r, "x", "a right-picture object lies at x 400 or more");
+    }
+}
+
+void DocumentCheck::checkSilhouettes(const Element& e) {
+    if (e.name != "ka:silhouettegameobjects" || name_ == "envs.mse") return;
+    int objects = 0;
+    if (!e.children.empty()) {
+        for (const auto& child : e.children.front()->children) objects += child->name == "ka:silhouettegameobject";
+    }
+    if (objects == 0) problem(e, "", "the first child holds no silhouette object: the game has nothing to find");
 }
 
 // Campaign levels ----------------------------------------------------------------------------

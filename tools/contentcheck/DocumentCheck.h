@@ -79,6 +79,9 @@ private:
     void collectTileRotPictures();
     void checkBoardGames(const Element& e);
     void checkFinalPuzzle(const Element& e);
+    // Picture games: the two pictures' objects pair by child index; the silhouettes stand in the first child.
+    void checkPicturePairs(const Element& e);
+    void checkSilhouettes(const Element& e);
     void checkLevelTime(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;

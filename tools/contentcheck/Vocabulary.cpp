@@ -230,6 +230,17 @@ const std::vector<AttributeRule>& gameReferences(const std::string& qualifiedNam
                                                {"normal", lum::kNodeTexture},
                                                {"selected", lum::kNodeTexture},
                                                {"locked", lum::kNodeTexture}})},
+        // Picture games
+        {"ka:placegame", references({{"pickupsfx", kSound},
+                                     {"placedsfx", kSound},
+                                     {"missplacedsfx", kSound},
+                                     {"doorsfx", kSound},
+                                     {"clock", 102},
+                                     {"scorekeeper", 185}})},
+        {"ka:silhouettegame",
+         references({{"foundsfx", kSound}, {"notfoundsfx", kSound}, {"clock", 102}, {"scorekeeper", 185}})},
+        {"ka:spotdiffgame",
+         references({{"foundsfx", kSound}, {"notfoundsfx", kSound}, {"clock", 102}, {"scorekeeper", 185}})},
     };
     static const std::vector<AttributeRule> none;
     auto found = rules.find(qualifiedName);
