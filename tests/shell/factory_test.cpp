@@ -78,7 +78,7 @@ TEST(GameFactory, EveryNameCreatesItsKindAndOnlyInThatLetterCase) {
     // The plain container is the engine's own class; the item type is built as 140.
     EXPECT_EQ(factory.createNode(L"container")->getTypeId(), kNodeContainer);
     EXPECT_EQ(factory.createNode(L"matchthreegameitemtype")->getTypeId(), 140);
-    for (const wchar_t* unknown : {L"", L"image", L"widget", L"clock ", L"tilegame"})
+    for (const wchar_t* unknown : {L"", L"image", L"widget", L"clock ", L"tilegames"})
         EXPECT_EQ(factory.createNode(unknown), nullptr);
 }
 
