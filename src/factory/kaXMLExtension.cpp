@@ -14,6 +14,8 @@
 #include "factory/kaHScoreTableReader.h"
 #include "factory/kaImageFaderReader.h"
 #include "factory/kaImageReader.h"
+#include "factory/kaInteractiveSetReader.h"
+#include "factory/kaInteractiveStartItemReader.h"
 #include "factory/kaLeaveDialogReader.h"
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
@@ -37,6 +39,10 @@
 #include "scenes/kaEyeSpyObjects.h"
 #include "scenes/kaEyeSpyPlaylist.h"
 #include "scenes/kaEyeSpySet.h"
+#include "scenes/kaInteractiveSet.h"
+#include "scenes/kaInteractiveStartItem.h"
+#include "scenes/kaKey.h"
+#include "scenes/kaLock.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
@@ -114,6 +120,12 @@ const Creation kCreations[] = {
     {L"scenebutton", make<kaSceneButton>},
     {L"unpausehotspot", make<kaUnpauseHotSpot>},
     {L"roimage", make<kaImage>},
+    // Keys, locks and interactive pairs.
+    {L"key", make<kaKey>},
+    {L"lock", make<kaLock>},
+    {L"interactiveset", make<kaInteractiveSet>},
+    {L"interactivestart", make<kaInteractiveStartItem>},
+    {L"interactiveend", make<kaInteractiveEndItem>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -149,7 +161,7 @@ const Dispatch kDispatch[] = {
     {kKindEyeSpyArea, kOne, reader<kaEyeSpyArea, readEyeSpyArea>},
     {kKindEyeSpyImage, kNone, nullptr},
     {kKindEyeSpySet, kEvery, reader<kaEyeSpySet, readEyeSpySet>},
-    {kKindInteractiveSet, kEvery, nullptr},
+    {kKindInteractiveSet, kEvery, reader<kaInteractiveSet, readInteractiveSet>},
     {kKindEyeSpyObjects, kNone, nullptr},
     {kKindItemList, kNone, nullptr},
     {155, kEvery, nullptr},  // finaljswgame
@@ -168,8 +180,8 @@ const Dispatch kDispatch[] = {
     {160, kEvery, nullptr},  // jswimageinfo
     {kKindKey, kNone, nullptr},
     {kKindLock, kNone, nullptr},
-    {kKindInteractiveStartItem, kEvery, nullptr},
-    {168, kNone, nullptr},   // interactiveend
+    {kKindInteractiveStartItem, kEvery, reader<kaInteractiveStartItem, readInteractiveStartItem>},
+    {kKindInteractiveEndItem, kNone, nullptr},
     {171, kEvery, nullptr},  // level
     {172, kEvery, nullptr},  // levels
     {kKindListBox, kEvery, reader<kaListBox, readListBox>},
