@@ -290,7 +290,7 @@ void kaApplication::drawVersionText(RenderContext& ctx) {
 
 // --- Shut-down ---
 
-void kaApplication::releaseLevels() {}
+void kaApplication::releaseLevels() { unloadEyeSpyLevel(); }
 
 // Tolerates a start-up that stopped anywhere: every step skips what was never made.
 void kaApplication::release() {

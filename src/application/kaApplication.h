@@ -18,6 +18,7 @@
 #include "tree/xuiDocument.h"
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
+#include "widgets/kaHintHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
@@ -28,6 +29,7 @@ class RenderContext;
 class kaEyeSpyArea;
 class kaEyeSpyPlaylist;
 class kaHScoreTable;
+class kaLock;
 class kaLeaveDialog;
 class kaMainMenu;
 class kaMatchThreeGameBoard;
@@ -49,7 +51,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaEyeSpyHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
-                      public kaButtonHost {
+                      public kaButtonHost,
+                      public kaHintHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -239,7 +242,6 @@ public:
     void setupMainMenu();
     void setupMap();
     void setupEyeSpyScene();
-    void loadEyeSpyScene(const std::wstring& scene);
     void stopTickingSound();
     void startSpotDiffGame();
     void startTileGame();
@@ -267,6 +269,23 @@ public:
     void startMatchThreePage();
     void showHowToPlayFinalPuzzle(bool stageThree);
     void showHowToPlayFinalPuzzle1();
+
+    // --- Hidden-object scenes ---
+    // The scene's document (scene_<scene>.msl with its strings) in place of
+    // the area's defaults; false, with a line on stderr, when its texts or its
+    // document are missing, and the defaults stay. Nothing for an empty name.
+    bool loadEyeSpyScene(const std::wstring& scene);
+    bool loadEyeSpyLevel(const std::wstring& scene, const std::wstring& file);
+    // The defaults back; every node of the scene goes with its document.
+    void unloadEyeSpyLevel();
+    void onLockFound(kaLock* lock) override;
+    void onLockCollected(kaLock* lock, bool showDialogs) override;
+    void showFindHiddenLocks();
+    xuiDocument* getSceneDocument() const { return sceneDocument_.get(); }
+    const std::wstring& getSceneName() const { return sceneName_; }
+    void setSceneName(const std::wstring& scene) { sceneName_ = scene; }
+    // The player whose game runs; not owned.
+    void setCurrentProfile(kaPlayerProfile* profile) { profile_ = profile; }
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -433,6 +452,13 @@ private:
     void drawVersionText(RenderContext& ctx);
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
+    // Hidden-object scenes.
+    bool loadSceneStrings(const std::wstring& scene, xmlStringTable& texts);
+    void bindSceneList(kaEyeSpyPlaylist* list);
+    void setupEyeSpyPanel(bool unlimited);
+    void openEndOfSceneDialog(const wchar_t* dialog);
+    // Scenes of the current level; a scene played on its own is a level of one.
+    int levelSceneCount() const;
 
     // The commands: a name and what it does, in the order they are tried.
     struct Command {
@@ -524,6 +550,14 @@ private:
     bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
+    // The loaded hidden-object scene: its document, its container and list
+    // in the page, and the defaults they stand in for.
+    std::unique_ptr<xuiDocument> sceneDocument_;
+    std::unique_ptr<xuiControl> defaultObjects_;
+    std::unique_ptr<xuiControl> defaultPlaylist_;
+    xuiControl* sceneObjects_ = nullptr;
+    kaEyeSpyPlaylist* scenePlaylist_ = nullptr;
+    std::wstring sceneLocation_;
 
     // Timing.
     Clock clock_;

@@ -853,12 +853,6 @@ void kaApplication::onLevelSummaryOk() {}
 
 void kaApplication::onClueFoundOk() {}
 
-void kaApplication::countFlyingLocks() {}
-
-void kaApplication::hideHintDialogs() {}
-
-void kaApplication::setSceneItemsDisabled(bool) {}
-
 void kaApplication::showRestartUnlimited(int) {}
 
 }  // namespace lum

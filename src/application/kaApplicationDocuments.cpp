@@ -19,6 +19,7 @@
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaHScoreTable.h"
+#include "widgets/kaHint.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMainMenu.h"
 #include "widgets/kaMissionDialog.h"
@@ -312,6 +313,7 @@ void kaApplication::bindHandOvers() {
     }
     if (auto* button = dynamic_cast<kaPauseButton*>(pauseButton_)) button->setHost(this);
     if (auto* hotSpot = dynamic_cast<kaUnpauseHotSpot*>(unpauseHotSpot_)) hotSpot->setHost(this);
+    if (auto* hint = dynamic_cast<kaHint*>(hintButton_)) hint->setHost(this);
     pda_ = firstOf<kaPda>(kKindPda, main);
     if (pda_ != nullptr) {
         pda_->setHost(this);
@@ -328,6 +330,8 @@ void kaApplication::bindHandOvers() {
 }
 
 void kaApplication::unbindMainDocument() {
+    // The scene's nodes stand in the main document's page.
+    unloadEyeSpyLevel();
     if (mainDocument_ != nullptr) {
         // A fade or dialog effect may hold one of its nodes.
         if (runningEffectHoldsNodeOf(mainDocument_)) abandonRunningEffect();
@@ -403,31 +407,11 @@ kaLeaveDialog* kaApplication::getDialog(const std::wstring& id) const {
 // The level catalogue's unlimited set.
 bool kaApplication::isUnlimitedLevelSet() { return false; }
 
-// The clock's warning dialog and the time-up of the mission flow.
-void kaApplication::onClockWarning(int) {}
-
-void kaApplication::onTimeUp() {}
-
-// The lock-found dialog of the keys and locks.
-void kaApplication::showLockFound() {}
-
-// The hidden-object scene's events.
-void kaApplication::onEyeSpySetFound(kaEyeSpySet*) {}
-
-void kaApplication::onEyeSpySetCleared(kaEyeSpySet*) {}
-
-void kaApplication::onEyeSpyListReady() {}
-
-void kaApplication::onEyeSpySceneComplete() {}
-
-void kaApplication::showEyeSpyHint() {}
-
-void kaApplication::resetHintRecharge() {}
+void kaApplication::resetHintRecharge() {
+    if (auto* hint = dynamic_cast<kaHint*>(hintButton_)) hint->resetRechargeTime();
+}
 
 bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
-
-// The random-click warning dialog: with none to show, every miss counts.
-bool kaApplication::checkRandomClickWarning() { return true; }
 
 void kaApplication::showPerfectSearchBonus() {}
 

@@ -1,5 +1,4 @@
-// The set-ups of the main menu, the map and the hidden-object scene, and the
-// profile saves. Each does nothing yet: its callers run unchanged around it.
+// The set-ups of the main menu and the map, and the profile saves. Each does nothing yet: its callers run unchanged around it.
 #include "application/kaApplication.h"
 
 namespace lum {
@@ -13,11 +12,5 @@ void kaApplication::setupMainMenu() {}
 void kaApplication::setupMap() {}
 
 void kaApplication::showMissionSummary() {}
-
-void kaApplication::setupEyeSpyScene() {}
-
-void kaApplication::loadEyeSpyScene(const std::wstring&) {}
-
-void kaApplication::stopTickingSound() {}
 
 }  // namespace lum

@@ -13,6 +13,7 @@
 #include "factory/kaHScoreRowReader.h"
 #include "factory/kaHScoreTableReader.h"
 #include "factory/kaImageFaderReader.h"
+#include "factory/kaHintReader.h"
 #include "factory/kaImageReader.h"
 #include "factory/kaInteractiveSetReader.h"
 #include "factory/kaInteractiveStartItemReader.h"
@@ -51,6 +52,7 @@
 #include "widgets/kaFloatingPoints.h"
 #include "widgets/kaHScoreRow.h"
 #include "widgets/kaHScoreTable.h"
+#include "widgets/kaHint.h"
 #include "widgets/kaImage.h"
 #include "widgets/kaImageFader.h"
 #include "widgets/kaLeaveDialog.h"
@@ -126,6 +128,8 @@ const Creation kCreations[] = {
     {L"interactiveset", make<kaInteractiveSet>},
     {L"interactivestart", make<kaInteractiveStartItem>},
     {L"interactiveend", make<kaInteractiveEndItem>},
+    // The hint button.
+    {L"rohint", make<kaHint>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -201,7 +205,7 @@ const Dispatch kDispatch[] = {
     {kKindSceneButton, kEvery, reader<kaSceneButton, readSceneButton>},
     {kKindUnpauseHotSpot, kEvery, reader<kaUnpauseHotSpot, readUnderlayOverlay>},
     {kKindGameImage, kEvery, reader<kaImage, readImage>},
-    {111, kEvery, nullptr},  // rohint
+    {kKindHintButton, kOne, reader<kaHint, readHint>},
     {114, kEvery, nullptr},  // spotdiffgame
     {113, kNone, nullptr},   // spotdiffobjects
     {112, kEvery, nullptr},  // spotdiffobject
