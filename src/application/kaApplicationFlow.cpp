@@ -1,4 +1,5 @@
-// The set-ups of the main menu and the map, and the profile saves. Each does nothing yet: its callers run unchanged around it.
+// The set-ups of the main menu and the map, and the profile saves. Each does nothing yet: its callers run unchanged
+// around it.
 #include "application/kaApplication.h"
 
 namespace lum {

@@ -5,8 +5,8 @@
 
 namespace lum {
 
-void readInteractiveStartItem(kaInteractiveStartItem& node, const xmlAttributeList& attributes,
-                              xuiXMLNodeCache& cache, int pass) {
+void readInteractiveStartItem(kaInteractiveStartItem& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache,
+                              int pass) {
     if (pass != 1) return;
     node.setEndItem(findReference<kaInteractiveEndItem>(attributes, cache, L"refers", kKindInteractiveEndItem));
 }

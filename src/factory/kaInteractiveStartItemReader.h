@@ -7,7 +7,7 @@ class kaInteractiveStartItem;
 class xmlAttributeList;
 class xuiXMLNodeCache;
 
-void readInteractiveStartItem(kaInteractiveStartItem& node, const xmlAttributeList& attributes,
-                              xuiXMLNodeCache& cache, int pass);
+void readInteractiveStartItem(kaInteractiveStartItem& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache,
+                              int pass);
 
 }  // namespace lum

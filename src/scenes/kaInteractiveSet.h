@@ -11,9 +11,7 @@ public:
 
     kaInteractiveSet() : kaEyeSpySet(kKindInteractiveSet) {}
 
-    bool isKindOf(int kind) const override {
-        return kind == kKindInteractiveSet || engineIsKindOf(kNodeControl, kind);
-    }
+    bool isKindOf(int kind) const override { return kind == kKindInteractiveSet || engineIsKindOf(kNodeControl, kind); }
     void update(float dt) override;
 
     // From full alpha down to half, starting now.

@@ -12,7 +12,8 @@ bool kaLock::handleEvent(const InputEvent& event) {
     if (kaEyeSpyHost* host = getHost()) host->onLockFound(this);
     // The scene's scorekeeper is the application's.
     kaEyeSpyArea* area = getArea();
-    if (area != nullptr && area->getScore() != nullptr) area->getScore()->scoreLockFound(event.button.x, event.button.y);
+    if (area != nullptr && area->getScore() != nullptr)
+        area->getScore()->scoreLockFound(event.button.x, event.button.y);
     invalidateRect(getRect(false));
     return true;
 }

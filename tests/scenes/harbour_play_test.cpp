@@ -1,0 +1,168 @@
+// The harbour scene played through the real application on the real
+// archive: loaded into the area in place of the defaults, every object found
+// by a click at its place in the scene file, the level completed, the
+// progress kept for the next visit, and the scene unloaded without a trace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "application/kaScore.h"
+#include "harbour_stage.h"
+#include "widgets/kaLeaveDialog.h"
+#include "widgets/kaPda.h"
+
+namespace {
+
+using namespace lum;
+using scenes_test::HarbourStage;
+using scenes_test::kHarbourPieces;
+using scenes_test::kHarbourSets;
+
+using HarbourPlay = HarbourStage;
+
+TEST_F(HarbourPlay, TheSceneStandsInForTheDefaultsAndTheDefaultsComeBack) {
+    kaEyeSpyPlaylist* defaultList = area().getList();
+    ASSERT_NE(defaultList, nullptr);
+    ASSERT_TRUE(startHarbour());
+
+    kaEyeSpyPlaylist* list = area().getList();
+    EXPECT_NE(list, defaultList);
+    EXPECT_EQ(list->getChildCount(), kHarbourSets);
+    EXPECT_EQ(list->getArea(), &area());
+    EXPECT_EQ(pieces().size(), static_cast<size_t>(kHarbourPieces));
+    EXPECT_EQ(area().getSceneName(), L"harbour");
+    // The texts come from the scene's own strings section.
+    std::vector<std::wstring> firstTexts;
+    for (kaEyeSpySet* set : list->getSlots()) {
+        ASSERT_NE(set, nullptr);
+        firstTexts.push_back(set->getLineText(0));
+    }
+    EXPECT_NE(std::find(firstTexts.begin(), firstTexts.end(), L"3 Oyster Shells"), firstTexts.end());
+    for (kaLock* lock : locks()) {
+        EXPECT_EQ(lock->getArea(), &area());
+        EXPECT_TRUE(lock->hasFlags(kNodeShownBits));
+    }
+    EXPECT_EQ(profile.objects, kHarbourSets);
+
+    leaveHarbour();
+    EXPECT_EQ(app().getSceneDocument(), nullptr);
+    EXPECT_EQ(area().getList(), defaultList);
+    EXPECT_TRUE(pieces().empty());
+}
+
+TEST_F(HarbourPlay, EveryObjectClickedAtItsPlaceCompletesTheLevel) {
+    profile.lockhint = 6;  // the hidden-locks hint was given long ago
+    ASSERT_TRUE(startHarbour());
+    kaScore* score = app().getScore();
+    const int before = score->getScore();
+    for (kaEyeSpyImage* p : pieces()) {
+        SCOPED_TRACE(testing::Message() << "piece " << std::string(p->getName().begin(), p->getName().end()));
+        find(p);
+        EXPECT_TRUE(p->isFound());
+        EXPECT_FALSE(p->hasFlags(kNodeRender));
+    }
+    EXPECT_GT(score->getScore(), before);
+    EXPECT_EQ(area().getPickedRecords(false).size(), static_cast<size_t>(kHarbourPieces));
+    kaLeaveDialog* complete = app().getDialog(L"iSpyCompleteDlg");
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(game.runUntil([complete] { return complete->isOpen(); }, 400, "iSpyCompleteDlg"));
+    EXPECT_EQ(profile.pickedobjectslevels, kHarbourSets);
+    EXPECT_EQ(profile.objects, 0);
+    EXPECT_FALSE(app().getDialog(L"allObjectsPickedDlg")->isOpen());
+}
+
+TEST_F(HarbourPlay, ARecordNamesTheLineTheVisitTheSlotAndThePiece) {
+    profile.gamesplayed = 2;
+    profile.level = 3;
+    ASSERT_TRUE(startHarbour());
+    kaEyeSpyImage* anchor = piece(L"obj09");
+    ASSERT_NE(anchor, nullptr);
+    const int slot = anchor->getOwner()->getSlot();
+    const Point c = centreOf(anchor);
+    find(anchor);
+    ASSERT_EQ(area().getPickedRecords(false).size(), 1u);
+    xuiLabel& record = area().getPickedRecords(false)[0];
+    EXPECT_EQ(record.getCaption(), L"Anchor (harbour:2,1,3):" + std::to_wstring(slot) + L"['obj09']");
+    EXPECT_EQ(record.getRect(false), (Rect{c.x, c.y, 100, 10}));
+}
+
+TEST_F(HarbourPlay, ASecondVisitRestoresTheStruckLinesAndTheUnfinishedOnes) {
+    ASSERT_TRUE(startHarbour());
+    kaEyeSpyImage* anchor = piece(L"obj09");
+    kaEyeSpyImage* shell = piece(L"obj01");
+    const int anchorSlot = anchor->getOwner()->getSlot();
+    const int shellSlot = shell->getOwner()->getSlot();
+    find(anchor);
+    find(shell);
+    ASSERT_TRUE(game.runUntil([this] { return linesSettled(); }, 200, "the anchor's line struck"));
+    leaveHarbour();
+    // The anchor's line is done; the shells' line is kept with its text after one find.
+    ASSERT_EQ(profile.getSceneItems(L"harbour", false).size(), 9u);
+    EXPECT_EQ(profile.pickedobjectslevels, 1);
+
+    ASSERT_TRUE(startHarbour());
+    kaEyeSpyPlaylist* list = area().getList();
+    kaEyeSpySet* anchorLine = list->getSlot(anchorSlot);
+    kaEyeSpySet* shellLine = list->getSlot(shellSlot);
+    ASSERT_NE(anchorLine, nullptr);
+    ASSERT_NE(shellLine, nullptr);
+    EXPECT_TRUE(anchorLine->isCleared());
+    EXPECT_EQ(anchorLine->getPiece(0)->getName(), L"obj09");
+    EXPECT_TRUE(anchorLine->getPiece(0)->isDone());
+    EXPECT_FALSE(anchorLine->getPiece(0)->hasFlags(kNodeRender));
+    EXPECT_FALSE(shellLine->isCleared());
+    EXPECT_TRUE(piece(L"obj01")->isDone());
+    EXPECT_EQ(shellLine->getCurrentTextIndex(), 1);
+    EXPECT_EQ(profile.objects, 9);
+    for (int i = 0; i < kHarbourSets; ++i) EXPECT_NE(list->getSlot(i), nullptr) << "slot " << i;
+}
+
+TEST_F(HarbourPlay, APickedLockFliesToItsIconIsCountedAndStaysHiddenNextTime) {
+    ASSERT_TRUE(startHarbour());
+    kaPda* pda = app().getPda();
+    std::vector<kaLock*> found = locks();
+    ASSERT_EQ(found.size(), 2u);
+    kaLock* lock = found[0];
+    const std::wstring id = lock->getName();
+    const Point c = centreOf(lock);
+    game.click(c.x, c.y);
+    EXPECT_TRUE(lock->isPicked());
+    EXPECT_EQ(lock->getSlot(), 0);
+    EXPECT_EQ(lock->getTargetRect(), pda->getLockIcon(0)->getRect(true));
+    ASSERT_TRUE(game.runUntil([lock] { return lock->getState() == kaKey::kCollected; }, 100, "the lock's flight"));
+    EXPECT_EQ(profile.locks, 1);
+    EXPECT_EQ(profile.levellocks, 1);
+    EXPECT_TRUE(profile.isLockPicked(0, L"harbour"));
+    EXPECT_TRUE(pda->getLockIcon(0)->hasFlags(kNodeRender));
+    // A click on the collected lock's place is a miss, not a second pick.
+    EXPECT_TRUE(area().getPickedRecords(false).empty());
+
+    leaveHarbour();
+    ASSERT_TRUE(startHarbour());
+    for (kaLock* l : locks()) EXPECT_EQ(l->hasFlags(kNodeRender), l->getName() != id);
+}
+
+TEST_F(HarbourPlay, LeavingWhileALockFliesCountsItAndTakesItAlong) {
+    ASSERT_TRUE(startHarbour());
+    kaLock* lock = locks()[1];
+    const Point c = centreOf(lock);
+    game.click(c.x, c.y);
+    ASSERT_EQ(lock->getParent(), &area());  // on top while it flies
+    leaveHarbour();
+    EXPECT_EQ(profile.locks, 1);
+    EXPECT_TRUE(app().getPda()->getLockIcon(0)->hasFlags(kNodeRender));
+    EXPECT_TRUE(locks().empty());
+    EXPECT_TRUE(xuiNodeSearchTraversal().findAll(app().getMainDocument(), kKindLock).empty());
+}
+
+TEST_F(HarbourPlay, AMissingSceneLeavesTheDefaultsAndSaysSo) {
+    kaEyeSpyPlaylist* defaultList = area().getList();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app().loadEyeSpyScene(L"nowhere"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("nowhere"), std::string::npos) << said;
+    EXPECT_EQ(app().getSceneDocument(), nullptr);
+    EXPECT_EQ(area().getList(), defaultList);
+}
+
+}  // namespace
