@@ -30,6 +30,22 @@ std::wstring pieceIdOf(const std::wstring& text) {
     return text.substr(p + 2, q - (p + 2));
 }
 
+// The slot written just before the piece id: ":<digits>['obj"; -1 when the
+// text has no such part or the number names no slot.
+int slotBeforePiece(const std::wstring& text) {
+    const size_t p = text.find(L"['obj");
+    if (p == std::wstring::npos || p == 0) return -1;
+    const size_t colon = text.rfind(L':', p - 1);
+    if (colon == std::wstring::npos || colon + 1 == p) return -1;
+    int slot = 0;
+    for (size_t i = colon + 1; i < p; ++i) {
+        if (text[i] < L'0' || text[i] > L'9') return -1;
+        slot = slot * 10 + (text[i] - L'0');
+        if (slot >= kaEyeSpyPlaylist::kSlotCount) return -1;
+    }
+    return slot;
+}
+
 kaEyeSpyImage* pieceNamed(const kaEyeSpySet& set, const std::wstring& id) {
     for (int i = 0; i < set.getPieceCount(); ++i) {
         if (set.getPiece(i)->getName() == id) return set.getPiece(i);
@@ -80,7 +96,8 @@ void kaEyeSpyArea::applyPickedRecords(bool unlimited) {
         const std::wstring& text = records[i].getCaption();
         if (sceneName_.empty() || text.find(scenePart) == std::wstring::npos) continue;
         const std::wstring id = pieceIdOf(text);
-        if (id.empty()) continue;
+        // A record read from a save that names no slot of the list is left alone.
+        if (id.empty() || slotBeforePiece(text) < 0) continue;
         kaEyeSpyImage* piece = nullptr;
         kaEyeSpySet* set = setWithPiece(*list_, id, &piece);
         if (set == nullptr) continue;
