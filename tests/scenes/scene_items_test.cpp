@@ -189,10 +189,7 @@ protected:
         pair->setAlpha(1.0f);
         startIndex = scene->objects->indexOf(start);
     }
-    void pickUp() {
-        area->handleEvent(press(kStartRect.x + 20, kStartRect.y + 20));
-        area->handleEvent(press(kStartRect.x + 20, kStartRect.y + 20));  // the same click reaches the item
-    }
+    void pickUp() { area->handleEvent(press(kStartRect.x + 20, kStartRect.y + 20)); }
 
     kaInteractiveStartItem* start = nullptr;
     kaInteractiveEndItem* end = nullptr;
