@@ -165,4 +165,75 @@ TEST_F(HarbourPlay, AMissingSceneLeavesTheDefaultsAndSaysSo) {
     EXPECT_EQ(area().getList(), defaultList);
 }
 
+TEST_F(HarbourPlay, ASceneThatCantLoadLeavesThePlayerOnTheMap) {
+    app().changeScreen(7);
+    ASSERT_TRUE(game.runUntil([this] { return app().getPage() == 2 && !app().hasEffect(); }, 100, "the map"));
+    app().setSceneName(L"nowhere");
+    testing::internal::CaptureStderr();
+    app().changeScreen(8);
+    const bool back = game.runUntil(
+        [this] { return app().getCurrentScreen() == 7 && app().getPage() == 2 && !app().hasEffect(); }, 200,
+        "the map again");
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(back);
+    EXPECT_EQ(app().getSceneDocument(), nullptr);
+}
+
+// The level ends when its cleared lines reach the level's count or pass it.
+TEST_F(HarbourPlay, TheSceneCompleteDialogFollowsTheClearedLines) {
+    struct Case {
+        int objects;
+        int cleared;
+        const wchar_t* dialog;
+    };
+    ASSERT_TRUE(startHarbour());
+    for (const Case& c :
+         {Case{0, 10, L"iSpyCompleteDlg"}, Case{0, 11, L"iSpyCompleteDlg"}, Case{0, 9, L"allObjectsPickedDlg"}}) {
+        SCOPED_TRACE(c.cleared);
+        profile.objects = c.objects;
+        profile.pickedobjectslevels = c.cleared;
+        app().onEyeSpySceneComplete();
+        game.runUntil([this] { return !app().hasEffect(); }, 100, "the dialog effect");
+        EXPECT_TRUE(app().getDialog(c.dialog)->isOpen());
+        for (const auto& entry : app().getDialogs()) {
+            if (entry.second->isOpen()) app().hideDialog(entry.second, 0.0f);
+        }
+        game.runUntil([this] { return !app().hasEffect(); }, 100, "the dialog effect");
+    }
+}
+
+struct Damaged {
+    const char* name;
+    const char* strings;
+};
+
+class DamagedHarbour : public ::testing::TestWithParam<Damaged> {};
+
+TEST_P(DamagedHarbour, StringsWithoutTheScenesSectionLeaveTheDefaultsAndSaySo) {
+    testing_support::SampleArchiveCopy archive([](const testing_support::TempDir& content) {
+        testing_support::writeFile(content.file("scene_harbour.xml"), GetParam().strings);
+    });
+    testing_support::GameHarness game(archive.pairDir());
+    ASSERT_TRUE(game.started());
+    game.stopSplashSequence();
+    game.app().loadResources();
+    kaEyeSpyArea* area = game.app().getEyeSpyArea();
+    ASSERT_NE(area, nullptr);
+    kaEyeSpyPlaylist* defaults = area->getList();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game.app().loadEyeSpyScene(L"harbour"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("scene_harbour.xml"), std::string::npos) << said;
+    EXPECT_EQ(game.app().getSceneDocument(), nullptr);
+    EXPECT_EQ(area->getList(), defaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedHarbour,
+    ::testing::Values(Damaged{"OtherSection",
+                              "<strings><section name=\"scene_park\"><text id=\"s01\">x</text></section></strings>\n"},
+                      Damaged{"Malformed", "<strings><section name=\"scene_harbour\"><text id=\"s01\">x</sec"},
+                      Damaged{"Empty", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
