@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "application/kaScore.h"
+#include "traversal/xuiNodeSearchTraversal.h"
 #include "harbour_stage.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaPda.h"
@@ -71,6 +72,38 @@ TEST_F(HarbourPlay, EveryObjectClickedAtItsPlaceCompletesTheLevel) {
     EXPECT_FALSE(app().getDialog(L"allObjectsPickedDlg")->isOpen());
 }
 
+// Pixels of the screen: the burst over a found object, and the ink stroke
+// over its line once struck.
+TEST_F(HarbourPlay, AFindShowsItsBurstAndStrikesItsLineOnTheScreen) {
+    constexpr uint32_t kInk = 0x2B2230;
+    ASSERT_TRUE(startHarbour());
+    kaEyeSpyImage* anchor = piece(L"obj09");
+    const int slot = anchor->getOwner()->getSlot();
+    auto* strike = findNode(L"scroll_line" + std::to_wstring(slot), kKindGameImage, &area());
+    ASSERT_NE(strike, nullptr);
+    const Rect line = static_cast<xuiControl*>(strike)->getRect(true);
+    auto inkInColumn = [&] {
+        for (int y = line.y; y < line.y + line.h; ++y) {
+            if (game.pixel(line.x + 130, y) == kInk) return true;
+        }
+        return false;
+    };
+    const Point c = centreOf(anchor);
+    const uint32_t before = game.pixel(c.x, c.y);
+    EXPECT_FALSE(inkInColumn());
+    game.click(c.x, c.y);
+    game.step(2);
+    EXPECT_NE(game.pixel(c.x, c.y), before);  // the burst, and the object grown on top
+    kaEyeSpySet* set = anchor->getOwner();
+    ASSERT_TRUE(game.runUntil([set] { return set->isCleared(); }, 200, "the line struck"));
+    game.step(2);
+    EXPECT_TRUE(inkInColumn()) << [&] {
+        std::string column;
+        for (int y = line.y; y < line.y + line.h; ++y) column += std::to_string(game.pixel(line.x + 130, y)) + " ";
+        return column;
+    }();
+}
+
 TEST_F(HarbourPlay, ARecordNamesTheLineTheVisitTheSlotAndThePiece) {
     profile.gamesplayed = 2;
     profile.level = 3;
@@ -94,7 +127,8 @@ TEST_F(HarbourPlay, ASecondVisitRestoresTheStruckLinesAndTheUnfinishedOnes) {
     const int shellSlot = shell->getOwner()->getSlot();
     find(anchor);
     find(shell);
-    ASSERT_TRUE(game.runUntil([this] { return linesSettled(); }, 200, "the anchor's line struck"));
+    kaEyeSpySet* anchorSet = anchor->getOwner();
+    ASSERT_TRUE(game.runUntil([anchorSet] { return anchorSet->isCleared(); }, 200, "the anchor's line struck"));
     leaveHarbour();
     // The anchor's line is done; the shells' line is kept with its text after one find.
     ASSERT_EQ(profile.getSceneItems(L"harbour", false).size(), 9u);

@@ -91,15 +91,6 @@ protected:
         game.click(c.x, c.y);
         game.runUntil([p] { return p->isDone(); }, 100, "the found animation");
     }
-    // Every shown line has struck through (or no line is left).
-    bool linesSettled() {
-        lum::kaEyeSpyPlaylist* list = area().getList();
-        for (lum::kaEyeSpySet* set : list->getSlots()) {
-            if (set != nullptr && set->allPiecesDone() && !set->isCleared()) return false;
-        }
-        return true;
-    }
-
     lum::kaPlayerProfile profile;
     testing_support::GameHarness game{std::chrono::seconds(120)};
 
