@@ -155,19 +155,20 @@ void kaApplication::unloadEyeSpyLevel() {
             key->restoreParent();
         }
     }
-    // 3-4. The defaults take their places back; the scene's nodes go.
-    sceneDocument_.reset();
+    // 3-5. The defaults take their places back and the area its list; then
+    // the scene's nodes go, before the document whose pictures they draw.
+    eyeSpyArea_->setList(eyeSpyPlaylist_);
+    if (eyeSpyPlaylist_ != nullptr) eyeSpyPlaylist_->setArea(eyeSpyArea_);
     if (defaultObjects_ != nullptr) swapInPlace(sceneObjects_, std::move(defaultObjects_));
     if (defaultPlaylist_ != nullptr) swapInPlace(scenePlaylist_, std::move(defaultPlaylist_));
     defaultObjects_.reset();
     defaultPlaylist_.reset();
     sceneObjects_ = nullptr;
     scenePlaylist_ = nullptr;
+    sceneDocument_.reset();
     sceneLocation_.clear();
-    // 5-6.
-    eyeSpyArea_->setList(eyeSpyPlaylist_);
-    if (eyeSpyPlaylist_ != nullptr) eyeSpyPlaylist_->setArea(eyeSpyArea_);
     eyeSpyArea_->bindAnimations();
+    // 6.
     root_.invalidateAll();
 }
 
