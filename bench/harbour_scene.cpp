@@ -11,24 +11,20 @@
 // but the clock, against one full-screen blit; "vs_blit" (goal: at most 0.3).
 #include <benchmark/benchmark.h>
 
-#include <expat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "Text.h"
 #include "application/kaPlayerProfile.h"
+#include "document_yardstick.h"
 #include "full_screen_blit.h"
 #include "game_harness.h"
-#include "render/xuiTexture.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "factory/kaXMLExtension.h"
-#include "test_support.h"
 #include "xml/xmlStringParser.h"
 #include "xml/xmlStringTable.h"
 #include "xml/xuiXMLParser.h"
@@ -36,32 +32,10 @@
 namespace {
 
 using namespace lum;
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void XMLCALL noStart(void*, const XML_Char*, const XML_Char**) {}
-void XMLCALL noEnd(void*, const XML_Char*) {}
-
-void parseWithEmptyHandlers(const std::string& bytes) {
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetElementHandler(parser, noStart, noEnd);
-    benchmark::DoNotOptimize(XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE));
-    XML_ParserFree(parser);
-}
-
-// The picture names the document's textures use, once each.
-std::vector<std::wstring> picturesOf(const std::string& document) {
-    std::vector<std::wstring> uris;
-    const std::regex uri("uri=\"([^\"]+)\"");
-    for (auto it = std::sregex_iterator(document.begin(), document.end(), uri); it != std::sregex_iterator(); ++it)
-        uris.push_back(platform::fromUtf8((*it)[1].str()));
-    return uris;
-}
+using testing_support::decodePictures;
+using testing_support::readAndParse;
+using testing_support::secondsOf;
+using testing_support::textureUris;
 
 // SDL's dummy drivers, chosen before the game starts.
 struct DummyDrivers {
@@ -97,8 +71,7 @@ void BM_HarbourLoad(benchmark::State& state) {
         return;
     }
     kaApplication& app = stage.game.app();
-    const std::string bytes = testing_support::readFile(testing_support::sampleContentFolder() + "/scene_harbour.msl");
-    const std::vector<std::wstring> pictures = picturesOf(bytes);
+    const std::vector<std::wstring> pictures = textureUris(L"scene_harbour.msl");
     double load = 0, parse = 0, decode = 0, strings = 0, document = 0;
     for (auto _ : state) {
         strings += secondsOf([] {
@@ -111,13 +84,8 @@ void BM_HarbourLoad(benchmark::State& state) {
             benchmark::DoNotOptimize(parser.load(L"scene_harbour.msl"));
         });
         const double loaded = secondsOf([&] { benchmark::DoNotOptimize(app.loadEyeSpyScene(L"harbour")); });
-        const double parsed = secondsOf([&] { parseWithEmptyHandlers(bytes); });
-        const double decoded = secondsOf([&] {
-            for (const std::wstring& uri : pictures) {
-                xuiTexture texture;
-                texture.load(uri.c_str());
-            }
-        });
+        const double parsed = secondsOf([] { readAndParse(L"scene_harbour.msl"); });
+        const double decoded = decodePictures(pictures);
         state.SetIterationTime(loaded);
         load += loaded;
         parse += parsed;

@@ -14,6 +14,7 @@
 #include "scenes/kaEyeSpySet.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "x_server.h"
+#include "xwd_picture.h"
 
 // Xlib keeps a few strings it duplicated while opening the display.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libX11.so\n"; }
@@ -23,65 +24,16 @@ namespace {
 using namespace lum;
 using testing_support::readFile;
 
-// A window's picture as xwd writes it (a TrueColor visual), as 0xRRGGBB.
-class WindowPicture {
-public:
-    explicit WindowPicture(std::string bytes) : bytes_(std::move(bytes)) {
-        if (bytes_.size() < 100 || field(1) != 7 || field(12) == 0) return;
-        width_ = static_cast<int>(field(4));
-        height_ = static_cast<int>(field(5));
-        msbFirst_ = field(7) == 1;
-        bitsPerPixel_ = static_cast<int>(field(11));
-        bytesPerLine_ = static_cast<int>(field(12));
-        for (int i = 0; i < 3; ++i) masks_[i] = field(14 + i);
-        pixels_ = field(0) + field(19) * 12;
-        if (bytes_.size() < pixels_ + static_cast<size_t>(bytesPerLine_) * height_) width_ = height_ = 0;
-    }
-    int width() const { return width_; }
-    uint32_t rgb(int x, int y) const {
-        const int bytes = bitsPerPixel_ / 8;
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + pixels_ + y * bytesPerLine_ + x * bytes;
-        uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i) value |= uint32_t(p[msbFirst_ ? i : bytes - 1 - i]) << (8 * (bytes - 1 - i));
-        uint32_t out = 0;
-        for (uint32_t mask : masks_) {
-            int shift = 0;
-            while (mask != 0 && !(mask >> shift & 1)) ++shift;
-            const uint32_t top = mask >> shift;
-            out = out << 8 | ((value & mask) >> shift) * 255 / (top == 0 ? 1 : top);
-        }
-        return out;
-    }
-
-private:
-    uint32_t field(int i) const {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + 4 * i;
-        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    }
-
-    std::string bytes_;
-    int width_ = 0;
-    int height_ = 0;
-    bool msbFirst_ = false;
-    int bitsPerPixel_ = 0;
-    int bytesPerLine_ = 0;
-    uint32_t masks_[3] = {};
-    size_t pixels_ = 0;
-};
-
-bool near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift : {16, 8, 0})
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance) return false;
-    return true;
-}
+using testing_support::near;
+using testing_support::XwdPicture;
 
 class HarbourWindow : public testing_support::WindowTest {
 protected:
-    WindowPicture shot(const std::string& window) {
+    XwdPicture shot(const std::string& window) {
         const testing_support::CommandResult result = server().run(
             {"xwd", "-id", window, "-silent", "-out", dir_.file("scene.xwd")});
         EXPECT_EQ(result.status, 0) << result.err;
-        return WindowPicture(readFile(dir_.file("scene.xwd")));
+        return XwdPicture(readFile(dir_.file("scene.xwd")));
     }
     testing_support::TempDir dir_;
 };
@@ -113,7 +65,7 @@ TEST_P(HarbourWindow, AFoundObjectsBurstAndItsStruckLineReachTheWindow) {
     const Rect r = anchor->getRect(true);
     const Point c{r.x + r.w / 2, r.y + r.h / 2};
     const int tolerance = GetParam() == 16 ? 10 : 3;
-    const WindowPicture before = shot(window);
+    const XwdPicture before = shot(window);
     ASSERT_EQ(before.width(), 800);
     EXPECT_TRUE(near(before.rgb(c.x, c.y), game.pixel(c.x, c.y), tolerance));
 
@@ -121,7 +73,7 @@ TEST_P(HarbourWindow, AFoundObjectsBurstAndItsStruckLineReachTheWindow) {
     // picture, as they changed the game's screen.
     game.click(c.x, c.y);
     game.step(2);
-    const WindowPicture burst = shot(window);
+    const XwdPicture burst = shot(window);
     int changed = 0, asDrawn = 0, points = 0;
     for (int y = c.y - 40; y <= c.y + 40; y += 4) {
         for (int x = c.x - 40; x <= c.x + 40; x += 4) {
@@ -140,7 +92,7 @@ TEST_P(HarbourWindow, AFoundObjectsBurstAndItsStruckLineReachTheWindow) {
         findNode(L"scroll_line" + std::to_wstring(set->getSlot()), kKindGameImage, area));
     ASSERT_NE(strike, nullptr);
     const Rect line = strike->getRect(true);
-    const WindowPicture struck = shot(window);
+    const XwdPicture struck = shot(window);
     int inked = 0;
     for (int y = line.y; y < line.y + line.h; ++y) {
         const uint32_t seen = struck.rgb(line.x + 130, y);
