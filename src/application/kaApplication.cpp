@@ -20,6 +20,8 @@
 #include "traversal/xuiRenderingTraversal.h"
 #include "traversal/xuiUpdateTraversal.h"
 #include "tree/xuiContainer.h"
+#include "widgets/kaEditBox.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPickingTraversal.h"
 #include "xml/xmlStringParser.h"
 #include "xml/xuiXMLParser.h"
@@ -80,8 +82,6 @@ bool kaApplication::saveOptions() {
     return result.ok();
 }
 
-int kaApplication::findHighestSaveNumber() const { return 0; }
-
 uint32_t kaApplication::milliseconds() const { return clock_ ? clock_() : driverCall(&DisplayDriver::getTicks); }
 
 bool kaApplication::isFullScreenOpen() const { return screen != nullptr && (screen->flags & kVideoFullScreen) != 0; }
@@ -137,7 +137,7 @@ void kaApplication::setDisplayMode(bool fullScreen, bool store) {
 // --- Start-up and resources ---
 
 bool kaApplication::startUp() {
-    nextSaveNumber_ = findHighestSaveNumber() + 1;
+    nextSaveNumber_ = findHighestSaveNumber();
     loadSplashScreens();
     screenFade_.picture = blankScreenPicture(windowWidth, windowHeight);
     dialogEffect_.picture = blankScreenPicture(windowWidth, windowHeight);
@@ -195,12 +195,15 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
         // Null: the button has set its own shape; a button without one shows the arrow.
         return static_cast<xuiButton*>(picked)->applyCursor(cursor_.get()) ? nullptr : L"arrow";
     }
-    // The edit box, the final puzzles' objects, carried items and jigsaw
-    // pieces choose their shapes in their own classes; until a node of
-    // theirs says otherwise, the arrow.
-    if (picked->isKindOf(kKindEditBox) || picked->isKindOf(kKindFinalPuzzleObject) ||
-        picked->isKindOf(kKindFinalSilhouetteObject) || picked->isKindOf(kKindInteractiveStartItem) ||
-        picked->isKindOf(kKindJigSawPiece))
+    if (picked->isKindOf(kKindEditBox)) {
+        auto* edit = dynamic_cast<kaEditBox*>(picked);
+        return edit != nullptr && edit->applyCursor(cursor_.get()) ? nullptr : L"arrow";
+    }
+    // The final puzzles' objects, carried items and jigsaw pieces choose
+    // their shapes in their own classes; until a node of theirs says
+    // otherwise, the arrow.
+    if (picked->isKindOf(kKindFinalPuzzleObject) || picked->isKindOf(kKindFinalSilhouetteObject) ||
+        picked->isKindOf(kKindInteractiveStartItem) || picked->isKindOf(kKindJigSawPiece))
         return L"arrow";
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";

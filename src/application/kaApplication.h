@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "application/kaOptions.h"
+#include "application/kaPlayerOnList.h"
 #include "application/kaScoreHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
@@ -19,6 +20,8 @@
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
 #include "widgets/kaHintHost.h"
+#include "widgets/kaMapHost.h"
+#include "widgets/kaListBoxHost.h"
 #include "widgets/kaMissionDialogHost.h"
 #include "widgets/kaPdaHost.h"
 #include "xml/xmlStringTable.h"
@@ -31,7 +34,10 @@ class kaEyeSpyPlaylist;
 class kaHScoreTable;
 class kaLock;
 class kaLeaveDialog;
+class kaLevel;
+class kaLevels;
 class kaMainMenu;
+class kaMap;
 class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
@@ -52,7 +58,9 @@ class kaApplication : public xuiApplicationHost,
                       public kaScoreHost,
                       public kaMissionDialogHost,
                       public kaButtonHost,
-                      public kaHintHost {
+                      public kaHintHost,
+                      public kaMapHost,
+                      public kaListBoxHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -282,7 +290,6 @@ public:
     void onLockCollected(kaLock* lock, bool showDialogs) override;
     void showFindHiddenLocks();
     xuiDocument* getSceneDocument() const { return sceneDocument_.get(); }
-    const std::wstring& getSceneName() const { return sceneName_; }
     void setSceneName(const std::wstring& scene) { sceneName_ = scene; }
     // The player whose game runs; not owned.
     void setCurrentProfile(kaPlayerProfile* profile) { profile_ = profile; }
@@ -315,15 +322,15 @@ public:
     // What the commands hand over. Until they are built they do nothing
     // and answer as if no player existed.
     // Players.
-    void createPlayer();                                // a player from the new-player dialog
-    void selectPlayer();                                // the selected row's player becomes current
-    void deletePlayer();                                // the selected row's player and file go
-    bool isPlayerNameBlank(const std::wstring& name);   // nothing but spaces
-    bool isPlayerNameUnique(const std::wstring& name);  // no listed player has it
-    void showNewPlayerDialog(bool fromSelectDialog);    // prepares and opens newPlayerDlg
-    void updateSelectPlayerLabels(bool force);          // the select-player dialog's hints
-    void refreshMainMenu();                             // the main menu's player-dependent parts
-    void loadProfile(const std::wstring& fileName);     // the profile in that file becomes current
+    void createPlayer();                                       // a player from the new-player dialog
+    void selectPlayer();                                       // the selected row's player becomes current
+    void deletePlayer();                                       // the selected row's player and file go
+    bool isPlayerNameBlank(const std::wstring& name);          // nothing but spaces
+    bool isPlayerNameUnique(const std::wstring& name);         // no listed player has it
+    void showNewPlayerDialog(bool fromSelectDialog) override;  // prepares and opens newPlayerDlg
+    void updateSelectPlayerLabels(bool force);                 // the select-player dialog's hints
+    void refreshMainMenu();                                    // the main menu's player-dependent parts
+    void loadProfile(const std::wstring& fileName);            // the profile in that file becomes current
     // Adventure.
     void startAdventure();                                // the campaign from the profile's level
     void restartLevel();                                  // the campaign's level progress from the start
@@ -333,6 +340,7 @@ public:
     void startScene(const std::wstring& scene) override;  // a map button's scene starts
     // Levels and modes.
     void loadLevels(bool fromProfile);               // the catalogue that fits the profile
+    void applyLevelsToMap(bool fromProfile);         // the current level onto the map and the panel
     void pickRandomLocation();                       // a location for the bonus game
     void startUnlimited();                           // a fresh seek-and-find game
     void startUnlimitedBonus(bool fresh);            // the bonus game's catalogue and level
@@ -351,6 +359,30 @@ public:
     void setSceneItemsDisabled(bool disabled);  // the scene's item buttons
     void showRestartUnlimited(int kind);        // asks before an unlimited mode restarts
 
+    // --- The level catalogue and the adventure flow ---
+    // The loaded catalogue and its current level; null when none.
+    kaLevels* getLevels() const { return levels_; }
+    kaLevel* getCurrentLevel() const { return currentLevel_; }
+    const std::wstring& getSceneName() const { return sceneName_; }
+    void setSceneKind(int kind) { sceneKind_ = kind; }
+    // Set when a campaign has been won for the first time: the next adventure
+    // starts afresh without asking.
+    bool isRestartConfirmed() const { return gameCompleted_; }
+    void setRestartConfirmed(bool confirmed) { gameCompleted_ = confirmed; }
+    // Set when a level is lost: the next map skips saving the scene's list.
+    bool isSkippingListSave() const { return levelRestarted_; }
+    void onBeginLevelClosed();  // startMissionDlg has closed
+    void showEndMission();      // the final puzzle is won: endMissionDlg
+    void showHowToPlayGame();   // the map's first-time help
+    void showRestartGame();     // asks before a finished campaign starts again
+    void showFinishUnlimited() override;
+    // What the adventure hands on to parts still to be built; they do nothing yet.
+    void startMiniGameLevel();                                 // the current level's mini-game
+    void loadFinalSilhouettePuzzle(const std::wstring& file);  // the final silhouette puzzle onto its page
+    void loadPlaceScene(const std::wstring& scene);            // a scene in place-the-objects mode
+    void loadSpotDiffScene(const std::wstring& scene);         // a scene in spot-the-difference mode
+    void computeItemsLeft();                                   // the campaign's objects left to find
+
     // Reads music.txt into the music table.
     void loadMusicTable();
     // Writes options.mso. The full-screen flag saved is the stored display
@@ -358,8 +390,43 @@ public:
     // comment the run routine's. A failure keeps the old file, is reported on
     // stderr and gives false; the game goes on.
     bool saveOptions();
-    // The highest n of the save<n>.mse files in the data folder; 0 when none.
-    int findHighestSaveNumber() const;
+    // The save number after the highest n of the data folder's save*.mse
+    // files (a name without a number counts as 0); 0 when there is none.
+    int findHighestSaveNumber();
+
+    // --- Players ---
+    // players.mse: read when the main document is bound (every listed player
+    // gets a row of the select-player list, the default player's profile is
+    // loaded) and written after every change. Entries whose file is no plain
+    // save<digits>.mse name are passed over. A failed write keeps the old
+    // file, is reported on stderr and gives false; the game goes on.
+    void loadPlayers();
+    bool savePlayers();
+    std::string writePlayers() const;
+    const std::vector<std::unique_ptr<kaPlayerOnList>>& getPlayers() const { return players_; }
+    // "save<n>.mse" of the save counter, which moves on.
+    std::wstring nextSaveFileName();
+    // The only names a save file may give for a file: save<digits>.mse.
+    static bool isPlainSaveName(const std::wstring& name);
+    // The current profile leaves the map and its document is deleted; no
+    // profile is current after it.
+    void detachProfile();
+
+    // --- The profile file ---
+    // A found object's record as the profile file keeps it: its text and
+    // where it was found. The application holds them for the file until the
+    // scene area keeps its own.
+    struct FoundRecord {
+        std::wstring caption;
+        int x = 0;
+        int y = 0;
+    };
+    // The text of the current profile's save<n>.mse (empty without a
+    // profile), after the steps that bring the profile up to date.
+    std::string writeProfile(bool storeProgress);
+    // The found-object records of the profile document, by play index.
+    void restorePickedList(bool playIndex);
+    std::vector<FoundRecord>& getFoundRecords(bool playIndex) { return foundRecords_[playIndex ? 1 : 0]; }
 
     // --- High scores ---
     // Fills the high-score table from the data folder's highscore.mse. When
@@ -387,6 +454,7 @@ public:
     kaScore* getScore() const { return score_; }
     kaPda* getPda() const { return pda_; }
     kaMainMenu* getMainMenu() const { return mainMenu_; }
+    kaMap* getMap() const { return map_; }
     kaEyeSpyArea* getEyeSpyArea() const { return eyeSpyArea_; }
     xuiMusicPlayer* getMusicPlayer() const { return musicPlayer_; }
     // Null while no player is chosen.
@@ -450,6 +518,10 @@ private:
     // The shape for the node picked at the pointer; null: nothing there.
     const wchar_t* cursorShapeFor(xuiNode* picked, bool throughUse) const;
     void drawVersionText(RenderContext& ctx);
+    // The adventure's steps: the panel on entering the map, and the progress
+    // of a lost level given back.
+    void setupMapPanel(bool unlimited);
+    void forgetLevelProgress();
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
     // Hidden-object scenes.
@@ -459,6 +531,11 @@ private:
     void openEndOfSceneDialog(const wchar_t* dialog);
     // Scenes of the current level; a scene played on its own is a level of one.
     int levelSceneCount() const;
+    // The found-object records move to the scene area at its first set-up
+    // after a player was loaded or made; the area keeps them from then on,
+    // and the profile file takes them back from it.
+    void giveRecordsToArea();
+    void takeRecordsFromArea(bool playIndex);
 
     // The commands: a name and what it does, in the order they are tried.
     struct Command {
@@ -489,12 +566,30 @@ private:
     kaLeaveDialog* firstHelpPage() const;
     // Closes one page and opens another, each at once when named; true.
     bool turnPage(const wchar_t* close, const wchar_t* open);
-    // The player list and the select-player list box are not built yet: no
-    // players, no row (-1), no name typed.
+    // The players listed, the select-player list's row (-1 without the list
+    // box), that row's name and the new-player dialog's typed name.
     int countPlayers() const;
     int selectedPlayerRow() const;
     std::wstring selectedPlayerName() const;
     std::wstring enteredPlayerName() const;
+    // The select-player list's arrow buttons.
+    void scrollPlayerList(int command);
+
+    // Players and the profile file.
+    // A save file of the data folder; null when it is missing or malformed.
+    std::unique_ptr<xuiDocument> loadSaveDocument(const std::wstring& path);
+    // The current profile onto the map and the heads-up display.
+    void giveProfileToGame();
+    void writeProfileElement(std::string& text, bool storeProgress);
+    void writePickedList(std::string& text, bool playIndex);
+    std::wstring dataFolderPath(const std::wstring& name);
+    std::vector<std::unique_ptr<kaPlayerOnList>> players_;
+    // The loaded profile document, or the new player's profile while no map
+    // owns it; the profile node itself is a child of the map when there is one.
+    std::unique_ptr<xuiNode> profileDocument_;
+    std::vector<FoundRecord> foundRecords_[2];
+    bool creatingPlayer_ = false;
+    bool pdaFormatsStored_ = false;
 
     // Files and texts.
     std::map<std::wstring, std::wstring> musicTable_;
@@ -558,6 +653,7 @@ private:
     xuiControl* sceneObjects_ = nullptr;
     kaEyeSpyPlaylist* scenePlaylist_ = nullptr;
     std::wstring sceneLocation_;
+    bool areaHoldsRecords_ = false;
 
     // Timing.
     Clock clock_;
@@ -574,7 +670,7 @@ private:
     xuiMusicPlayer* musicPlayer_ = nullptr;
     kaMainMenu* mainMenu_ = nullptr;
     xuiImage* distributorLogo_ = nullptr;
-    xuiContainer* map_ = nullptr;
+    kaMap* map_ = nullptr;
     kaEyeSpyArea* eyeSpyArea_ = nullptr;
     xuiNode* pauseButton_ = nullptr;
     xuiNode* unpauseHotSpot_ = nullptr;
@@ -617,6 +713,11 @@ private:
     kaHScoreTable* highScoreTable_ = nullptr;
     xuiFont* versionFont_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
+
+    // The level catalogue: its document and, inside it, the catalogue.
+    std::unique_ptr<xuiDocument> levelsDocument_;
+    kaLevels* levels_ = nullptr;
+    kaLevel* currentLevel_ = nullptr;
 
     // The splash document and its nodes.
     std::unique_ptr<xuiDocument> splashDocument_;

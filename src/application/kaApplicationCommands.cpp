@@ -3,14 +3,14 @@
 // starts modes. Also the options dialog, the help pages per page and the
 // heads-up display's set-ups for the pages.
 //
-// The player list box, the high-score table, the map, the spot-the-difference
-// game, the memory board and the final puzzles are plain nodes until their
+// The map, the spot-the-difference game, the memory board and the final puzzles are plain nodes until their
 // classes exist: the commands that act on them are known names that skip
 // that step.
 #include <iterator>
 
 #include "Audio.h"
 #include "application/kaApplication.h"
+#include "application/kaLevel.h"
 #include "application/kaPlayerProfile.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiCheckbox.h"
@@ -22,6 +22,8 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaListBox.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaSlider.h"
 
@@ -469,9 +471,8 @@ kaApplication::CommandTable kaApplication::laterCommands() {
          [](kaApplication& app) { app.closeHowToPlay(L"howToPlayFinalPuzzleDlg2", false); }},
         {L"howToPlayFinalPuzzle3OkBtn",
          [](kaApplication& app) { app.closeHowToPlay(L"howToPlayFinalPuzzleDlg3", false); }},
-        // The player list box scrolls once it is built.
-        {L"listBoxUpArrow", [](kaApplication&) {}},
-        {L"listBoxDownArrow", [](kaApplication&) {}},
+        {L"listBoxUpArrow", [](kaApplication& app) { app.scrollPlayerList(kaListBox::kScrollUp); }},
+        {L"listBoxDownArrow", [](kaApplication& app) { app.scrollPlayerList(kaListBox::kScrollDown); }},
         {L"levelSummaryBtnOk",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -485,11 +486,12 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.onClueFoundOk();
          }},
         {L"endMissionMainMenuBtn", [](kaApplication& app) { app.onMissionDialogDone(); }},
-        // The map reveals the level's background once it is built.
         {L"beginLevelOkBtn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
              app.hideDialog(app.getDialog(L"beginLevelDlg"), 0.0f);
+             if (app.map_ != nullptr && app.currentLevel_ != nullptr)
+                 app.map_->revealLevelBackground(app.currentLevel_->mapbg, kaMap::kRevealSeconds);
          }},
         {L"highScoreCloseBtn", [](kaApplication& app) { app.hideDialog(app.getDialog(L"highScoreDlg"), kShortClose); }},
         {L"highScoreArrowUpBtn", [](kaApplication& app) { scrollHighScores(app, -1); }},
@@ -507,9 +509,14 @@ kaApplication::CommandTable kaApplication::laterCommands() {
              app.unloadMatchThreeLevel();
              app.changeScreen(6);
          }},
-        // The map pages through its icons once it is built.
-        {L"unlimitedMapArrowLeft", [](kaApplication&) {}},
-        {L"unlimitedMapArrowRight", [](kaApplication&) {}},
+        {L"unlimitedMapArrowLeft",
+         [](kaApplication& app) {
+             if (app.map_ != nullptr) app.map_->showPreviousPage();
+         }},
+        {L"unlimitedMapArrowRight",
+         [](kaApplication& app) {
+             if (app.map_ != nullptr) app.map_->showNextPage();
+         }},
         {L"finalPuzzleCompleteStage1Btn",
          [](kaApplication& app) {
              app.setPageInteractive(true);
@@ -789,49 +796,7 @@ void kaApplication::updateListArrows() {
 
 // --- Parts still to be built ---
 
-int kaApplication::countPlayers() const { return 0; }
-
-int kaApplication::selectedPlayerRow() const { return -1; }
-
-std::wstring kaApplication::selectedPlayerName() const { return {}; }
-
-std::wstring kaApplication::enteredPlayerName() const { return {}; }
-
-void kaApplication::createPlayer() {}
-
-void kaApplication::selectPlayer() {}
-
-void kaApplication::deletePlayer() {}
-
-bool kaApplication::isPlayerNameBlank(const std::wstring& name) {
-    return name.find_first_not_of(L' ') == std::wstring::npos;
-}
-
-bool kaApplication::isPlayerNameUnique(const std::wstring&) { return true; }
-
-void kaApplication::showNewPlayerDialog(bool) {}
-
-void kaApplication::updateSelectPlayerLabels(bool) {}
-
-void kaApplication::refreshMainMenu() {}
-
-void kaApplication::loadProfile(const std::wstring&) {}
-
-void kaApplication::startAdventure() {}
-
-void kaApplication::restartLevel() {}
-
-void kaApplication::onGameLost() {}
-
 void kaApplication::onFinalPuzzleLost() {}
-
-void kaApplication::resumeMap() {}
-
-void kaApplication::startScene(const std::wstring&) {}
-
-void kaApplication::loadLevels(bool) {}
-
-void kaApplication::pickRandomLocation() {}
 
 void kaApplication::startUnlimited() {}
 

@@ -18,10 +18,13 @@
 #include "tree/xuiContainer.h"
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
+#include "widgets/kaEditBox.h"
 #include "widgets/kaHScoreTable.h"
 #include "widgets/kaHint.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPda.h"
 #include "widgets/kaPauseButton.h"
@@ -213,8 +216,8 @@ void kaApplication::bindMainDocument(const std::wstring& name) {
         setMainDocument(std::move(document));
         mainDocumentName_ = name;
         loadHighScores();
+        loadPlayers();
     }
-    // The player list is read here once it is built.
     root_.invalidateAll();
 }
 
@@ -244,7 +247,8 @@ void kaApplication::bindFirstOfKinds() {
         mainMenu_->bindImages();
         distributorLogo_ = mainMenu_->getDistributorLogo();
     }
-    map_ = firstOf<xuiContainer>(kKindMap, main);
+    map_ = firstOf<kaMap>(kKindMap, main);
+    if (map_ != nullptr) map_->setHost(this);
     eyeSpyArea_ = firstOf<kaEyeSpyArea>(kKindEyeSpyArea, main);
     if (eyeSpyArea_ != nullptr) {
         eyeSpyArea_->bindAnimations();
@@ -284,7 +288,9 @@ void kaApplication::bindFirstOfKinds() {
     hintButton_ = findNode(L"hintbutton", kKindHintButton, main);
     if (auto* clock = firstOf<kaClock>(kKindClock, main)) clock->setHost(this);
     listBox_ = findFirstByType(kKindListBox, main);
+    if (auto* list = dynamic_cast<kaListBox*>(listBox_)) list->setHost(this);
     editBox_ = findFirstByType(kKindEditBox, main);
+    if (auto* edit = dynamic_cast<kaEditBox*>(editBox_)) edit->setHost(this);
     // The quit button (kind 181) takes the application once its class exists.
 }
 
@@ -332,6 +338,8 @@ void kaApplication::bindHandOvers() {
 void kaApplication::unbindMainDocument() {
     // The scene's nodes stand in the main document's page.
     unloadEyeSpyLevel();
+    // The profile may be a child of the map, which goes with the document.
+    detachProfile();
     if (mainDocument_ != nullptr) {
         // A fade or dialog effect may hold one of its nodes.
         if (runningEffectHoldsNodeOf(mainDocument_)) abandonRunningEffect();
@@ -376,6 +384,7 @@ void kaApplication::clearBoundReferences() {
     missionSummary_ = nullptr;
     highScoreTable_ = nullptr;
     versionFont_ = nullptr;
+    pdaFormatsStored_ = false;
 }
 
 // --- Node searches ---
@@ -404,9 +413,6 @@ kaLeaveDialog* kaApplication::getDialog(const std::wstring& id) const {
 // --- What the bound nodes call back. What belongs to a part of the game
 // still to be built does nothing yet; each names its part. ---
 
-// The level catalogue's unlimited set.
-bool kaApplication::isUnlimitedLevelSet() { return false; }
-
 void kaApplication::resetHintRecharge() {
     if (auto* hint = dynamic_cast<kaHint*>(hintButton_)) hint->resetRechargeTime();
 }
@@ -414,8 +420,5 @@ void kaApplication::resetHintRecharge() {
 bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
 
 void kaApplication::showPerfectSearchBonus() {}
-
-// The adventure flow after the mission start and end screens.
-void kaApplication::onMissionDialogDone() {}
 
 }  // namespace lum

@@ -4,9 +4,11 @@
 // lines, completion, locks found and collected).
 #include <algorithm>
 #include <cstdio>
+#include <cwctype>
 
 #include "Text.h"
 #include "application/kaApplication.h"
+#include "application/kaLevel.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "base/Exception.h"
@@ -19,7 +21,9 @@
 #include "scenes/kaLock.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "widgets/kaLeaveDialog.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
+#include "widgets/kaSceneButton.h"
 #include "xml/xmlStringParser.h"
 #include "xml/xuiXMLParser.h"
 
@@ -178,32 +182,42 @@ void kaApplication::setupEyeSpyScene() {
     if (eyeSpyArea_ == nullptr || profile_ == nullptr) return;
     kaEyeSpyArea& area = *eyeSpyArea_;
     const bool unlimited = profile_->playingUnlimited;
+    // The area's name: "unlimited_" + the location in unlimited play, as saved.
+    const std::wstring scene = area.getSceneName();
     // 1-2.
     area.setProfile(profile_);
     area.reset();
     area.setMode(kaEyeSpyArea::kModeWaitingForPanel);
     area.setPda(pda_);
+    giveRecordsToArea();
     area.applyPickedRecords(unlimited);
     // 3. A later visit brings its lines back; a first one fills them.
     kaEyeSpyPlaylist* list = area.getList();
-    if (profile_->isSceneVisited(sceneName_, unlimited)) {
-        const kaPlayerProfile::SceneItems entries = profile_->getSceneItems(sceneName_, unlimited);
+    if (profile_->isSceneVisited(scene, unlimited)) {
+        const kaPlayerProfile::SceneItems entries = profile_->getSceneItems(scene, unlimited);
         if (!entries.empty() && list != nullptr) list->restoreState(entries, unlimited);
     } else {
         if (list != nullptr) list->fillSlots();
         area.resetPieces();
         std::vector<std::wstring> entries;
         area.getListState(entries);
-        profile_->setSceneItems(sceneName_, entries, unlimited);
+        profile_->setSceneItems(scene, entries, unlimited);
     }
-    // 4-6.
+    // 4-6. A scene played on its own, with no level, still counts its lines.
     transitionDelay_ = 0.0f;
     if (unlimited) {
-        profile_->objects = profile_->getSetsInLocation(profile_->unlimitedmode, L"unlimited_" + sceneName_);
+        profile_->objects = profile_->getSetsInLocation(profile_->unlimitedmode, scene);
+        if (currentLevel_ != nullptr && map_ != nullptr) {
+            if (kaSceneButton* button = map_->findSceneButton(currentLevel_->location)) {
+                std::wstring caption = button->getCaption();
+                for (wchar_t& c : caption) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+                profile_->sceneCaption = caption;
+            }
+        }
     } else {
-        profile_->objects = profile_->countSceneItems(sceneName_, false);
+        profile_->objects = profile_->countSceneItems(scene, false);
     }
-    if (profile_->countSceneItems(sceneName_, unlimited) == 0) {
+    if (profile_->countSceneItems(scene, unlimited) == 0) {
         area.raiseSceneComplete();
         if (unlimited) area.clearListSlots();
     }
@@ -240,12 +254,37 @@ void kaApplication::setupEyeSpyPanel(bool unlimited) {
     pda.refreshLabel(kaPda::kAllLabels);
 }
 
+void kaApplication::giveRecordsToArea() {
+    if (eyeSpyArea_ == nullptr || areaHoldsRecords_) return;
+    for (bool playIndex : {false, true}) {
+        eyeSpyArea_->clearPickedRecords(playIndex);
+        std::vector<xuiLabel>& records = eyeSpyArea_->getPickedRecords(playIndex);
+        for (const FoundRecord& found : getFoundRecords(playIndex)) {
+            xuiLabel record;
+            record.assignCaption(found.caption);
+            record.setRect(found.x, found.y, kaEyeSpyArea::kRecordWidth, kaEyeSpyArea::kRecordHeight, false);
+            records.push_back(std::move(record));
+        }
+    }
+    areaHoldsRecords_ = true;
+}
+
+void kaApplication::takeRecordsFromArea(bool playIndex) {
+    if (eyeSpyArea_ == nullptr || !areaHoldsRecords_) return;
+    std::vector<FoundRecord>& records = getFoundRecords(playIndex);
+    records.clear();
+    for (xuiLabel& record : eyeSpyArea_->getPickedRecords(playIndex)) {
+        const Rect r = record.getRect(false);
+        records.push_back({record.getCaption(), r.x, r.y});
+    }
+}
+
 // ---- The area's reports ----
 
 void kaApplication::onEyeSpySetFound(kaEyeSpySet* set) {
     if (profile_ == nullptr || eyeSpyArea_ == nullptr || set == nullptr) return;
     if (isUnlimitedLevelSet() && set->areAllPiecesFound()) {
-        int& left = profile_->setsInLocations[profile_->unlimitedmode == 0 ? 0 : 1][L"unlimited_" + sceneName_];
+        int& left = profile_->setsInLocations[profile_->unlimitedmode == 0 ? 0 : 1][eyeSpyArea_->getSceneName()];
         --left;
     }
     if (!eyeSpyArea_->areAllSetsComplete()) return;
@@ -354,6 +393,8 @@ void kaApplication::countFlyingLocks() {
     }
 }
 
-int kaApplication::levelSceneCount() const { return 1; }
+int kaApplication::levelSceneCount() const {
+    return currentLevel_ != nullptr ? static_cast<int>(currentLevel_->getScenes().size()) : 1;
+}
 
 }  // namespace lum

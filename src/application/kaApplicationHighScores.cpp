@@ -4,6 +4,7 @@
 
 #include "Text.h"
 #include "application/kaApplication.h"
+#include "application/kaEscapeXml.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Exception.h"
@@ -18,28 +19,6 @@ namespace lum {
 namespace {
 
 const wchar_t kHighScoresName[] = L"highscore.mse";
-
-// Text a player typed, made safe inside a quoted attribute. Control
-// characters that XML can't hold at all are left out, so the file always
-// parses again.
-std::string escapeXml(const std::wstring& text) {
-    std::string out;
-    for (char c : platform::toUtf8(text)) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\'': out += "&apos;"; break;
-        case '"': out += "&quot;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20) out += c;
-        }
-    }
-    return out;
-}
 
 const char* genderAttribute(int gender) {
     switch (gender) {
@@ -66,23 +45,11 @@ int countRows(xuiDocument& document) {
 
 }  // namespace
 
-std::wstring kaApplication::highScoresPath() {
-    try {
-        const std::wstring& folder = userFolder();
-        return folder.empty() ? std::wstring() : vynPath::combine(folder, kHighScoresName);
-    } catch (const Exception&) {
-        return std::wstring();  // no data folder: the archive's table, never written
-    }
-}
+// No data folder: the archive's table, never written.
+std::wstring kaApplication::highScoresPath() { return dataFolderPath(kHighScoresName); }
 
 std::unique_ptr<xuiDocument> kaApplication::loadSavedHighScores(const std::wstring& path) {
-    if (path.empty()) return nullptr;
-    std::unique_ptr<xuiDocument> document;
-    try {
-        document = loadDocument(path);
-    } catch (const Exception&) {
-        return nullptr;  // as malformed as a file that doesn't parse
-    }
+    std::unique_ptr<xuiDocument> document = loadSaveDocument(path);
     // A file without a single row would leave a table that never takes a score.
     if (document && countRows(*document) == 0) return nullptr;
     return document;

@@ -6,6 +6,12 @@ namespace lum {
 
 void kaApplication::unloadOtherContent(int) {}
 
+void kaApplication::startMiniGameLevel() {}
+void kaApplication::loadFinalSilhouettePuzzle(const std::wstring&) {}
+void kaApplication::loadPlaceScene(const std::wstring&) {}
+void kaApplication::loadSpotDiffScene(const std::wstring&) {}
+void kaApplication::computeItemsLeft() {}
+
 void kaApplication::startSpotDiffGame() {}
 void kaApplication::startTileGame() {}
 void kaApplication::startTileRotGame() {}

@@ -16,6 +16,7 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaFloatingPoints.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 
 namespace lum {
@@ -75,22 +76,6 @@ const wchar_t* trackOfTheme(int theme) {
     case 5: return L"eyespy1";
     case 6: return L"eyespy2";
     default: return nullptr;
-    }
-}
-
-// The map's scene buttons stop and start taking updates and clicks; a
-// disabled or pressed button stays as it is when they start again.
-void setSceneButtonsActive(xuiContainer* map, bool active) {
-    if (map == nullptr) return;
-    for (int i = 0; i < map->getChildCount(); ++i) {
-        xuiControl* child = map->getChild(i);
-        if (!child->isKindOf(kKindSceneButton)) continue;
-        if (!active) {
-            child->setFlagBits(kNodeFrozenBits, false);
-            continue;
-        }
-        auto* button = dynamic_cast<xuiButton*>(child);
-        if (button == nullptr || button->getState() == kButtonNormal) child->setFlagBits(kNodeFrozenBits, true);
     }
 }
 
@@ -256,7 +241,9 @@ void kaApplication::setFloatingPointsPaused(bool paused, bool freezeOnly) {
 
 void kaApplication::setPageAnimationsPaused(bool paused) {
     switch (page_) {
-    case kMapPage: setSceneButtonsActive(map_, !paused); break;
+    case kMapPage:
+        if (map_ != nullptr) map_->setSceneButtonsActive(!paused);
+        break;
     case kEyeSpyPage:
         if (eyeSpyArea_ != nullptr) eyeSpyArea_->setPaused(paused);
         break;

@@ -4,6 +4,8 @@
 
 #include "Win32.h"
 #include "application/kaApplication.h"
+#include "application/kaLevel.h"
+#include "application/kaLevels.h"
 #include "application/kaNodePlace.h"
 #include "application/kaPlayerProfile.h"
 #include "audio/xuiMusicPlayer.h"
@@ -19,6 +21,7 @@
 #include "scenes/kaEyeSpyArea.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
 
 namespace lum {
@@ -352,8 +355,9 @@ void kaApplication::onSplashFinished(int screen, bool fadedIn) {
         }
         break;
     case 4:
-        // The map plays its sound slot 0 here once the map's class exists.
-        if (fadedIn) fadeInScreen(5, kTitleFadeIn, true);
+        if (!fadedIn) break;
+        if (map_ != nullptr) map_->playSound(kaMap::kTitleSound);
+        fadeInScreen(5, kTitleFadeIn, true);
         break;
     case 5:
         if (fadedIn) {
@@ -386,10 +390,12 @@ void kaApplication::onPageFadedIn(int screen) {
         }
         break;
     case 7:
-        // The unlimited modes and the level backgrounds are revealed here once
-        // the map and the level catalogue exist.
-        if (profile_ == nullptr || profile_->playingUnlimited) break;
-        if (profile_->isfirsttimemap && profile_->level == 1) {
+        if (profile_ == nullptr) break;
+        if (profile_->playingUnlimited) {
+            const bool finished = profile_->isunlimitedsaffinish || profile_->isunlimitedbonusfinish;
+            if (map_ != nullptr)
+                map_->revealLevelBackground(1, finished ? kaMap::kFinishedRevealSeconds : kaMap::kRevealSeconds);
+        } else if (profile_->isfirsttimemap && profile_->level == 1) {
             if (auto* label = dynamic_cast<xuiLabel*>(findNode(L"missionplayername", kNodeLabel, mainDocument_)))
                 label->setCaption(profile_->username.c_str());
             setPageInteractive(false);
@@ -398,15 +404,20 @@ void kaApplication::onPageFadedIn(int screen) {
         } else if (profile_->isnewlevel && profile_->level > 1) {
             profile_->isnewlevel = false;
             setPageInteractive(false);
-            // Until the level catalogue says which is the last level, every
-            // level is begun as one with a level after it.
+            const bool levelAfter = levels_ != nullptr && levels_->getCurrentIndex() < levels_->getChildCount() - 1;
             kaLeaveDialog* dialog = getDialog(L"beginLevelDlg");
             if (dialog != nullptr) {
-                setLabelShown(dialog->getOverlay(), L"beginlevellabel", true);
-                setLabelShown(dialog->getOverlay(), L"beginfinallevellabel", false);
+                if (auto* label = dynamic_cast<xuiLabel*>(
+                        findNode(L"beginlevellabel", kNodeLabel, dialog->getOverlay()));
+                    label != nullptr && levelAfter && pda_ != nullptr && pda_->getLabel(kaPda::kLevelLabel) != nullptr)
+                    label->setCaption(pda_->getLabel(kaPda::kLevelLabel)->getCaption().c_str());
+                setLabelShown(dialog->getOverlay(), L"beginlevellabel", levelAfter);
+                setLabelShown(dialog->getOverlay(), L"beginfinallevellabel", !levelAfter);
             }
             transitionDelay_ = 0.0f;
             showDialog(dialog, 1, 0.5f);
+        } else if (map_ != nullptr && currentLevel_ != nullptr) {
+            map_->revealLevelBackground(currentLevel_->mapbg, kaMap::kRevealSeconds);
         }
         break;
     case 8:

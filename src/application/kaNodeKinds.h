@@ -56,12 +56,18 @@ enum GameNodeKind : int {
     kKindInteractiveEndItem = 168,
     kKindKey = 169,
     kKindLeaveDialog = 170,
+    // The level catalogue and the map.
+    kKindLevel = 171,
+    kKindLevels = 172,
     kKindListBox = 173,
     kKindMainMenu = 174,
     kKindMap = 175,
     kKindMissionDialog = 176,
     kKindPauseButton = 177,
     kKindPda = 178,
+    // Players and their profiles.
+    kKindPlayerOnList = 179,
+    kKindPlayerProfile = 180,
     kKindQuitButton = 181,
     kKindRadioButton = 182,
     kKindSceneButton = 183,

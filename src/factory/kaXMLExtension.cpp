@@ -1,6 +1,10 @@
 #include "factory/kaXMLExtension.h"
 
+#include "application/kaLevel.h"
+#include "application/kaLevels.h"
 #include "application/kaNodeKinds.h"
+#include "application/kaPlayerOnList.h"
+#include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "elements/xuicmnXMLExtension.h"
 #include "factory/kaAllButtonReader.h"
@@ -18,12 +22,16 @@
 #include "factory/kaInteractiveSetReader.h"
 #include "factory/kaInteractiveStartItemReader.h"
 #include "factory/kaLeaveDialogReader.h"
+#include "factory/kaLevelReader.h"
 #include "factory/kaListBoxReader.h"
 #include "factory/kaMainMenuReader.h"
+#include "factory/kaMapReader.h"
 #include "factory/kaMatchThreeGameBoardReader.h"
 #include "factory/kaMatchThreeGameItemTypeReader.h"
 #include "factory/kaMissionDialogReader.h"
 #include "factory/kaPauseButtonReader.h"
+#include "factory/kaPlayerOnListReader.h"
+#include "factory/kaPlayerProfileReader.h"
 #include "factory/kaPdaReader.h"
 #include "factory/kaRadioButtonReader.h"
 #include "factory/kaSceneButtonReader.h"
@@ -58,6 +66,7 @@
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaMissionDialog.h"
 #include "widgets/kaPauseButton.h"
 #include "widgets/kaPda.h"
@@ -115,6 +124,9 @@ const Creation kCreations[] = {
     {L"missiondialog", make<kaMissionDialog>},
     {L"pausebutton", make<kaPauseButton>},
     {L"pda", make<kaPda>},
+    // Players.
+    {L"playeronlist", make<kaPlayerOnList>},
+    {L"playerprofile", make<kaPlayerProfile>},
     {L"quitbutton", make<kaQuitButton>},
     {L"radiobutton", make<kaRadioButton>},
     {L"score", make<kaScore>},
@@ -130,6 +142,10 @@ const Creation kCreations[] = {
     {L"interactiveend", make<kaInteractiveEndItem>},
     // The hint button.
     {L"rohint", make<kaHint>},
+    // The level catalogue and the map.
+    {L"level", make<kaLevel>},
+    {L"levels", make<kaLevels>},
+    {L"map", make<kaMap>},
 };
 
 // none: the kind stops the dispatch unread; passOne: its reader runs in pass 1
@@ -186,18 +202,18 @@ const Dispatch kDispatch[] = {
     {kKindLock, kNone, nullptr},
     {kKindInteractiveStartItem, kEvery, reader<kaInteractiveStartItem, readInteractiveStartItem>},
     {kKindInteractiveEndItem, kNone, nullptr},
-    {171, kEvery, nullptr},  // level
-    {172, kEvery, nullptr},  // levels
+    {kKindLevel, kEvery, reader<kaLevel, readLevel>},
+    {kKindLevels, kEvery, reader<kaLevels, readLevels>},
     {kKindListBox, kEvery, reader<kaListBox, readListBox>},
     {kKindLeaveDialog, kEvery, reader<kaLeaveDialog, readLeaveDialog>},
     {kKindMainMenu, kEvery, reader<kaMainMenu, readMainMenu>},
-    {kKindMap, kEvery, nullptr},
+    {kKindMap, kEvery, reader<kaMap, readMap>},
     {kKindMissionDialog, kEvery, reader<kaMissionDialog, readMissionDialog>},
     // The pause button is also remembered for the overlay container.
     {kKindPauseButton, kEvery, reader<kaPauseButton, readPauseButton>},
     {kKindPda, kEvery, reader<kaPda, readPda>},
-    {180, kEvery, nullptr},  // playerprofile
-    {179, kEvery, nullptr},  // playeronlist
+    {kKindPlayerProfile, kOne, reader<kaPlayerProfile, readPlayerProfile>},
+    {kKindPlayerOnList, kOne, reader<kaPlayerOnList, readPlayerOnList>},
     {kKindQuitButton, kNone, nullptr},
     {kKindRadioButton, kEvery, reader<kaRadioButton, readRadioButton>},
     {kNodeScore, kEvery, reader<kaScore, readScore>},

@@ -44,6 +44,9 @@ public:
     static constexpr int kFieldRight = 800;   // exclusive
     static constexpr int kPanelBarUpY = 494;
     static constexpr float kIdleSeconds = 30.0f;
+    // A found-object record's rectangle at the find.
+    static constexpr int kRecordWidth = 100;
+    static constexpr int kRecordHeight = 10;
 
     kaEyeSpyArea();
     ~kaEyeSpyArea() override;

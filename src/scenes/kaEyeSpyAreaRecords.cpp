@@ -17,9 +17,6 @@ namespace lum {
 
 namespace {
 
-constexpr int kRecordWidth = 100;
-constexpr int kRecordHeight = 10;
-
 // The piece id between "['" and "']"; empty when the text holds no "['obj" or
 // no "']" after it.
 std::wstring pieceIdOf(const std::wstring& text) {

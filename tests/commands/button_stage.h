@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/game_document.h"
+#include "game_document.h"
 #include "driver/DisplayDriver.h"
 #include "driver/InputEvent.h"
 #include "pointer_at.h"

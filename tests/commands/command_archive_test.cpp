@@ -80,8 +80,6 @@ TEST_F(ArchiveCommands, TheMainMenusButtonsAndItsDialogsOpenAndClose) {
         {{}, L"mmhighscores", {L"highScoreDlg"}},
         {{L"highScoreDlg"}, L"highScoreCloseBtn", {}},
         {{}, L"mmchangeplayer", {L"selectPlayerDlg"}},
-        // No list box: no row to read a player from, nothing happens.
-        {{L"selectPlayerDlg"}, L"selectPlayerOkBtn", {L"selectPlayerDlg"}},
         {{L"selectPlayerDlg"}, L"selectPlayerCancelBtn", {}},
         {{L"selectPlayerDlg", L"deleteDlg"}, L"deletePlayerNoBtn", {L"selectPlayerDlg"}},
         // Nothing typed: the new-player dialog stays with its warning.
@@ -91,6 +89,10 @@ TEST_F(ArchiveCommands, TheMainMenusButtonsAndItsDialogsOpenAndClose) {
         {{L"restartUnlimitedDlg"}, L"restartUnlimitedNoBtn", {}},
         {{L"restartUnlimitedBonusGameDlg"}, L"restartBonusGameNoBtn", {}},
         {{L"mainOptionsDlg"}, L"optionsCancelBtn", {}},
+        // No player yet: the new-player row is selected, so OK asks for a name
+        // over the list, whose buttons wait for it (last: only the new-player
+        // dialog's own buttons give them back).
+        {{L"selectPlayerDlg"}, L"selectPlayerOkBtn", {L"newPlayerDlg", L"selectPlayerDlg"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(join({row.button}));
@@ -107,6 +109,8 @@ TEST_F(ArchiveCommands, WithoutAPlayerTheOptionsButtonAsksForOneFirst) {
     EXPECT_TRUE(app().isOptionsAfterNewPlayer());
     EXPECT_FALSE(app().isNewPlayerFromList());
     EXPECT_FALSE(dialog(L"mainOptionsDlg")->isOpen());
+    EXPECT_TRUE(dialog(L"newPlayerDlg")->isOpen());
+    press(L"newPlayerCancelBtn");
     press(L"mmchangeplayer");
     EXPECT_FALSE(app().isOptionsAfterNewPlayer());
     EXPECT_TRUE(app().isNewPlayerFromList());

@@ -205,7 +205,8 @@ TEST_F(Commands, EachFamilyOpensClosesAndAsksForItsScreen) {
         {L"viewHighScoresBtn", {}, {L"highScoreDlg"}, 0},
         {L"highScoreCloseBtn", {L"highScoreDlg"}, {}, 0},
         {L"restartGameNoBtn", {L"restartGameDlg"}, {}, 0},
-        {L"restartGameYesBtn", {L"restartGameDlg"}, {}, 0},
+        // Without a player the adventure asks for one.
+        {L"restartGameYesBtn", {L"restartGameDlg"}, {L"newPlayerDlg"}, 0},
         {L"firstTimeRestartGameOkBtn", {L"firstTimeRestartGameDlg"}, {}, 0},
         {L"restartUnlimitedYesBtn", {L"restartUnlimitedDlg"}, {}, 7},
         {L"restartBonusGameYesBtn", {L"restartUnlimitedBonusGameDlg"}, {}, 19},
@@ -229,7 +230,7 @@ TEST_F(Commands, EachFamilyOpensClosesAndAsksForItsScreen) {
         {L"foundLockOkBtn", {L"lockFoundDlg"}, {}, 0},
         {L"randomClickingOkBtn", {L"randomClickingDlg"}, {}, 0},
         {L"timeWarningOkBtn", {L"timeWarningDlg"}, {}, 0},
-        {L"gameLostOkBtn", {L"gameLostDlg"}, {}, 0},
+        {L"gameLostOkBtn", {L"gameLostDlg"}, {}, 7},  // the lost level goes back to the map
         {L"levelSummaryBtnOk", {L"levelSummaryDlg"}, {}, 0},
         {L"howToPlayMapOkBtn", {L"howToPlayGameDlg"}, {}, 0},
         {L"howToPlayPogGameOkBtn", {L"howToPlayPlaceGameDlg"}, {}, 0},

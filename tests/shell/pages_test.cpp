@@ -23,18 +23,15 @@
 #include "tree/xuiContainer.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaMainMenu.h"
+#include "widgets/kaMap.h"
 #include "widgets/kaPda.h"
+#include "widgets/kaSceneButton.h"
 
 namespace lum::shell_test {
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::StandIn;
-
-class SceneButton : public xuiButton {
-public:
-    bool isKindOf(int kind) const override { return kind == kKindSceneButton || xuiButton::isKindOf(kind); }
-};
 
 // The page node kinds of pages 4 to 14 and 16 to 18.
 constexpr std::pair<int, int> kGamePageKinds[] = {{4, 114},  {5, 115},  {6, 118},  {7, 145},  {8, 121},
@@ -44,8 +41,8 @@ constexpr std::pair<int, int> kGamePageKinds[] = {{4, 114},  {5, 115},  {6, 118}
 constexpr int kHidden = kNodeTraverse;
 constexpr int kFrozen = kNodeTraverse | kNodeRender;
 
-template <class T>
-T* add(xuiGroup& parent, std::unique_ptr<T> node) {
+template <class T, class Parent>
+T* add(Parent& parent, std::unique_ptr<T> node) {
     if constexpr (std::is_base_of_v<xuiContainer, T>) node->setAutoGeometry(false, false, false, false);
     return parent.addChild(std::move(node));
 }
@@ -57,8 +54,13 @@ protected:
         game.stopSplashSequence();
         auto document = std::make_unique<xuiDocument>();
         add(*document, std::make_unique<kaMainMenu>());
-        map = add(*document, std::make_unique<StandIn>(kKindMap));
-        for (int i = 0; i < 2; ++i) sceneButtons[i] = map->addChild(std::make_unique<SceneButton>());
+        map = add(*document, std::make_unique<kaMap>());
+        auto* scenes = add(*map, std::make_unique<xuiContainer>());
+        scenes->setName(L"scenes");
+        for (int i = 0; i < 3; ++i) {
+            sceneButtons[i] = scenes->addChild(std::make_unique<kaSceneButton>());
+            sceneButtons[i]->setSceneName(L"s" + std::to_wstring(i));
+        }
         add(*document, std::make_unique<kaEyeSpyArea>());
         for (const auto& [page, kind] : kGamePageKinds) add(*document, std::make_unique<StandIn>(kind));
         add(*document, std::make_unique<xuiContainer>())->setName(L"missionsummary");
@@ -110,8 +112,8 @@ protected:
     }
 
     GameHarness game;
-    StandIn* map = nullptr;
-    SceneButton* sceneButtons[2] = {};
+    kaMap* map = nullptr;
+    kaSceneButton* sceneButtons[3] = {};
     kaPda* pda = nullptr;
 };
 
@@ -271,14 +273,22 @@ TEST_F(Pages, LosingFocusPausesThePageAndRegainingItResumes) {
     for (int i = 0; i < kaPda::kButtons; ++i) EXPECT_TRUE(enabled(i)) << i;
 
     // On the map the clock is left alone and the scene buttons stand still
-    // while its animations pause; a disabled one stays disabled after.
+    // while its animations pause. Only the enabled buttons of the page shown
+    // come back: a disabled one stays disabled, one off the page stays still.
     app().switchPage(2);
+    map->resetSceneButtons();
+    map->showSceneButton(L"s0");
+    map->showSceneButton(L"s1");
+    map->collectVisibleScenes(false);
+    for (kaSceneButton* b : sceneButtons) b->setFlags(kNodeAllFlags);
     sceneButtons[1]->setState(kButtonDisabled);
+    sceneButtons[2]->setState(kButtonNormal);
     app().setPageAnimationsPaused(true);
-    for (SceneButton* b : sceneButtons) EXPECT_EQ(b->getFlags(), kFrozen);
+    for (kaSceneButton* b : sceneButtons) EXPECT_EQ(b->getFlags(), kFrozen);
     app().setPageAnimationsPaused(false);
     EXPECT_EQ(sceneButtons[0]->getFlags(), kNodeAllFlags);
     EXPECT_EQ(sceneButtons[1]->getFlags(), kFrozen);
+    EXPECT_EQ(sceneButtons[2]->getFlags(), kFrozen);
 }
 
 TEST_F(Pages, FocusLostDuringAFadePausesInTheFrameTheFadeEnds) {

@@ -104,12 +104,16 @@ SampleArchiveCopy::SampleArchiveCopy(const std::function<void(const TempDir& con
     packArchive(content.path(), pair_.path());
 }
 
-GameHarness::GameHarness(std::chrono::seconds watchdog)
-    : GameHarness(std::string(BRINDLEMOOR_BUILD_DIR) + "/game", watchdog) {}
+std::string GameHarness::sampleArchive() { return std::string(BRINDLEMOOR_BUILD_DIR) + "/game"; }
+
+GameHarness::GameHarness(std::chrono::seconds watchdog) : GameHarness(sampleArchive(), watchdog) {}
 
 GameHarness::GameHarness(const std::string& pairDir, std::chrono::seconds watchdog)
+    : GameHarness(pairDir, std::string(), watchdog) {}
+
+GameHarness::GameHarness(const std::string& pairDir, const std::string& dataHome, std::chrono::seconds watchdog)
     : watchdog_(watchdog, testName()),
-      environment_({{"XDG_DATA_HOME", data_.path()}}),
+      environment_({{"XDG_DATA_HOME", dataHome.empty() ? data_.path() : dataHome}}),
       previousFolder_(currentFolder()) {
     EXPECT_EQ(active, nullptr) << "one game harness at a time";
     active = this;

@@ -60,6 +60,12 @@ public:
     // The same on the archive pair in pairDir (the loose files stay the
     // sample's, beside the built executable).
     explicit GameHarness(const std::string& pairDir, std::chrono::seconds watchdog = std::chrono::seconds(60));
+    // The same with XDG_DATA_HOME at dataHome, a folder the caller keeps: the
+    // next harness on it starts where this one's saves left off (a restart).
+    GameHarness(const std::string& pairDir, const std::string& dataHome,
+                std::chrono::seconds watchdog = std::chrono::seconds(60));
+    // The built sample archive pair.
+    static std::string sampleArchive();
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;

@@ -2,7 +2,8 @@
 //   envsgen OUT.mse LAYOUT.txt
 // The layout names, one a line and relative to its own folder, what the
 // document holds from top to bottom: XML fragments copied as they are, and
-// the dialog table (a .tsv, see DialogTable.h), written as its dialogs.
+// the dialog table (a .tsv, see DialogTable.h), written as its dialogs. A
+// fragment line holding only <?maplayouts?> becomes the map's icon layouts.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "DialogTable.h"
 #include "DialogWriter.h"
 #include "Fragment.h"
+#include "MapLayouts.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ void writeFragment(std::ostream& out, const std::string& path) {
     auto lines = envsgen::readFragment(path);
     if (!lines) throw std::runtime_error(path + ": no such fragment");
     for (const std::string& line : *lines) {
+        const size_t mark = line.find(envsgen::kMapLayoutsMark);
+        if (mark != std::string::npos && line.find_first_not_of(' ') == mark) {
+            envsgen::writeMapLayouts(out, "  " + line.substr(0, mark));
+            continue;
+        }
         if (!line.empty()) out << "  " << line;
         out << "\n";
     }

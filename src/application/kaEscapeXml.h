@@ -1,0 +1,15 @@
+#pragma once
+// The one escaper of every save-file writer: text that may come from a
+// player, or from a file someone edited, made safe inside a quoted
+// attribute value.
+#include <string>
+
+namespace lum {
+
+// UTF-8 with "&", "<", ">", "'" and '"' as their entities, tab, line feed and
+// carriage return as character references (so they survive attribute
+// normalisation), and every character XML 1.0 can't hold left out, so the
+// file always parses again.
+std::string escapeXml(const std::wstring& text);
+
+}  // namespace lum
