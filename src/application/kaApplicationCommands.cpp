@@ -803,12 +803,6 @@ void kaApplication::unloadFinalSilhouettePuzzle() {}
 
 void kaApplication::loadFinalPuzzle(const std::wstring&) {}
 
-void kaApplication::countFlyingLocks() {}
-
-void kaApplication::hideHintDialogs() {}
-
-void kaApplication::setSceneItemsDisabled(bool) {}
-
 void kaApplication::showRestartUnlimited(int) {}
 
 }  // namespace lum
