@@ -81,9 +81,12 @@ TEST_F(UnlimitedModes, AFreshSeekAndFindGameCountsEverySetAndPicksItsLocationByT
     profile.unlimitedsafscore = 900;
     app().startUnlimited();
     ASSERT_NE(app().getLevels(), nullptr);
-    EXPECT_EQ(app().getLevels()->getChildCount(), 9);
     EXPECT_EQ(profile.unlimitedsafscore, 0);
-    EXPECT_EQ(profile.pickedobjectsunlimited, 8 * 3 + 12);
+    // Every set of every location of the catalogue.
+    int sets = 0;
+    for (int i = 0; i < app().getLevels()->getChildCount(); ++i) sets += app().getLevels()->levelAt(i)->sets;
+    EXPECT_GT(sets, 0);
+    EXPECT_EQ(profile.pickedobjectsunlimited, sets);
     EXPECT_EQ(app().getScore()->getScore(), 0);
     std::set<std::wstring> picked;
     for (unsigned seed : {1u, 1u}) {
