@@ -243,9 +243,13 @@ public:
     int getPageProfileSaves() const { return pageProfileSaves_; }
     bool getLastPageProfileSaveFlag() const { return lastPageProfileSaveFlag_; }
 
+    // Writes the current profile's save<n>.mse (nothing without a profile);
+    // storeProgress takes the running score and clock over first. A failure
+    // keeps the old file and is reported on stderr; the game goes on.
+    void saveProfile(bool storeProgress);
+
     // --- Filled in by the parts that build them; here they do what the
     // screens and pages need of them, which is nothing yet ---
-    void saveProfile(bool unlimited);
     void unloadOtherContent(int keep);
     void setupMainMenu();
     void setupMap();
@@ -319,8 +323,8 @@ public:
     // 1 place the objects, 2 spot the difference.
     int getSceneKind() const { return sceneKind_; }
 
-    // What the commands hand over. Until they are built they do nothing
-    // and answer as if no player existed.
+    // What the commands hand over. The players are built; the adventure,
+    // levels, completions and scenes do nothing until they are.
     // Players.
     void createPlayer();                                       // a player from the new-player dialog
     void selectPlayer();                                       // the selected row's player becomes current
@@ -330,7 +334,7 @@ public:
     void showNewPlayerDialog(bool fromSelectDialog) override;  // prepares and opens newPlayerDlg
     void updateSelectPlayerLabels(bool force);                 // the select-player dialog's hints
     void refreshMainMenu();                                    // the main menu's player-dependent parts
-    void loadProfile(const std::wstring& fileName);            // the profile in that file becomes current
+    void loadProfile(const std::wstring& fileName);            // that save file's profile, kept under that name
     // Adventure.
     void startAdventure();                                // the campaign from the profile's level
     void restartLevel();                                  // the campaign's level progress from the start

@@ -4,7 +4,7 @@
 
 #include "Text.h"
 #include "application/kaApplication.h"
-#include "application/kaEscapeXml.h"
+#include "application/kaSaveFileText.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Exception.h"
@@ -96,9 +96,7 @@ bool kaApplication::writeHighScoresFile() {
 }
 
 std::string kaApplication::writeHighScores() const {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    text += "<!-- " + platform::toUtf8(optionsVersionComment) + " -->\n";
-    text += "<xui>\n";
+    std::string text = saveFileStart(optionsVersionComment);
     if (highScoreTable_ != nullptr) {
         for (int i = 0; i < highScoreTable_->getChildCount(); ++i) {
             if (const kaHScoreRow* row = highScoreTable_->getRow(i)) text += rowLine(*row);

@@ -11,7 +11,7 @@
 
 #include "Text.h"
 #include "application/kaApplication.h"
-#include "application/kaEscapeXml.h"
+#include "application/kaSaveFileText.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerOnList.h"
 #include "application/kaPlayerProfile.h"
@@ -160,11 +160,13 @@ void kaApplication::loadPlayers() {
     const std::wstring path = dataFolderPath(kPlayersName);
     std::unique_ptr<xuiDocument> document = loadSaveDocument(path);
     auto* list = dynamic_cast<kaListBox*>(listBox_);
-    xuiNode* overlay = getDialog(L"selectPlayerDlg") != nullptr ? getDialog(L"selectPlayerDlg")->getOverlay() : nullptr;
+    kaLeaveDialog* select = getDialog(L"selectPlayerDlg");
+    xuiNode* overlay = select != nullptr ? select->getOverlay() : nullptr;
     auto* newRow = overlay == nullptr
                        ? nullptr
                        : dynamic_cast<xuiLabel*>(findNode(L"clicktocreateplayerlabel", kNodeLabel, overlay));
-    if (list != nullptr && newRow != nullptr) list->addItem(newRow->getCaption().c_str(), 0, 0);
+    // Row 0 stands for a new player even without its caption, so row i stays player i - 1.
+    if (list != nullptr) list->addItem(newRow != nullptr ? newRow->getCaption().c_str() : L"", 0, 0);
     // The players are kept even without the list box, so the next save loses none.
     std::wstring defaultFile;
     int defaultRow = 0;
@@ -175,6 +177,8 @@ void kaApplication::loadPlayers() {
         if (std::any_of(players_.begin(), players_.end(), [entry](const auto& p) { return p->file == entry->file; }))
             continue;
         players_.push_back(std::make_unique<kaPlayerOnList>(*entry));
+        // A listed file that is missing still keeps its number from new players.
+        nextSaveNumber_ = std::max(nextSaveNumber_, saveNumberOf(platform::toUtf8(entry->file)) + 1);
         if (list != nullptr) list->addItem(entry->name.c_str(), countPlayers(), entry->gender);
         if (entry->isDefault) {
             defaultFile = entry->file;
@@ -187,9 +191,7 @@ void kaApplication::loadPlayers() {
 }
 
 std::string kaApplication::writePlayers() const {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    text += "<!-- " + escapeXml(optionsVersionComment) + " -->\n";
-    text += "<xui>\n";
+    std::string text = saveFileStart(optionsVersionComment);
     for (const auto& player : players_) {
         text += "<ka:playeronlist file=\"" + escapeXml(player->file) + "\" name=\"" + escapeXml(player->name) + "\"" +
                 genderAttribute(player->gender) + " default=\"" + (player->isDefault ? "true" : "false") + "\"/>\n";

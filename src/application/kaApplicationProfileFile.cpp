@@ -5,9 +5,10 @@
 
 #include "Text.h"
 #include "application/kaApplication.h"
-#include "application/kaEscapeXml.h"
+#include "application/kaSaveFileText.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
+#include "application/kaProfileFlags.h"
 #include "application/kaScore.h"
 #include "base/Exception.h"
 #include "controls/xuiImage.h"
@@ -83,9 +84,7 @@ void kaApplication::saveProfile(bool storeProgress) {
 
 std::string kaApplication::writeProfile(bool storeProgress) {
     if (profile_ == nullptr) return std::string();
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    text += "<!-- " + escapeXml(optionsVersionComment) + " -->\n";
-    text += "<xui>\n";
+    std::string text = saveFileStart(optionsVersionComment);
     writeProfileElement(text, storeProgress);
     writePickedList(text, false);
     writePickedList(text, true);
@@ -148,25 +147,7 @@ void kaApplication::writeProfileElement(std::string& text, bool storeProgress) {
     if (!p.setsInLocationsText[0].empty()) text += attribute("setsinlocations", escapeXml(p.setsInLocationsText[0]));
     text += attribute("lockspickedslot1", escapeXml(p.formatPickedLocks(0))) +
             attribute("lockspickedslot2", escapeXml(p.formatPickedLocks(1)));
-    text += flag("isshownmissedpenalty", p.isshownmissedpenalty) + flag("isimmediateexit", p.isimmediateexit) +
-            flag("isgamerestarted", p.isgamerestarted) + flag("isunlimitedsafrestarted", p.isunlimitedsafrestarted) +
-            flag("isunlimitedbonusrestarted", p.isunlimitedbonusrestarted) +
-            flag("isunlimitedsaffinish", p.isunlimitedsaffinish) +
-            flag("isunlimitedbonusfinish", p.isunlimitedbonusfinish) +
-            flag("isunlimitedsafunlocked", p.isunlimitedsafunlocked) +
-            flag("isunlimitedbonusunlocked", p.isunlimitedbonusunlocked) + flag("isfinalpuzzle", p.isfinalpuzzle) +
-            flag("isminigame", p.isminigame) + flag("isfirsttimerestartgame", p.isfirsttimerestartgame) +
-            flag("isfirsttimemap", p.isfirsttimemap) + flag("isnewlevel", p.isnewlevel) +
-            flag("isfirsttimeeyespy", p.isfirsttimeeyespy) + flag("isfirsttimetilegame", p.isfirsttimetilegame) +
-            flag("isfirsttimetilerotgame", p.isfirsttimetilerotgame) +
-            flag("isfirsttimewordsearchgame", p.isfirsttimewordsearchgame) +
-            flag("isfirsttimematchonegame", p.isfirsttimematchonegame) +
-            flag("isfirsttimematchtwogame", p.isfirsttimematchtwogame) +
-            flag("isfirsttimematchthreegame", p.isfirsttimematchthreegame) +
-            flag("isfirsttimestdgame", p.isfirsttimestdgame) + flag("isfirsttimeplacegame", p.isfirsttimeplacegame) +
-            flag("isfirsttimejigsaw", p.isfirsttimejigsaw) + flag("isfirsttimefoundlock", p.isfirsttimefoundlock) +
-            flag("islocksallfound", p.islocksallfound) + flag("isfirsttimehintsak", p.isfirsttimehintsak) +
-            flag("isfirsttimehintunlimited", p.isfirsttimehintunlimited);
+    for (const kaProfileFlag& f : savedProfileFlags()) text += flag(f.name, p.*f.field);
     text += choice("gender", p.gender, kGenders) + choice("finalpuzzle", p.finalpuzzle, kFinalStages);
     text += "/>\n";
 }

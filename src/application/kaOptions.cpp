@@ -8,6 +8,7 @@
 #include "Text.h"
 #include "Win32.h"
 #include "application/kaLabelSearch.h"
+#include "application/kaSaveFileText.h"
 #include "base/Exception.h"
 #include "base/Numbers.h"
 #include "controls/xuiLabel.h"
@@ -97,9 +98,7 @@ bool kaOptions::load(const std::wstring& path) {
 }
 
 std::string kaOptions::document() const {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    text += "<!-- " + platform::toUtf8(versionText_) + " -->\n";
-    text += "<xui>\n";
+    std::string text = saveFileStart(versionText_);
     text += labelLine("soundmusic", std::to_string(soundMusic_));
     text += labelLine("soundvolume", std::to_string(soundVolume_));
     text += labelLine("relaxedmode", trueOrFalse(relaxedMode_));

@@ -1,8 +1,11 @@
 #include "factory/kaPlayerProfileReader.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "application/kaPlayerProfile.h"
+#include "application/kaProfileFlags.h"
 #include "factory/kaCommaList.h"
 #include "factory/kaFiniteFloat.h"
 #include "tree/xuiContainer.h"
@@ -19,11 +22,6 @@ constexpr int kLargestLockHint = 6;
 struct IntField {
     const wchar_t* name;
     int kaPlayerProfile::*field;
-};
-
-struct FlagField {
-    const wchar_t* name;
-    bool kaPlayerProfile::*field;
 };
 
 const IntField kCounters[] = {
@@ -43,37 +41,6 @@ const IntField kCounters[] = {
     {L"besttotalscore", &kaPlayerProfile::besttotalscore},
     {L"bestunlimitedsafscore", &kaPlayerProfile::bestunlimitedsafscore},
     {L"bestunlimitedbonusscore", &kaPlayerProfile::bestunlimitedbonusscore},
-};
-
-const FlagField kFlags[] = {
-    {L"isgamerestarted", &kaPlayerProfile::isgamerestarted},
-    {L"isunlimitedsafrestarted", &kaPlayerProfile::isunlimitedsafrestarted},
-    {L"isunlimitedbonusrestarted", &kaPlayerProfile::isunlimitedbonusrestarted},
-    {L"isunlimitedsaffinish", &kaPlayerProfile::isunlimitedsaffinish},
-    {L"isunlimitedbonusfinish", &kaPlayerProfile::isunlimitedbonusfinish},
-    {L"isunlimitedsafunlocked", &kaPlayerProfile::isunlimitedsafunlocked},
-    {L"isunlimitedbonusunlocked", &kaPlayerProfile::isunlimitedbonusunlocked},
-    {L"isfinalpuzzle", &kaPlayerProfile::isfinalpuzzle},
-    {L"isminigame", &kaPlayerProfile::isminigame},
-    {L"isshownmissedpenalty", &kaPlayerProfile::isshownmissedpenalty},
-    {L"isimmediateexit", &kaPlayerProfile::isimmediateexit},
-    {L"isfirsttimerestartgame", &kaPlayerProfile::isfirsttimerestartgame},
-    {L"isfirsttimemap", &kaPlayerProfile::isfirsttimemap},
-    {L"isnewlevel", &kaPlayerProfile::isnewlevel},
-    {L"isfirsttimeeyespy", &kaPlayerProfile::isfirsttimeeyespy},
-    {L"isfirsttimetilegame", &kaPlayerProfile::isfirsttimetilegame},
-    {L"isfirsttimetilerotgame", &kaPlayerProfile::isfirsttimetilerotgame},
-    {L"isfirsttimewordsearchgame", &kaPlayerProfile::isfirsttimewordsearchgame},
-    {L"isfirsttimematchonegame", &kaPlayerProfile::isfirsttimematchonegame},
-    {L"isfirsttimematchtwogame", &kaPlayerProfile::isfirsttimematchtwogame},
-    {L"isfirsttimematchthreegame", &kaPlayerProfile::isfirsttimematchthreegame},
-    {L"isfirsttimestdgame", &kaPlayerProfile::isfirsttimestdgame},
-    {L"isfirsttimeplacegame", &kaPlayerProfile::isfirsttimeplacegame},
-    {L"isfirsttimejigsaw", &kaPlayerProfile::isfirsttimejigsaw},
-    {L"isfirsttimefoundlock", &kaPlayerProfile::isfirsttimefoundlock},
-    {L"isfirsttimehintsak", &kaPlayerProfile::isfirsttimehintsak},
-    {L"isfirsttimehintunlimited", &kaPlayerProfile::isfirsttimehintunlimited},
-    {L"islocksallfound", &kaPlayerProfile::islocksallfound},
 };
 
 // Index 0 for the first text, 1 for the second and so on; 0 for any other.
@@ -117,7 +84,10 @@ void readPlayerProfile(kaPlayerProfile& node, const xmlAttributeList& attributes
     readNumbers(node, attributes);
     node.username = attributes.getRaw(L"username");
     node.filename = attributes.getRaw(L"filename");
-    for (const FlagField& flag : kFlags) node.*flag.field = attributes.get(flag.name) == L"true";
+    for (const kaProfileFlag& flag : savedProfileFlags()) {
+        const std::string_view name(flag.name);
+        node.*flag.field = attributes.get(std::wstring(name.begin(), name.end())) == L"true";
+    }
     node.unlimitedmode = attributes.get(L"unlimitedmode", L"seekandfind") == L"bonusgame" ? 1 : 0;
     node.setsInLocationsText[0] = attributes.get(L"setsinlocations");
     node.parsePickedLocks(attributes.get(L"lockspickedslot1"), 0);

@@ -85,7 +85,7 @@ protected:
 TEST_F(AppFrame, StartUpLoadsTheSplashScreensAndAsksForTheFirst) {
     ASSERT_NE(app().getSplashDocument(), nullptr);
     EXPECT_EQ(app().getRequestedScreen(), 1);  // the distributor's splash has a picture
-    EXPECT_EQ(app().getNextSaveNumber(), 0);  // a fresh data folder: the first player gets save0.mse
+    EXPECT_EQ(app().getNextSaveNumber(), 0);   // a fresh data folder: the first profile is save0.mse
     for (const auto* picture : {app().getScreenFade().picture.get(), app().getDialogEffect().picture.get(),
                                 app().getDialogEffect().background.get()}) {
         ASSERT_NE(picture, nullptr);

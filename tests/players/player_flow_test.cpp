@@ -23,11 +23,6 @@ using testing_support::readFile;
 using testing_support::TempDir;
 using Names = std::vector<std::wstring>;
 
-bool exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
 std::wstring welcome(kaApplication& app) {
     kaMainMenu* menu = app.getMainMenu();
     return menu == nullptr || menu->getPlayerNameLabel() == nullptr ? std::wstring()
@@ -104,6 +99,9 @@ TEST(PlayerFlow, TypedNamesAreCreatedChosenDeletedAndSurviveTwoRestarts) {
         run.type(L"@btn_ok");
         run.press(L"newPlayerOkBtn");
         EXPECT_TRUE(run.isOpen(L"newPlayerDlg"));
+        xuiNode* used = findNode(L"nameusedlabel", kNodeLabel, &run.app().getRootDocument());
+        ASSERT_NE(used, nullptr);
+        EXPECT_TRUE(used->hasFlags(kNodeRender));
         run.press(L"newPlayerCancelBtn");
         run.createThroughTheList(L"Ann", L"genderfemale");
         EXPECT_EQ(run.app().getPlayers().back()->file, L"save4.mse");

@@ -23,11 +23,6 @@ using Names = std::vector<std::wstring>;
 
 const std::string kFixtures = std::string(BRINDLEMOOR_SOURCE_DIR) + "/tests/fixtures/";
 
-bool exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
 // The data folder of a game on home, with players.mse from the fixture and
 // the golden profile as the save of the player at defaultIndex.
 void prepare(const std::string& home, const std::string& fixture, int defaultIndex) {

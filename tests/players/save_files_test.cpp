@@ -3,8 +3,10 @@
 // high-score file after a player's score went in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "../commands/file_size_limit.h"
 #include "Text.h"
 #include "application/kaApplication.h"
 #include "application/kaPlayerOnList.h"
@@ -76,6 +78,8 @@ TEST_F(SaveFiles, PlayersFileReadsBackEveryEntryAndIsWrittenAsTheGoldenExample) 
     EXPECT_EQ(list->getSelectedIndex(), 2);
     EXPECT_EQ(list->item(1).gender, 1);
     EXPECT_EQ(list->item(1).value, 1);
+    // Neither player's file is there, and still no new player gets one of their names.
+    EXPECT_EQ(app().getNextSaveNumber(), 2);
     EXPECT_EQ(app().writePlayers(), readFile(kGolden + "players.mse"));
     ASSERT_TRUE(app().savePlayers());
     EXPECT_EQ(readFile(data("players.mse")), readFile(kGolden + "players.mse"));
@@ -190,6 +194,26 @@ TEST_F(SaveFiles, HighScoresAfterASaveAreTheArchivesRowsAndThePlayersInOrder) {
     makeAnn();
     ASSERT_TRUE(app().saveHighScores());
     EXPECT_EQ(readFile(data("highscore.mse")), readFile(kGolden + "highscore.mse"));
+}
+
+TEST_F(SaveFiles, AFailedSaveKeepsThePreviousFilesAndTheGameGoesOn) {
+    app().loadResources();
+    makeAnn();
+    app().saveProfile(false);
+    const std::string players = readFile(data("players.mse"));
+    const std::string profile = readFile(data("save1.mse"));
+    ASSERT_FALSE(profile.empty());
+    app().getCurrentProfile()->score = 9999;
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(app().savePlayers());
+        app().saveProfile(true);
+    }
+    EXPECT_EQ(readFile(data("players.mse")), players);
+    EXPECT_EQ(readFile(data("save1.mse")), profile);
+    for (const auto& entry : std::filesystem::directory_iterator(platform::toUtf8(app().userFolder())))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    game.step(3);
 }
 
 TEST_F(SaveFiles, TheNextSaveNumberFollowsTheHighestSaveFile) {

@@ -6,6 +6,8 @@
 // and the list's rows are clicked.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -23,6 +25,11 @@
 #include "widgets/kaListBox.h"
 
 namespace lum::players_test {
+
+inline bool exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
 
 class PlayerGame {
 public:

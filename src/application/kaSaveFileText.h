@@ -1,7 +1,7 @@
 #pragma once
-// The one escaper of every save-file writer: text that may come from a
-// player, or from a file someone edited, made safe inside a quoted
-// attribute value.
+// What every save-file writer shares: the lines a save file starts with, and
+// the one escaper for text that may come from a player, or from a file
+// someone edited, inside a quoted attribute value.
 #include <string>
 
 namespace lum {
@@ -11,5 +11,8 @@ namespace lum {
 // normalisation), and every character XML 1.0 can't hold left out, so the
 // file always parses again.
 std::string escapeXml(const std::wstring& text);
+
+// The XML declaration, the version comment and the opening "<xui>" line.
+std::string saveFileStart(const std::wstring& versionText);
 
 }  // namespace lum

@@ -1,4 +1,4 @@
-#include "application/kaEscapeXml.h"
+#include "application/kaSaveFileText.h"
 
 #include "Text.h"
 
@@ -36,6 +36,10 @@ std::string escapeXml(const std::wstring& text) {
         }
     }
     return platform::toUtf8(out);
+}
+
+std::string saveFileStart(const std::wstring& versionText) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- " + platform::toUtf8(versionText) + " -->\n<xui>\n";
 }
 
 }  // namespace lum
