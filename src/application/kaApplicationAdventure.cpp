@@ -43,11 +43,9 @@ constexpr int kFinalPuzzleScreen = 22;
 constexpr int kFinalSilhouetteScreen = 23;
 constexpr float kMapTransitionDelay = 0.9f;
 constexpr float kBeginLevelClose = 0.25f;
-constexpr int kFirstGameSet = 1;
-constexpr int kSecondGameSet = 2;
 constexpr int kPanelLabelsWithProfile = 17;  // labels 0 to 16
-constexpr int kNoText = 16;
-constexpr int kSummaryCardIndex = 2;  // a text the panel never defines: the slot shows nothing
+constexpr int kNoText = 16;                  // a text the panel never defines: the slot shows nothing
+constexpr int kSummaryCardIndex = 2;         // where the mission summary holds the player's card
 enum SceneKind : int { kHiddenObjects = 0, kPlaceObjects = 1, kSpotDifference = 2 };
 
 void showIf(xuiNode* node, bool shown) {
@@ -307,7 +305,7 @@ void kaApplication::onMissionDialogDone() {
         p.setScore(0);
         p.isunlimitedsafunlocked = true;
         p.isunlimitedbonusunlocked = true;
-        p.levels = p.levels == kFirstGameSet ? kSecondGameSet : kFirstGameSet;
+        p.levels = p.levels == kaLevels::kFirstGameSet ? kaLevels::kLastGameSet : kaLevels::kFirstGameSet;
         p.gamesplayed += 1;
     }
     changeScreen(kMainMenuScreen);

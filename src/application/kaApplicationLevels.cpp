@@ -19,10 +19,6 @@ namespace lum {
 
 namespace {
 
-// The campaign's game sets: levels1.xui and levels2.xui.
-constexpr int kFirstGameSet = 1;
-constexpr int kLastGameSet = 2;
-
 void hidePdaLabels(kaPda& pda, std::initializer_list<int> labels) {
     for (int i : labels) {
         if (xuiLabel* label = pda.getLabel(i)) label->hide();
@@ -78,8 +74,9 @@ void kaApplication::loadLevels(bool fromProfile) {
         return;
     }
     // 4. A game set outside the catalogues reads as the first.
-    const int set = profile_->levels >= kFirstGameSet && profile_->levels <= kLastGameSet ? profile_->levels
-                                                                                          : kFirstGameSet;
+    const int set = profile_->levels >= kaLevels::kFirstGameSet && profile_->levels <= kaLevels::kLastGameSet
+                        ? profile_->levels
+                        : kaLevels::kFirstGameSet;
     levelsDocument_ = loadDocument(L"levels" + std::to_wstring(set) + L".xui");
     if (!levelsDocument_) return;
     levels_ = dynamic_cast<kaLevels*>(findFirstByType(kKindLevels, levelsDocument_.get()));

@@ -16,6 +16,9 @@ class kaLevel;
 class kaLevels : public xuiContainer {
 public:
     enum Mode : int { kSeekFind = 0, kUnlimited = 1 };
+    // The campaign's game sets, each its own catalogue: levels1.xui and levels2.xui.
+    static constexpr int kFirstGameSet = 1;
+    static constexpr int kLastGameSet = 2;
 
     kaLevels();
 

@@ -4,6 +4,7 @@
 // and a scene; then the game started again on the same data folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "application/kaLevel.h"
@@ -25,6 +26,17 @@ class CampaignFlow : public testing::Test {
 protected:
     testing_support::TempDir dataHome;
 };
+
+// The sky of the harbour's icon (the palette's light teal), and a pixel within a small distance of a colour.
+constexpr uint32_t kHarbourSky = 0x6FA8B0;
+bool near(uint32_t rgb, uint32_t expected) {
+    for (int shift : {16, 8, 0}) {
+        const int a = static_cast<int>(rgb >> shift & 0xFF);
+        const int b = static_cast<int>(expected >> shift & 0xFF);
+        if (a - b > 12 || b - a > 12) return false;
+    }
+    return true;
+}
 
 kaSceneButton* sceneButton(kaApplication& app, const wchar_t* id) {
     return dynamic_cast<kaSceneButton*>(findNode(id, kKindSceneButton, app.getMap()));
@@ -72,6 +84,10 @@ TEST_F(CampaignFlow, ANewPlayersAdventureLeadsThroughTheMissionToTheMapAndIntoAS
         EXPECT_GE(harbour->getAlpha(), 1.0f);
         EXPECT_EQ(harbour->getCount(), 10);
         EXPECT_EQ(findNode(L"mapbgend01", kNodeImage, app.getMap())->getFlags(), kNodeAllFlags);
+        // On the screen: the harbour's sky inside its icon, alone in the middle of the map.
+        game.game().step(2);
+        EXPECT_TRUE(near(game.game().pixel(400, 215), kHarbourSky)) << std::hex << game.game().pixel(400, 215);
+        EXPECT_FALSE(near(game.game().pixel(200, 215), kHarbourSky)) << std::hex << game.game().pixel(200, 215);
 
         // Its click reaches the scene's page.
         game.press(L"scene_harbour");
