@@ -611,6 +611,8 @@ private:
     // and the profile file takes them back from it.
     void giveRecordsToArea();
     void takeRecordsFromArea(bool playIndex);
+    // A mode's records go, wherever they are kept.
+    void clearFoundRecords(bool playIndex);
 
     // The commands: a name and what it does, in the order they are tried.
     struct Command {

@@ -279,6 +279,11 @@ void kaApplication::takeRecordsFromArea(bool playIndex) {
     }
 }
 
+void kaApplication::clearFoundRecords(bool playIndex) {
+    getFoundRecords(playIndex).clear();
+    if (eyeSpyArea_ != nullptr) eyeSpyArea_->clearPickedRecords(playIndex);
+}
+
 // ---- The area's reports ----
 
 void kaApplication::onEyeSpySetFound(kaEyeSpySet* set) {

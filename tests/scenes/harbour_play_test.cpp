@@ -189,6 +189,21 @@ TEST_F(HarbourPlay, LeavingWhileALockFliesCountsItAndTakesItAlong) {
     EXPECT_TRUE(xuiNodeSearchTraversal().findAll(app().getMainDocument(), kKindLock).empty());
 }
 
+TEST_F(HarbourPlay, ALostLevelTakesItsFindsAlong) {
+    ASSERT_TRUE(startHarbour());
+    find(piece(L"obj09"));
+    ASSERT_EQ(area().getPickedRecords(false).size(), 1u);
+    app().onGameLost();
+    EXPECT_TRUE(area().getPickedRecords(false).empty());
+    EXPECT_FALSE(profile.isSceneVisited(L"harbour", false));
+    // The next visit is a first one: the anchor is there to find again.
+    ASSERT_TRUE(game.runUntil([this] { return app().getPage() == 2 && !app().hasEffect(); }, 200, "the map"));
+    app().loadEyeSpyScene(L"");
+    ASSERT_TRUE(startHarbour());
+    EXPECT_FALSE(piece(L"obj09")->isFound());
+    EXPECT_TRUE(piece(L"obj09")->hasFlags(kNodeShownBits));
+}
+
 TEST_F(HarbourPlay, AMissingSceneLeavesTheDefaultsAndSaysSo) {
     kaEyeSpyPlaylist* defaultList = area().getList();
     testing::internal::CaptureStderr();
