@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Text.h"
+#include "document_yardstick.h"
 #include "game_harness.h"
 #include "render/xuiTexture.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -25,52 +26,10 @@
 namespace {
 
 using namespace lum;
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void XMLCALL noStart(void*, const XML_Char*, const XML_Char**) {}
-void XMLCALL noEnd(void*, const XML_Char*) {}
-
-void readAndParse(const std::wstring& name) {
-    VfsStreamPtr stream(vfsOpen(name));
-    const std::vector<unsigned char> bytes = vfsReadAll(stream.get());
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetElementHandler(parser, noStart, noEnd);
-    benchmark::DoNotOptimize(
-        XML_Parse(parser, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()), XML_TRUE));
-    XML_ParserFree(parser);
-}
-
-// The uri of every texture element of the document.
-std::vector<std::wstring> textureUris(const std::wstring& name) {
-    VfsStreamPtr stream(vfsOpen(name));
-    const std::vector<unsigned char> bytes = vfsReadAll(stream.get());
-    const std::string text(bytes.begin(), bytes.end());
-    std::vector<std::wstring> uris;
-    for (size_t at = text.find("<texture "); at != std::string::npos; at = text.find("<texture ", at + 1)) {
-        const size_t end = text.find('>', at);
-        const size_t uri = text.find(" uri=\"", at);
-        if (uri == std::string::npos || uri > end) continue;
-        const size_t from = uri + 6;
-        uris.push_back(platform::fromUtf8(text.substr(from, text.find('"', from) - from)));
-    }
-    return uris;
-}
-
-// The document's picture files, each decoded once.
-double decodePictures(const std::vector<std::wstring>& uris) {
-    return secondsOf([&] {
-        for (const std::wstring& uri : uris) {
-            xuiTexture texture;
-            texture.load(uri.c_str());
-        }
-    });
-}
+using testing_support::decodePictures;
+using testing_support::readAndParse;
+using testing_support::secondsOf;
+using testing_support::textureUris;
 
 void BM_BindMainDocument(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

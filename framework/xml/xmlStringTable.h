@@ -14,6 +14,7 @@ public:
     bool find(const std::wstring& id, std::wstring& text) const;
     // The text of an id, or null; valid until the id is set again.
     const std::wstring* lookup(std::wstring_view id) const;
+    bool empty() const { return texts_.empty(); }
 
 private:
     std::map<std::wstring, std::wstring, std::less<>> texts_;

@@ -301,7 +301,10 @@ void kaApplication::drawVersionText(RenderContext& ctx) {
 
 // --- Shut-down ---
 
-void kaApplication::releaseLevels() { unloadAllMiniGames(); }
+void kaApplication::releaseLevels() {
+    unloadEyeSpyLevel();
+    unloadAllMiniGames();
+}
 
 // Tolerates a start-up that stopped anywhere: every step skips what was never made.
 void kaApplication::release() {

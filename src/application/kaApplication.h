@@ -26,6 +26,7 @@
 #include "tree/xuiDocument.h"
 #include "widgets/kaButtonHost.h"
 #include "widgets/kaClockHost.h"
+#include "widgets/kaHintHost.h"
 #include "widgets/kaMapHost.h"
 #include "widgets/kaListBoxHost.h"
 #include "widgets/kaMissionDialogHost.h"
@@ -42,6 +43,7 @@ class kaFinalSilhouettePuzzle;
 class kaHScoreTable;
 class kaFinalJigSawGame;
 class kaJigSawGame;
+class kaLock;
 class kaLeaveDialog;
 class kaLevel;
 class kaLevels;
@@ -81,6 +83,7 @@ class kaApplication : public xuiApplicationHost,
                       public kaButtonHost,
                       public kaGridGameHost,
                       public kaMatchThreeGameHost,
+                      public kaHintHost,
                       public kaMapHost,
                       public kaListBoxHost,
                       public kaJigSawHost,
@@ -280,7 +283,6 @@ public:
     void setupMainMenu();
     void setupMap();
     void setupEyeSpyScene();
-    void loadEyeSpyScene(const std::wstring& scene);
     void stopTickingSound();
     void startSpotDiffGame();
     void startTileGame();
@@ -327,6 +329,19 @@ public:
     kaMatchTwoGameBoard* getMatchTwoBoard() const;
     void onBoardGameWon() override { onMiniGameWon(); }
     void setBoardGamePanelEnabled(bool enabled) override { setPdaButtonsEnabled(enabled); }
+    // --- Hidden-object scenes ---
+    // The scene's document (scene_<scene>.msl with its strings) in place of
+    // the area's defaults; false, with a line on stderr, when its texts or its
+    // document are missing, and the defaults stay. Nothing for an empty name.
+    bool loadEyeSpyScene(const std::wstring& scene);
+    bool loadEyeSpyLevel(const std::wstring& scene, const std::wstring& file);
+    // The defaults back; every node of the scene goes with its document.
+    void unloadEyeSpyLevel();
+    void onLockFound(kaLock* lock) override;
+    void onLockCollected(kaLock* lock, bool showDialogs) override;
+    void showFindHiddenLocks();
+    xuiDocument* getSceneDocument() const { return sceneDocument_.get(); }
+    void setSceneName(const std::wstring& scene) { sceneName_ = scene; }
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -664,6 +679,20 @@ private:
     void forgetLevelProgress();
     // Every level document and game content, in the order shut-down frees them.
     void releaseLevels();
+    // Hidden-object scenes.
+    bool loadSceneStrings(const std::wstring& scene, xmlStringTable& texts);
+    void bindSceneList(kaEyeSpyPlaylist* list);
+    void setupEyeSpyPanel(bool unlimited);
+    void openEndOfSceneDialog(const wchar_t* dialog);
+    // Scenes of the current level; a scene played on its own is a level of one.
+    int levelSceneCount() const;
+    // The found-object records move to the scene area at its first set-up
+    // after a player was loaded or made; the area keeps them from then on,
+    // and the profile file takes them back from it.
+    void giveRecordsToArea();
+    void takeRecordsFromArea(bool playIndex);
+    // A mode's records go, wherever they are kept.
+    void clearFoundRecords(bool playIndex);
 
     // The commands: a name and what it does, in the order they are tried.
     struct Command {
@@ -784,6 +813,15 @@ private:
     bool musicPausedWithGame_ = false;
 
     std::wstring sceneName_;
+    // The loaded hidden-object scene: its document, its container and list
+    // in the page, and the defaults they stand in for.
+    std::unique_ptr<xuiDocument> sceneDocument_;
+    std::unique_ptr<xuiControl> defaultObjects_;
+    std::unique_ptr<xuiControl> defaultPlaylist_;
+    xuiControl* sceneObjects_ = nullptr;
+    kaEyeSpyPlaylist* scenePlaylist_ = nullptr;
+    std::wstring sceneLocation_;
+    bool areaHoldsRecords_ = false;
 
     // Mini-game contents loaded from level files.
     kaLevelContent matchThreeContent_;

@@ -415,6 +415,8 @@ void kaApplication::forgetLevelProgress() {
     p.pickedobjectslevels = 0;
     p.sceneItems[0].clear();
     p.visitedScenes[0].clear();
+    // The lost level's finds go with its lines, or the next visit would find them again.
+    clearFoundRecords(false);
     p.isminigame = false;
     if (map_ != nullptr && currentLevel_ != nullptr) {
         map_->resetSceneButtons();

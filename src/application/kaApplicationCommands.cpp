@@ -811,12 +811,6 @@ void kaApplication::updateListArrows() {
 void kaApplication::onFinalPuzzleLost() {}
 
 
-void kaApplication::countFlyingLocks() {}
-
-void kaApplication::hideHintDialogs() {}
-
-void kaApplication::setSceneItemsDisabled(bool) {}
-
 void kaApplication::showRestartUnlimited(int) {}
 
 }  // namespace lum

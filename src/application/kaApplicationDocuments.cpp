@@ -25,6 +25,7 @@
 #include "widgets/kaClock.h"
 #include "widgets/kaEditBox.h"
 #include "widgets/kaHScoreTable.h"
+#include "widgets/kaHint.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaListBox.h"
 #include "widgets/kaMainMenu.h"
@@ -338,6 +339,7 @@ void kaApplication::bindHandOvers() {
     }
     if (auto* button = dynamic_cast<kaPauseButton*>(pauseButton_)) button->setHost(this);
     if (auto* hotSpot = dynamic_cast<kaUnpauseHotSpot*>(unpauseHotSpot_)) hotSpot->setHost(this);
+    if (auto* hint = dynamic_cast<kaHint*>(hintButton_)) hint->setHost(this);
     pda_ = firstOf<kaPda>(kKindPda, main);
     if (pda_ != nullptr) {
         pda_->setHost(this);
@@ -363,6 +365,8 @@ void kaApplication::bindHandOvers() {
 void kaApplication::unbindMainDocument() {
     // The placeholders the level contents hold belong to its pages.
     unloadAllMiniGames();
+    // The scene's nodes stand in the main document's page.
+    unloadEyeSpyLevel();
     // The profile may be a child of the map, which goes with the document.
     detachProfile();
     if (mainDocument_ != nullptr) {
@@ -438,30 +442,10 @@ kaLeaveDialog* kaApplication::getDialog(const std::wstring& id) const {
 // --- What the bound nodes call back. What belongs to a part of the game
 // still to be built does nothing yet; each names its part. ---
 
-// The clock's warning dialog and the time-up of the mission flow.
-void kaApplication::onClockWarning(int) {}
-
-void kaApplication::onTimeUp() {}
-
-// The lock-found dialog of the keys and locks.
-void kaApplication::showLockFound() {}
-
-// The hidden-object scene's events.
-void kaApplication::onEyeSpySetFound(kaEyeSpySet*) {}
-
-void kaApplication::onEyeSpySetCleared(kaEyeSpySet*) {}
-
-void kaApplication::onEyeSpyListReady() {}
-
-void kaApplication::onEyeSpySceneComplete() {}
-
-void kaApplication::showEyeSpyHint() {}
-
-void kaApplication::resetHintRecharge() {}
+void kaApplication::resetHintRecharge() {
+    if (auto* hint = dynamic_cast<kaHint*>(hintButton_)) hint->resetRechargeTime();
+}
 
 bool kaApplication::hasUnlimitedHints() { return options_.hasUnlimitedHints(); }
-
-// The random-click warning dialog: with none to show, every miss counts.
-bool kaApplication::checkRandomClickWarning() { return true; }
 
 }  // namespace lum

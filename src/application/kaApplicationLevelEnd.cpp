@@ -10,6 +10,7 @@
 #include "base/Numbers.h"
 #include "controls/xuiFrame.h"
 #include "scenes/kaCluesFoundContainer.h"
+#include "scenes/kaEyeSpyArea.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMap.h"
@@ -52,6 +53,8 @@ void kaApplication::onMiniGameWon() {
     profile_->isnewlevel = true;
     profile_->isminigame = false;
     const int clue = currentLevelClue();
+    // The campaign's finds and visits start again with the next level.
+    if (eyeSpyArea_ != nullptr) eyeSpyArea_->clearPickedRecords(false);
     profile_->visitedScenes[0].clear();
     if (moveToNextLevel()) {
         profile_->level += 1;

@@ -67,6 +67,8 @@ void kaApplication::unloadOtherContent(int index) {
     const bool finalPages = page == kFinalPuzzlePage || page == kFinalSilhouettePage;
     const bool gamePage = page >= kFirstGamePage && page <= kLastGamePage;
     if (page != kMainMenuPage && page != kEyeSpyPage && !gamePage && !finalPages) return;
+    // The hidden-object scene stays for its own page only.
+    if (page != kEyeSpyPage) unloadEyeSpyLevel();
     if (finalPages) unloadFinalJigSawLevel();
     if (page == kMainMenuPage || page == kFinalSilhouettePage) unloadFinalPuzzle();
     const kaMiniGameTable table = miniGameTable();

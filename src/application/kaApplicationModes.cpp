@@ -45,10 +45,12 @@ void kaApplication::startUnlimited() {
     loadUnlimitedCatalogue();
     if (levels_ == nullptr) return;
     const int mode = profile_->unlimitedmode == 1 ? 1 : 0;
-    if (eyeSpyArea_ != nullptr) eyeSpyArea_->clearListSlots();
+    if (eyeSpyArea_ != nullptr) {
+        eyeSpyArea_->clearListSlots();
+        eyeSpyArea_->clearPickedRecords(true);
+    }
     profile_->setUnlimitedScore(mode, 0);
     profile_->visitedScenes[1].clear();
-    profile_->sceneItems[1].clear();
     std::vector<LocationSets> locations;
     for (int i = 0; i < levels_->getChildCount(); ++i) {
         if (const kaLevel* level = levels_->levelAt(i)) locations.push_back({level->location, level->sets});

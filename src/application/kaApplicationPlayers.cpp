@@ -227,6 +227,7 @@ void kaApplication::createPlayer() {
     giveProfileToGame();
     foundRecords_[0].clear();
     foundRecords_[1].clear();
+    areaHoldsRecords_ = false;
 
     for (const auto& player : players_) player->isDefault = false;
     auto entry = std::make_unique<kaPlayerOnList>();

@@ -154,6 +154,7 @@ void kaApplication::writeProfileElement(std::string& text, bool storeProgress) {
 }
 
 void kaApplication::writePickedList(std::string& text, bool playIndex) {
+    takeRecordsFromArea(playIndex);
     text += playIndex ? "<ka:container id=\"unlimitedpickedlist\">\n" : "<ka:container id=\"pickedlist\">\n";
     for (const FoundRecord& record : getFoundRecords(playIndex)) {
         text += "<label caption=\"" + escapeXml(record.caption) + "\" x=\"" + number(record.x) + "\" y=\"" +
@@ -213,6 +214,7 @@ void kaApplication::loadProfile(const std::wstring& name) {
 void kaApplication::restorePickedList(bool playIndex) {
     std::vector<FoundRecord>& records = getFoundRecords(playIndex);
     records.clear();
+    areaHoldsRecords_ = false;
     auto* list = dynamic_cast<xuiContainer*>(
         findNode(playIndex ? L"unlimitedpickedlist" : L"pickedlist", kNodeContainer, profileDocument_.get()));
     if (list == nullptr) return;
@@ -253,6 +255,8 @@ void kaApplication::giveProfileToGame() {
 
 void kaApplication::detachProfile() {
     if (pda_ != nullptr && pda_->getProfile() == profile_) pda_->setProfile(nullptr);
+    // The scene area keeps no pointer to a profile that goes.
+    if (eyeSpyArea_ != nullptr && eyeSpyArea_->getProfile() == profile_) eyeSpyArea_->setProfile(nullptr);
     if (map_ != nullptr && map_->getProfile() == profile_) map_->setProfile(nullptr);
     for (int i = 0; i < 2; ++i) {
         if (kaWinContainer* win = getWinContainer(i)) win->setProfile(nullptr);

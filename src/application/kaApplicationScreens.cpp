@@ -319,7 +319,12 @@ void kaApplication::onTransitionFinished(bool fadedIn) {
         onPageFadedIn(screen);
     } else if (screen == 7) {
         if (requestedScreen_ == 8 && !sceneName_.empty()) {
-            loadEyeSpyScene(sceneName_);
+            // A scene that can't load leaves the player on the map.
+            if (!loadEyeSpyScene(sceneName_)) {
+                requestedScreen_ = 7;
+                fadeInScreen(7, kSceneFade, false);
+                return;
+            }
             switchPage(3);
             fadeInScreen(8, kSceneFade, false);
         }

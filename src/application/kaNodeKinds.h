@@ -62,7 +62,9 @@ enum GameNodeKind : int {
     kKindJigSawImageInfo = 160,
     kKindLock = 164,
     kKindInteractiveSet = 165,
+    kKindInteractiveItem = 166,
     kKindInteractiveStartItem = 167,
+    kKindInteractiveEndItem = 168,
     kKindKey = 169,
     kKindLeaveDialog = 170,
     // The level catalogue and the map.

@@ -124,6 +124,8 @@ public:
     int getISpySpeedBonus() const { return iSpySpeedBonus_; }
     void resetSpeedBonuses();
     int getPerfectCount() const { return perfectCount_; }
+    // A scene set-up carries on from the player's saved count.
+    void setPerfectCount(int count) { perfectCount_ = count; }
     int getPerfectThreshold() const { return perfectThreshold_; }
     int getLastPerfectBonus() const { return lastPerfectBonus_; }
     // Count, threshold and last bonus start again (threshold: the level's list items, or 10).

@@ -23,12 +23,15 @@
 #include "factory/kaHScoreRowReader.h"
 #include "factory/kaHScoreTableReader.h"
 #include "factory/kaImageFaderReader.h"
+#include "factory/kaHintReader.h"
 #include "factory/kaImageReader.h"
 #include "factory/kaFinalJigSawGameReader.h"
 #include "factory/kaJigSawGamePieceReader.h"
 #include "factory/kaJigSawGamePuzzleReader.h"
 #include "factory/kaJigSawGameReader.h"
 #include "factory/kaJigSawImageInfoReader.h"
+#include "factory/kaInteractiveSetReader.h"
+#include "factory/kaInteractiveStartItemReader.h"
 #include "factory/kaLeaveDialogReader.h"
 #include "factory/kaLevelReader.h"
 #include "factory/kaListBoxReader.h"
@@ -116,6 +119,10 @@
 #include "scenes/kaEyeSpyObjects.h"
 #include "scenes/kaEyeSpyPlaylist.h"
 #include "scenes/kaEyeSpySet.h"
+#include "scenes/kaInteractiveSet.h"
+#include "scenes/kaInteractiveStartItem.h"
+#include "scenes/kaKey.h"
+#include "scenes/kaLock.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaAllButton.h"
 #include "widgets/kaClock.h"
@@ -124,6 +131,7 @@
 #include "widgets/kaFloatingPoints.h"
 #include "widgets/kaHScoreRow.h"
 #include "widgets/kaHScoreTable.h"
+#include "widgets/kaHint.h"
 #include "widgets/kaImage.h"
 #include "widgets/kaImageFader.h"
 #include "widgets/kaLeaveDialog.h"
@@ -227,6 +235,14 @@ const Creation kCreations[] = {
     // The level's end.
     {L"wincontainer", make<kaWinContainer>},
     {L"cluesfoundcontainer", make<kaCluesFoundContainer>},
+    // Keys, locks and interactive pairs.
+    {L"key", make<kaKey>},
+    {L"lock", make<kaLock>},
+    {L"interactiveset", make<kaInteractiveSet>},
+    {L"interactivestart", make<kaInteractiveStartItem>},
+    {L"interactiveend", make<kaInteractiveEndItem>},
+    // The hint button.
+    {L"rohint", make<kaHint>},
     // The level catalogue and the map.
     {L"level", make<kaLevel>},
     {L"levels", make<kaLevels>},
@@ -280,7 +296,7 @@ const Dispatch kDispatch[] = {
     {kKindEyeSpyArea, kOne, reader<kaEyeSpyArea, readEyeSpyArea>},
     {kKindEyeSpyImage, kNone, nullptr},
     {kKindEyeSpySet, kEvery, reader<kaEyeSpySet, readEyeSpySet>},
-    {kKindInteractiveSet, kEvery, nullptr},
+    {kKindInteractiveSet, kEvery, reader<kaInteractiveSet, readInteractiveSet>},
     {kKindEyeSpyObjects, kNone, nullptr},
     {kKindItemList, kNone, nullptr},
     {kKindFinalJigSawGame, kEvery, reader<kaFinalJigSawGame, readFinalJigSawGame>},
@@ -299,8 +315,8 @@ const Dispatch kDispatch[] = {
     {kKindJigSawImageInfo, kEvery, reader<kaJigSawImageInfo, readJigSawImageInfo>},
     {kKindKey, kNone, nullptr},
     {kKindLock, kNone, nullptr},
-    {kKindInteractiveStartItem, kEvery, nullptr},
-    {168, kNone, nullptr},  // interactiveend
+    {kKindInteractiveStartItem, kEvery, reader<kaInteractiveStartItem, readInteractiveStartItem>},
+    {kKindInteractiveEndItem, kNone, nullptr},
     {kKindLevel, kEvery, reader<kaLevel, readLevel>},
     {kKindLevels, kEvery, reader<kaLevels, readLevels>},
     {kKindListBox, kEvery, reader<kaListBox, readListBox>},
@@ -320,7 +336,7 @@ const Dispatch kDispatch[] = {
     {kKindSceneButton, kEvery, reader<kaSceneButton, readSceneButton>},
     {kKindUnpauseHotSpot, kEvery, reader<kaUnpauseHotSpot, readUnderlayOverlay>},
     {kKindGameImage, kEvery, reader<kaImage, readImage>},
-    {111, kEvery, nullptr},  // rohint
+    {kKindHintButton, kOne, reader<kaHint, readHint>},
     {kKindSpotDiffGame, kEvery, reader<kaSpotDiffGame, readSpotDiffGame>},
     {kKindSpotDiffObjects, kNone, nullptr},
     {kKindSpotDiffObject, kEvery, reader<kaSpotDiffObject, readSpotDiffObject>},

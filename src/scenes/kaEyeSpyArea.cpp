@@ -149,7 +149,6 @@ bool kaEyeSpyArea::findPiecesAt(int x, int y, int screenX, int screenY) {
 }
 
 void kaEyeSpyArea::onPieceHit(kaEyeSpySet* set, kaEyeSpyImage* piece, int slot, int screenX, int screenY) {
-    (void)slot;
     // a. On top, animating (a start item is picked up instead).
     piece->onFound(this);
     // b-c. Only plain sets score and report here.
@@ -170,6 +169,7 @@ void kaEyeSpyArea::onPieceHit(kaEyeSpySet* set, kaEyeSpyImage* piece, int slot, 
     if (piece->isKindOf(kKindInteractiveStartItem)) {
         playMiniSuccessAnimation(r);
     } else {
+        addPickedRecord(set->currentLineText(), screenX, screenY, slot, piece->getName(), playingUnlimited());
         playSuccessAnimation(r);
     }
 }

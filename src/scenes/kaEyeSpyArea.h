@@ -15,6 +15,7 @@
 
 #include "application/kaNodeKinds.h"
 #include "base/Rect.h"
+#include "controls/xuiLabel.h"
 #include "tree/xuiContainer.h"
 
 namespace lum {
@@ -25,6 +26,7 @@ class kaEyeSpyHost;
 class kaEyeSpyImage;
 class kaEyeSpyPlaylist;
 class kaEyeSpySet;
+class kaInteractiveStartItem;
 class kaPda;
 class kaPlayerProfile;
 class kaScore;
@@ -42,6 +44,9 @@ public:
     static constexpr int kFieldRight = 800;   // exclusive
     static constexpr int kPanelBarUpY = 494;
     static constexpr float kIdleSeconds = 30.0f;
+    // A found-object record's rectangle at the find.
+    static constexpr int kRecordWidth = 100;
+    static constexpr int kRecordHeight = 10;
 
     kaEyeSpyArea();
     ~kaEyeSpyArea() override;
@@ -78,6 +83,20 @@ public:
     void getListState(std::vector<std::wstring>& out) const;
     bool hasCompleteSet() const;
     bool areAllSetsComplete() const;
+
+    // --- Found-object records ---
+    // "line (scene:games,levels,level):slot['piece']" with the find's point.
+    void addPickedRecord(const std::wstring& lineText, int x, int y, int slot, const std::wstring& pieceName,
+                         bool unlimited);
+    void clearPickedRecords(bool unlimited);
+    // At set-up: the records of this visit mark their pieces done and put
+    // their sets back in their slots; an older visit's sets leave the list
+    // when enough others remain, else the older records go.
+    void applyPickedRecords(bool unlimited);
+    std::vector<xuiLabel>& getPickedRecords(bool unlimited) { return records_[unlimited ? 1 : 0]; }
+    const std::vector<xuiLabel>& getPickedRecords(bool unlimited) const { return records_[unlimited ? 1 : 0]; }
+    // A carried item dropped on its end item.
+    void completeInteractivePair(kaInteractiveStartItem* startItem);
 
     // --- References ---
     kaEyeSpyPlaylist* getList() const { return list_; }
@@ -117,6 +136,8 @@ private:
     // The keys' and the locks' passes; true when one of them took the click.
     bool offerToKeysAndLocks(const InputEvent& event);
     bool playingUnlimited() const;
+    // " (scene:games,levels,level)": the part of a record naming this visit.
+    std::wstring visitPart() const;
     void playAnimation(int which, int x, int y);
     void removeFinishedAnimations();
     void removeLiveAnimation(kaEyeSpyAnimation* animation);
@@ -130,6 +151,8 @@ private:
     kaEyeSpyAnimation* templates_[kAnimCount] = {};
     kaEyeSpyHost* host_ = nullptr;
     kaPlayerProfile* profile_ = nullptr;
+    // Normal play, unlimited play.
+    std::vector<xuiLabel> records_[2];
     // Copies playing; each lives in its template's parent, or here when
     // the template has none.
     std::vector<kaEyeSpyAnimation*> live_;

@@ -1,11 +1,12 @@
 #pragma once
 // What the hidden-object scene reports to the application: finds, cleared
-// lines, the list ready, the scene complete, the idle reminder, and the hint
-// button's recharge. The application implements it and hands itself over
-// when it binds the scene area.
+// lines, the list ready, the scene complete, the idle reminder, the hint
+// button's recharge, and the locks found and collected. The application
+// implements it and hands itself over when it binds the scene area.
 namespace lum {
 
 class kaEyeSpySet;
+class kaLock;
 
 class kaEyeSpyHost {
 public:
@@ -25,6 +26,10 @@ public:
     virtual void resetHintRecharge() = 0;
     // 0 while no dialog effect runs; the scene completes only then.
     virtual int getDialogEffectState() = 0;
+    // A lock was picked: the host gives it a slot and a target.
+    virtual void onLockFound(kaLock* lock) = 0;
+    // A lock arrived at its icon (or is counted while still flying).
+    virtual void onLockCollected(kaLock* lock, bool showDialogs) = 0;
 };
 
 }  // namespace lum

@@ -39,12 +39,21 @@ public:
     kaEyeSpySet* getOwner() const { return owner_; }
     void setOwner(kaEyeSpySet* set) { owner_ = set; }
     bool isFound() const { return found_; }
+    // Found on an earlier visit (the records say so).
+    void setFound(bool found) { found_ = found; }
     bool isDone() const { return done_; }
     int getPhase() const { return phase_; }
     int getPulseCount() const { return pulseCount_; }
     float getScale() const { return scale_; }
     xuiContainer* getSavedParent() const { return savedParent_; }
     int getSavedIndex() const { return savedIndex_; }
+
+protected:
+    explicit kaEyeSpyImage(int kind) : xuiImage(kind) {}
+    void setSavedPlace(xuiContainer* parent, int index) {
+        savedParent_ = parent;
+        savedIndex_ = index;
+    }
 
 private:
     void stepGrowing();

@@ -90,6 +90,9 @@ public:
     // The strike image has wiped in (or never started a wipe).
     static bool isWipeFinished(const kaImage* strike);
 
+protected:
+    explicit kaEyeSpySet(int kind) : xuiControl(kind) {}
+
 private:
     void invalidate() { invalidateRect(getRect(false)); }
     void changeAlpha(float alpha);

@@ -26,6 +26,8 @@ public:
     void showEyeSpyHint() override { ++reminders; }
     void resetHintRecharge() override { ++recharges; }
     int getDialogEffectState() override { return dialogEffectState; }
+    void onLockFound(lum::kaLock*) override {}
+    void onLockCollected(lum::kaLock*, bool) override {}
 
     bool queueSuccessors = true;
     int dialogEffectState = 0;

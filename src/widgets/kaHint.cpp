@@ -1,0 +1,132 @@
+#include "widgets/kaHint.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "controls/xuiCursor.h"
+#include "controls/xuiImage.h"
+#include "controls/xuiLabel.h"
+#include "render/RenderContext.h"
+#include "render/xuiFont.h"
+#include "scenes/kaEyeSpyArea.h"
+#include "widgets/kaHintHost.h"
+
+namespace lum {
+
+namespace {
+
+constexpr int kEyeSpyPage = 3;
+// The divider stays off the bar's first and last pixels.
+constexpr int kDividerStart = 8;
+constexpr int kDividerEndMargin = 6;
+constexpr int kDividerHalf = 3;
+
+}  // namespace
+
+void kaHint::setTarget(int target, xuiNode* node) {
+    if (target >= 0 && target < kTargets) targets_[target] = node;
+}
+
+xuiNode* kaHint::getTarget(int target) const { return target >= 0 && target < kTargets ? targets_[target] : nullptr; }
+
+float kaHint::baseTime() const {
+    return host_ != nullptr && host_->hasUnlimitedHints() ? kUnlimitedSeconds : kBaseSeconds;
+}
+
+void kaHint::reset() {
+    elapsed_ = 0.0f;
+    recharging_ = false;
+    rechargeTime_ = baseTime();
+    setState(kButtonNormal);
+}
+
+void kaHint::resetRechargeTime() { rechargeTime_ = baseTime(); }
+
+void kaHint::setState(int state) {
+    const float caption = getCaptionAlpha();
+    xuiButton::setState(state);
+    setCaptionAlpha(caption);
+}
+
+bool kaHint::applyCursor(xuiCursor* cursor) {
+    if (recharging_ || getState() == kButtonDisabled) return false;
+    if (cursor != nullptr) cursor->setShape(L"hand");
+    return true;
+}
+
+bool kaHint::handleEvent(const InputEvent& event) { return recharging_ ? false : xuiButton::handleEvent(event); }
+
+void kaHint::onClick() {
+    // Only the scene area's hint exists so far; the mini-games' come with
+    // their classes. Every page starts the recharge.
+    if (host_ != nullptr && host_->getPage() == kEyeSpyPage && area_ != nullptr) area_->showHint();
+    elapsed_ = 0.0f;
+    recharging_ = true;
+    if (divider_ != nullptr) divider_->show();
+    invalidate();
+}
+
+void kaHint::update(float dt) {
+    xuiButton::update(dt);
+    if (divider_ != nullptr) divider_->setAlpha(0.0f);
+    if (!recharging_ || getState() == kButtonDisabled) return;
+    elapsed_ += dt;
+    if (elapsed_ >= rechargeTime_) {
+        if (host_ == nullptr || !host_->hasUnlimitedHints())
+            rechargeTime_ = std::min(rechargeTime_ * kGrowth, kLongestSeconds);
+        if (divider_ != nullptr) divider_->hide();
+        recharging_ = false;
+        setState(kButtonNormal);
+    }
+    invalidate();
+}
+
+void kaHint::render(RenderContext& ctx) {
+    if (!recharging_ || getState() == kButtonDisabled) {
+        xuiButton::render(ctx);
+        return;
+    }
+    renderRecharge(ctx);
+}
+
+void kaHint::renderRecharge(RenderContext& ctx) {
+    const Rect r = getRect(false);
+    const float p = rechargeTime_ > 0.0f ? std::min(elapsed_ / rechargeTime_, 1.0f) : 1.0f;
+    const Rect source{0, 0, r.w, r.h};
+    ctx.saveClip();
+    ctx.pushClip(r);
+    if (xuiTexture* disabled = getTexture(kButtonDisabled)) ctx.drawTexture(source, disabled, r.x, r.y);
+    ctx.popClip();
+    // The normal look revealed from the left as the recharge goes on.
+    const int filled = static_cast<int>(r.w * p);
+    if (filled > 0) {
+        ctx.saveClip();
+        ctx.pushClip(Rect{r.x, r.y, filled, r.h});
+        if (xuiTexture* normal = getTexture(kButtonNormal)) ctx.drawTexture(source, normal, r.x, r.y);
+        ctx.popClip();
+    }
+    ctx.saveClip();
+    ctx.pushClip(r);
+    xuiFont* font = getFont(kButtonDisabled) != nullptr ? getFont(kButtonDisabled) : getDefaultFont();
+    ctx.setFont(font);
+    ctx.setHAlign(kAlignCentre);
+    ctx.setVAlign(kGlyphCentre);
+    ctx.setTextAlpha(clampedToInt(getCaptionAlpha() * 128.0, 0, 255));
+    const Point offset = getCaptionOffset(kButtonNormal);
+    const Point global = getGlobalCaptionOffset();
+    ctx.drawTextMultiline(getCaption().c_str(), r.w / 2 + r.x - 1 + offset.x + global.x,
+                          r.h / 2 + r.y - 1 + offset.y + global.y);
+    ctx.popClip();
+    placeDivider(r, p);
+}
+
+void kaHint::placeDivider(const Rect& r, float progress) {
+    if (divider_ == nullptr) return;
+    const int b = static_cast<int>(r.w * progress);
+    if (b < kDividerStart || b >= r.w - kDividerEndMargin) return;
+    divider_->setAlpha(1.0f);
+    const Rect d = divider_->getRect(false);
+    divider_->setRect(b + r.x - kDividerHalf, r.y, d.w, d.h, false);
+}
+
+}  // namespace lum
