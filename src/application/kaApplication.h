@@ -17,6 +17,7 @@
 #include "application/kaScoreHost.h"
 #include "minigames/jigsaw/kaJigSawHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
+#include "minigames/wordsearch/kaWordSearchGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -46,6 +47,7 @@ class kaMatchThreeGameBoard;
 class kaPda;
 class kaPlayerProfile;
 class kaWinContainer;
+class kaWordSearchGame;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -66,7 +68,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaMatchThreeGameHost,
                       public kaMapHost,
                       public kaListBoxHost,
-                      public kaJigSawHost {
+                      public kaJigSawHost,
+                      public kaWordSearchGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -145,8 +148,8 @@ public:
 
     // --- Documents and binding ---
     // A document of the archive read with both vocabularies and the "main"
-    // string table; null for an empty name or a failed parse.
-    std::unique_ptr<xuiDocument> loadDocument(const std::wstring& name);
+    // string table (or the one given); null for an empty name or a failed parse.
+    std::unique_ptr<xuiDocument> loadDocument(const std::wstring& name, const xmlStringTable* strings = nullptr);
     void loadSplashScreens();
     void releaseSplashScreens();
     // Binds the main document by its name, "envs.mse" when none is set.
@@ -298,6 +301,10 @@ public:
     void setJigSawCursor(const wchar_t* shape) override;
     void onJigSawFinished() override;
     void onFinalJigSawFinished() override;
+    // Word search.
+    kaWordSearchGame* getWordSearchGame() const;
+    const kaLevelContent& getWordSearchContent() const { return wordSearchContent_; }
+    void onWordSearchWon() override;
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -696,6 +703,7 @@ private:
     void setPageFrozen(bool frozen);
     // The jigsaw games: the host handed over at binding.
     void bindJigSawGames();
+    void bindWordSearchGame();
     // Hooks of mini-games whose classes are still to come.
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
@@ -711,6 +719,7 @@ private:
 
     // Mini-game contents loaded from level files.
     kaLevelContent matchThreeContent_;
+    kaLevelContent wordSearchContent_;
     std::wstring miniGameScene_;
 
     // Timing.

@@ -143,11 +143,11 @@ xuiNode* detach(xuiNode* node) {
 
 }  // namespace
 
-std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name) {
+std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name, const xmlStringTable* strings) {
     if (name.empty()) return nullptr;
     xuiXMLParser parser;
     registerGameVocabulary(parser);
-    parser.setStringTable(&strings_);
+    parser.setStringTable(strings != nullptr ? strings : &strings_);
     // A document, or a picture it names, that isn't there is a document that
     // didn't load, like one that doesn't parse.
     try {
@@ -340,6 +340,7 @@ void kaApplication::bindHandOvers() {
     highScoreTable_ = firstOf<kaHScoreTable>(kKindHighScoreTable, main);
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
     bindJigSawGames();
+    bindWordSearchGame();
 }
 
 void kaApplication::unbindMainDocument() {

@@ -13,10 +13,6 @@ void kaApplication::unloadTileLevel() {}
 bool kaApplication::loadTileRotLevel(const std::wstring&) { return false; }
 void kaApplication::unloadTileRotLevel() {}
 
-// Word search.
-bool kaApplication::loadWordSearchLevel(const std::wstring&) { return false; }
-void kaApplication::unloadWordSearchLevel() {}
-
 // Match-one.
 bool kaApplication::loadMatchOneLevel(const std::wstring&) { return false; }
 void kaApplication::unloadMatchOneLevel() {}
@@ -52,7 +48,6 @@ void kaApplication::startTileGame() {}
 void kaApplication::startTileRotGame() {}
 void kaApplication::startPlaceGame() {}
 void kaApplication::startSilhouetteGame() {}
-void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
 void kaApplication::startMatchOneGame() {}
 void kaApplication::startMatchTwoGame() {}
@@ -63,7 +58,6 @@ void kaApplication::showHowToPlaySpotDiffGame() {}
 void kaApplication::showHowToPlayTileGame() {}
 void kaApplication::showHowToPlayTileRotGame() {}
 void kaApplication::showHowToPlayPlaceGame() {}
-void kaApplication::showHowToPlayWordSearchGame() {}
 void kaApplication::showHowToPlayMatchOneGame() {}
 void kaApplication::showHowToPlayMatchTwoGame() {}
 void kaApplication::showHowToPlayFinalPuzzle(bool) {}

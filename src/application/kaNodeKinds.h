@@ -80,6 +80,8 @@ enum GameNodeKind : int {
     // Word jumble
     kKindWordJumbleTile = 125,
     kKindWordJumblePhrase = 127,
+    // Word search
+    kKindWordSearchTile = 129,
 };
 
 }  // namespace lum
