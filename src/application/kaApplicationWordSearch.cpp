@@ -62,7 +62,7 @@ void kaApplication::unloadWordSearchLevel() {
 
 void kaApplication::startWordSearchGame() {
     kaWordSearchGame* game = getWordSearchGame();
-    if (game == nullptr || currentLevel_ == nullptr) return;
+    if (game == nullptr) return;
     seedGameRandom(milliseconds());
     stopMusicTheme();
     playTheme(kMiniGameTheme);
