@@ -26,6 +26,10 @@
 //                starts inside the picture and whose mask is small enough to
 //                scatter clear of it;
 //                the page's pictures stand where the levels are cut from
+//   word search  a level's grid is 1 to 20 cells a side; its first background
+//                (the tile size) and its selected, locked and stroke textures
+//                are set; it has "tiles" and "lines"; every word is shorter than
+//                the grid's longer side and no more than ten are listed
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -63,6 +67,7 @@ private:
     void checkJigSawPiece(const Element& piece, const Element& pieces, bool level);
     void checkJigSawPicture(const Element& e);
     void checkLevelTime(const Element& e);
+    void checkWordSearchLevel(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 
