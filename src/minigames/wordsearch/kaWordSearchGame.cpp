@@ -9,6 +9,8 @@
 #include "base/Random.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiLabel.h"
+#include "factory/kaCommaList.h"
+#include "minigames/kaMiniGamePicture.h"
 #include "minigames/wordsearch/kaWordSearchGameHost.h"
 #include "minigames/wordsearch/kaWordSearchGameTile.h"
 #include "minigames/wordsearch/kaWordSearchGameTiles.h"
@@ -134,24 +136,11 @@ void kaWordSearchGame::start(const std::wstring& sceneName) {
 }
 
 void kaWordSearchGame::showPicture(const std::wstring& sceneName) {
-    if (picture_ != nullptr) {
-        picture_->setAlpha(pictureAlpha_);
-        picture_->hide();
-        picture_ = nullptr;
-    }
-    xuiControl* holder = getChild(0);
-    if (holder == nullptr) return;
-    picture_ = dynamic_cast<xuiImage*>(findNode(L"wordsearch_" + sceneName, kNodeImage, holder));
+    picture_ = swapMiniGamePicture(getChild(0), L"wordsearch_" + sceneName, picture_, pictureAlpha_);
     if (picture_ == nullptr) return;
-    pictureAlpha_ = picture_->getAlpha();
-    picture_->setAlpha(pictureAlpha_);
-    picture_->setFadeTarget(pictureAlpha_);
-    picture_->setFadeDuration(0.0f);
-    picture_->show();
     const Rect r = picture_->getRect(false);
     originX_ = r.x;
     originY_ = r.y;
-    picture_->invalidateRect(r);
 }
 
 void kaWordSearchGame::makeTiles(xuiContainer& area) {
@@ -172,15 +161,7 @@ void kaWordSearchGame::makeTiles(xuiContainer& area) {
 }
 
 void kaWordSearchGame::pickWords() {
-    words_.clear();
-    const std::wstring& text = levelRoot_->getText();
-    size_t begin = 0;
-    while (begin <= text.size()) {
-        size_t end = text.find(L',', begin);
-        if (end == std::wstring::npos) end = text.size();
-        if (end > begin) words_.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
+    words_ = splitCommaList(levelRoot_->getText());
     while (words_.size() > kMaxWords) words_.erase(words_.begin() + drawIndex(words_.size()));
 }
 
