@@ -21,6 +21,7 @@
 #include "minigames/finalpuzzle/kaFinalPuzzleHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "minigames/picture/kaPictureGameHost.h"
+#include "minigames/wordsearch/kaWordSearchGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -63,6 +64,7 @@ class kaSilhouetteGame;
 class kaSpotDiffGame;
 class kaPlayerProfile;
 class kaWinContainer;
+class kaWordSearchGame;
 class kaScore;
 class xuiContainer;
 class xuiControl;
@@ -89,7 +91,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaJigSawHost,
                       public kaBoardGameHost,
                       public kaFinalPuzzleHost,
-                      public kaPictureGameHost {
+                      public kaPictureGameHost,
+                      public kaWordSearchGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -168,8 +171,8 @@ public:
 
     // --- Documents and binding ---
     // A document of the archive read with both vocabularies and the "main"
-    // string table; null for an empty name or a failed parse.
-    std::unique_ptr<xuiDocument> loadDocument(const std::wstring& name);
+    // string table (or the one given); null for an empty name or a failed parse.
+    std::unique_ptr<xuiDocument> loadDocument(const std::wstring& name, const xmlStringTable* strings = nullptr);
     void loadSplashScreens();
     void releaseSplashScreens();
     // Binds the main document by its name, "envs.mse" when none is set.
@@ -342,6 +345,10 @@ public:
     void showFindHiddenLocks();
     xuiDocument* getSceneDocument() const { return sceneDocument_.get(); }
     void setSceneName(const std::wstring& scene) { sceneName_ = scene; }
+    // Word search.
+    kaWordSearchGame* getWordSearchGame() const;
+    const kaLevelContent& getWordSearchContent() const { return wordSearchContent_; }
+    void onWordSearchWon() override;
 
     // --- Commands ---
     // A navigation button's value: the command of that exact name runs, and
@@ -792,6 +799,7 @@ private:
     void setPageFrozen(bool frozen);
     // The jigsaw games: the host handed over at binding.
     void bindJigSawGames();
+    void bindWordSearchGame();
     // Hooks of mini-games whose classes are still to come.
     void resetSpotDiffGame();
     void setMatchOneGamePaused(bool paused);
@@ -831,6 +839,7 @@ private:
     kaLevelContent placeContent_;
     kaLevelContent silhouetteContent_;
     kaLevelContent spotDiffContent_;
+    kaLevelContent wordSearchContent_;
     std::wstring miniGameScene_;
 
     // Timing.

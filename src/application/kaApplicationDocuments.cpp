@@ -147,11 +147,11 @@ xuiNode* detach(xuiNode* node) {
 
 }  // namespace
 
-std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name) {
+std::unique_ptr<xuiDocument> kaApplication::loadDocument(const std::wstring& name, const xmlStringTable* strings) {
     if (name.empty()) return nullptr;
     xuiXMLParser parser;
     registerGameVocabulary(parser);
-    parser.setStringTable(&strings_);
+    parser.setStringTable(strings != nullptr ? strings : &strings_);
     // A document, or a picture it names, that isn't there is a document that
     // didn't load, like one that doesn't parse.
     try {
@@ -360,6 +360,7 @@ void kaApplication::bindHandOvers() {
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
     bindJigSawGames();
     bindTileGames();
+    bindWordSearchGame();
 }
 
 void kaApplication::unbindMainDocument() {

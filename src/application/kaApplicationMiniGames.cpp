@@ -7,18 +7,12 @@
 namespace lum {
 
 
-// Word search.
-bool kaApplication::loadWordSearchLevel(const std::wstring&) { return false; }
-void kaApplication::unloadWordSearchLevel() {}
-
 
 // Word jumble.
 bool kaApplication::loadWordJumbleLevel(const std::wstring&) { return false; }
 void kaApplication::unloadWordJumbleLevel() {}
 
-void kaApplication::startWordSearchGame() {}
 void kaApplication::startWordJumbleGame() {}
 
-void kaApplication::showHowToPlayWordSearchGame() {}
 
 }  // namespace lum

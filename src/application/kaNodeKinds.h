@@ -95,6 +95,8 @@ enum GameNodeKind : int {
     kKindSpotDiffObject = 112,
     kKindSilhouetteObject = 122,
     kKindPlaceObject = 143,
+    // Word search
+    kKindWordSearchTile = 129,
 };
 
 }  // namespace lum

@@ -71,6 +71,8 @@
 #include "minigames/finalpuzzle/kaFinalPuzzleScrollItemBox.h"
 #include "minigames/finalsilhouette/kaFinalSilhouettePuzzle.h"
 #include "minigames/finalsilhouette/kaFinalSilhouettePuzzleObject.h"
+#include "factory/kaWordSearchGameReader.h"
+#include "factory/kaWordSearchGameTilesReader.h"
 #include "minigames/jigsaw/kaFinalJigSawGame.h"
 #include "minigames/jigsaw/kaJigSawGame.h"
 #include "minigames/jigsaw/kaJigSawGamePiece.h"
@@ -107,6 +109,9 @@
 #include "minigames/wordjumble/kaWordJumbleGamePhrase.h"
 #include "minigames/wordjumble/kaWordJumbleGameTile.h"
 #include "minigames/wordjumble/kaWordJumbleGameTiles.h"
+#include "minigames/wordsearch/kaWordSearchGame.h"
+#include "minigames/wordsearch/kaWordSearchGameTile.h"
+#include "minigames/wordsearch/kaWordSearchGameTiles.h"
 #include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -214,6 +219,10 @@ const Creation kCreations[] = {
     {L"wordjumblegametile", make<kaWordJumbleGameTile>},
     {L"wordjumblegametiles", make<kaWordJumbleGameTiles>},
     {L"wordjumblegamephrase", make<kaWordJumbleGamePhrase>},
+    // Word search
+    {L"wordsearchgame", make<kaWordSearchGame>},
+    {L"wordsearchgametile", make<kaWordSearchGameTile>},
+    {L"wordsearchgametiles", make<kaWordSearchGameTiles>},
     // The jigsaw games.
     {L"finaljswgame", make<kaFinalJigSawGame>},
     {L"jswgame", make<kaJigSawGame>},
@@ -342,9 +351,9 @@ const Dispatch kDispatch[] = {
     {kKindTileRotGame, kEvery, reader<kaTileRotGame, readTileRotGame>},
     {kKindTileRotGameObjects, kEvery, reader<kaTileRotGameObjects, readTileRotGameObjects>},
     {kKindTileRotGameObject, kOne, reader<kaTileRotGameObject, readTileRotGameObject>},
-    {128, kEvery, nullptr},  // wordsearchgame
-    {130, kEvery, nullptr},  // wordsearchgametiles
-    {129, kNone, nullptr},   // wordsearchgametile
+    {kKindWordSearchGame, kEvery, reader<kaWordSearchGame, readWordSearchGame>},
+    {kKindWordSearchTiles, kEvery, reader<kaWordSearchGameTiles, readWordSearchGameTiles>},
+    {kKindWordSearchTile, kNone, nullptr},
     {kKindWordJumbleGame, kOne, reader<kaWordJumbleGame, readWordJumbleGame>},
     {kKindWordJumbleTiles, kOne, reader<kaWordJumbleGameTiles, readWordJumbleGameTiles>},
     {kKindWordJumbleTile, kNone, nullptr},

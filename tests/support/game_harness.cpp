@@ -210,6 +210,17 @@ void GameHarness::move(int x, int y) {
     app_.onInputEvent(e);
 }
 
+void GameHarness::drag(int x, int y) {
+    driverCall(&DisplayDriver::warpMouse, x, y);
+    drainDriverEvents();
+    InputEvent e;
+    e.type = kInputMouseMotion;
+    e.motion.state = 1;
+    e.motion.x = static_cast<int16_t>(x);
+    e.motion.y = static_cast<int16_t>(y);
+    app_.onInputEvent(e);
+}
+
 void GameHarness::press(int x, int y, int button) { app_.onInputEvent(buttonEvent(kInputButtonDown, x, y, button)); }
 
 void GameHarness::release(int x, int y, int button) { app_.onInputEvent(buttonEvent(kInputButtonUp, x, y, button)); }

@@ -95,6 +95,8 @@ public:
     // --- Input (screen coordinates) ---
     // Moves the real pointer (what the cursor reads) and hands the motion in.
     void move(int x, int y);
+    // The same with the left button held (a drag).
+    void drag(int x, int y);
     void press(int x, int y, int button = 1);
     void release(int x, int y, int button = 1);
     // Move, press, release, then the frames a click needs.

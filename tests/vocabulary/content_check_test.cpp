@@ -521,3 +521,18 @@ const JigSawFault kJigSawFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentJigSawFault, ::testing::ValuesIn(kJigSawFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The word search's level rules, faults planted the same way.
+const JigSawFault kWordSearchFaults[] = {
+    {"GridTooLarge", "ws_attic.wsg", "rows=\"8\"", "rows=\"21\"", "a grid side is 1 to 20 cells"},
+    {"GridOfNoRows", "ws_attic.wsg", "rows=\"8\"", "rows=\"0\"", "a grid side is 1 to 20 cells"},
+    {"NoFirstBackground", "ws_attic.wsg", "normal01=\"t_wsn01\"", "", "the first background gives the tile size"},
+    {"NoLockedTexture", "ws_attic.wsg", "locked=\"t_wslock\"", "", "the tiles and strokes draw this texture"},
+    {"NoLines", "ws_attic.wsg", "<container id=\"lines\" x=\"0\" y=\"0\"/>", "", "container \"lines\""},
+    {"NoWords", "ws_attic.wsg", "text=\"@ws_attic\"", "text=\",,\"", "no word to find"},
+    {"WordAsLongAsTheGrid", "ws_attic.wsg", "text=\"@ws_attic\"", "text=\"MAP,LANTERNS\"", "is never placed"},
+    {"ElevenWords", "ws_attic.wsg", "text=\"@ws_attic\"", "text=\"A,B,C,D,E,F,G,H,I,J,K\"", "more than ten words"},
+};
+
+INSTANTIATE_TEST_SUITE_P(WordSearch, ContentJigSawFault, ::testing::ValuesIn(kWordSearchFaults),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -107,6 +107,7 @@ void DocumentCheck::run() {
         checkPicturePairs(*e);
         checkSilhouettes(*e);
         checkLevelTime(*e);
+        checkWordSearchLevel(*e);
     }
     checkOwnTextures();
     checkLookups();
@@ -548,13 +549,15 @@ const Element* childWithId(const Element& e, const std::string& id) {
     return nullptr;
 }
 
-bool isLevelFile(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".jsw") == 0; }
+bool hasExtension(const std::string& name, const std::string& ext) {
+    return name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
+}
 
 }  // namespace
 
 void DocumentCheck::checkJigSawPuzzle(const Element& e) {
     if (e.name != "ka:jswgamepuzzle") return;
-    const bool level = isLevelFile(name_);
+    const bool level = hasExtension(name_, ".jsw");
     const Element* pieces = childWithId(e, "pieces");
     const Element* completed = childWithId(e, "completed");
     for (const Element* at : {&e, pieces, completed}) {
@@ -859,6 +862,64 @@ void DocumentCheck::checkLookups() {
         if (e.get("x") != "0" || e.get("y") != "0" || !picture || picture->width != 800 || picture->height != 600) {
             problem(e, "",
                     "the title sits at (0,0) and paints its whole screen: its first child is an 800 x 600 picture");
+        }
+    }
+}
+
+// Word search -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLargestWordSearchSide = 20;
+constexpr size_t kMostWordSearchWords = 10;
+
+std::vector<std::string> commaPieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        size_t end = text.find(',', begin);
+        if (end == std::string::npos) end = text.size();
+        if (end > begin) pieces.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+void DocumentCheck::checkWordSearchLevel(const Element& e) {
+    if (e.name != "ka:wordsearchgametiles" || !hasExtension(name_, ".wsg")) return;
+    int longer = 0;
+    for (const char* side : {"rows", "columns"}) {
+        const int cells = toInt(e.get(side));
+        longer = std::max(longer, cells);
+        if (cells < 1 || cells > kLargestWordSearchSide) {
+            problem(e, side, "a grid side is 1 to 20 cells: the reader clips anything else");
+        }
+    }
+    for (const char* texture : {"normal01", "selected", "locked", "ns", "we", "se", "sw"}) {
+        if (e.get(texture).empty()) {
+            problem(e, texture,
+                    std::string(texture) == "normal01"
+                        ? "the first background gives the tile size: without it the grid has no area and no input"
+                        : "the tiles and strokes draw this texture: without it they stay invisible");
+        }
+    }
+    for (const char* container : {"tiles", "lines"}) {
+        if (childWithId(e, container) == nullptr) {
+            problem(e, "",
+                    std::string("a level needs its container \"") + container +
+                        "\": without tiles nothing is played, without lines no stroke is drawn");
+        }
+    }
+    const std::vector<std::string> words = commaPieces(resolvedText(e.get("text")));
+    if (words.empty()) problem(e, "text", "no word to find: the game ends at once");
+    if (words.size() > kMostWordSearchWords) {
+        problem(e, "text", "more than ten words: some are dropped at random and the labels show none");
+    }
+    for (const std::string& word : words) {
+        if (static_cast<int>(word.size()) >= longer) {
+            problem(e, "text", "\"" + word + "\" is as long as the grid's longer side: it is never placed");
         }
     }
 }

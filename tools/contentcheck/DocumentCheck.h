@@ -34,6 +34,10 @@
 //   finale       the final silhouette puzzle brings exactly 8 objects and the
 //                final puzzle's stage 2 exactly 9 (its end counts them), with
 //                the named nodes each stage looks up
+//   word search  a level's grid is 1 to 20 cells a side; its first background
+//                (the tile size) and its selected, locked and stroke textures
+//                are set; it has "tiles" and "lines"; every word is shorter than
+//                the grid's longer side and no more than ten are listed
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -83,6 +87,7 @@ private:
     void checkPicturePairs(const Element& e);
     void checkSilhouettes(const Element& e);
     void checkLevelTime(const Element& e);
+    void checkWordSearchLevel(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 

@@ -241,6 +241,24 @@ const std::vector<AttributeRule>& gameReferences(const std::string& qualifiedNam
          references({{"foundsfx", kSound}, {"notfoundsfx", kSound}, {"clock", 102}, {"scorekeeper", 185}})},
         {"ka:spotdiffgame",
          references({{"foundsfx", kSound}, {"notfoundsfx", kSound}, {"clock", 102}, {"scorekeeper", 185}})},
+        // Word search
+        {"ka:wordsearchgame",
+         references({{"foundsfx", kSound}, {"clickedsfx", kSound}, {"clock", 102}, {"scorekeeper", 185}})},
+        {"ka:wordsearchgametiles", references({{"font1", kFont},
+                                               {"font2", kFont},
+                                               {"normal01", lum::kNodeTexture},
+                                               {"normal02", lum::kNodeTexture},
+                                               {"normal03", lum::kNodeTexture},
+                                               {"normal04", lum::kNodeTexture},
+                                               {"normal05", lum::kNodeTexture},
+                                               {"normal06", lum::kNodeTexture},
+                                               {"normal07", lum::kNodeTexture},
+                                               {"selected", lum::kNodeTexture},
+                                               {"locked", lum::kNodeTexture},
+                                               {"ns", lum::kNodeTexture},
+                                               {"we", lum::kNodeTexture},
+                                               {"se", lum::kNodeTexture},
+                                               {"sw", lum::kNodeTexture}})},
     };
     static const std::vector<AttributeRule> none;
     auto found = rules.find(qualifiedName);

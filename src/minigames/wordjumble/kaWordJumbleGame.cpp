@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "controls/xuiImage.h"
+#include "minigames/kaMiniGamePicture.h"
 #include "minigames/wordjumble/kaWordJumbleGameHost.h"
 #include "minigames/wordjumble/kaWordJumbleGamePhrase.h"
 #include "minigames/wordjumble/kaWordJumbleGameTile.h"
@@ -65,21 +66,7 @@ void kaWordJumbleGame::start(const std::wstring& sceneName) {
 }
 
 void kaWordJumbleGame::showPicture(const std::wstring& sceneName) {
-    if (picture_ != nullptr) {
-        picture_->setAlpha(pictureAlpha_);
-        picture_->hide();
-        picture_ = nullptr;
-    }
-    xuiControl* holder = getChild(0);
-    if (holder == nullptr) return;
-    picture_ = dynamic_cast<xuiImage*>(findNode(L"wordjumble_" + sceneName, kNodeImage, holder));
-    if (picture_ == nullptr) return;
-    pictureAlpha_ = picture_->getAlpha();
-    picture_->setAlpha(pictureAlpha_);
-    picture_->setFadeTarget(pictureAlpha_);
-    picture_->setFadeDuration(0.0f);
-    picture_->show();
-    picture_->invalidateRect(picture_->getRect(false));
+    picture_ = swapMiniGamePicture(getChild(0), L"wordjumble_" + sceneName, picture_, pictureAlpha_);
 }
 
 bool kaWordJumbleGame::pickPhrase() {

@@ -3,23 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/xuiLabel.h"
-#include "driver/DisplayDriver.h"
+#include "minigames/kaLetterTile.h"
 #include "minigames/wordjumble/kaWordJumbleGame.h"
-#include "render/RenderContext.h"
-#include "render/xuiFont.h"
-#include "render/xuiTexture.h"
 
 namespace lum {
-
-namespace {
-
-// The letter stands this far left of the tile's centre.
-constexpr int kLetterShift = 3;
-
-int alphaByte(float alpha) { return std::clamp(static_cast<int>(alpha * 255.0f), 0, 255); }
-
-}  // namespace
 
 kaWordJumbleGameTile::~kaWordJumbleGameTile() {
     if (game_ != nullptr) game_->forgetTile(this);
@@ -76,17 +63,7 @@ void kaWordJumbleGameTile::arrive() {
 xuiTexture* kaWordJumbleGameTile::lookTexture() const { return textures_[look_]; }
 
 void kaWordJumbleGameTile::render(RenderContext& ctx) {
-    const Rect r = getRect(false);
-    if (xuiTexture* texture = lookTexture(); texture != nullptr && texture->getSurface() != nullptr) {
-        texture->getSurface()->alpha = static_cast<uint8_t>(alphaByte(alpha_));
-        ctx.drawTexture(Rect{0, 0, texture->getWidth(), texture->getHeight()}, texture, r.x, r.y);
-    }
-    if (font_ == nullptr) return;
-    ctx.setFont(font_);
-    ctx.setHAlign(kAlignCentre);
-    ctx.setVAlign(kGlyphCentre);
-    ctx.setTextAlpha(alphaByte(alpha_));
-    ctx.drawText(letter_, static_cast<int>(r.x + r.w * 0.5f - kLetterShift), static_cast<int>(r.y + r.h * 0.5f));
+    drawLetterTile(ctx, getRect(false), lookTexture(), font_, letter_, alpha_);
 }
 
 }  // namespace lum
