@@ -11,6 +11,7 @@
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "application/kaShown.h"
 #include "base/ContentText.h"
 #include "controls/xuiButton.h"
 #include "controls/xuiImage.h"
@@ -44,25 +45,15 @@ constexpr int kFinalSilhouetteScreen = 23;
 constexpr float kMapTransitionDelay = 0.9f;
 constexpr float kBeginLevelClose = 0.25f;
 constexpr int kPanelLabelsWithProfile = 17;  // labels 0 to 16
-constexpr int kNoText = 16;                  // a text the panel never defines: the slot shows nothing
 constexpr int kSummaryCardIndex = 2;         // where the mission summary holds the player's card
 enum SceneKind : int { kHiddenObjects = 0, kPlaceObjects = 1, kSpotDifference = 2 };
-
-void showIf(xuiNode* node, bool shown) {
-    if (node == nullptr) return;
-    if (shown) {
-        node->show();
-    } else {
-        node->hide();
-    }
-}
 
 // Hiding a fader hides the labels it fades with it; showing shows the fader alone.
 void showFader(kaImageFader* fader, bool shown) {
     if (fader == nullptr) return;
-    showIf(fader, shown);
+    setShown(fader, shown);
     if (shown) return;
-    for (int i = 0; i < kaImageFader::kLabels; ++i) showIf(fader->getLabel(i), false);
+    for (int i = 0; i < kaImageFader::kLabels; ++i) setShown(fader->getLabel(i), false);
 }
 
 bool isOpen(const kaLeaveDialog* dialog) { return dialog != nullptr && dialog->isOpen(); }
@@ -161,20 +152,20 @@ void kaApplication::setupMainMenu() {
         showFader(menu.getFader(kaMainMenu::kUnlimitedStart), seekFind);
         showFader(menu.getFader(kaMainMenu::kBonusLocked), !bonus);
         showFader(menu.getFader(kaMainMenu::kBonusStart), bonus);
-        showIf(menu.getLockPicture(kaMainMenu::kUnlimitedLock), !seekFind);
-        showIf(menu.getModeButton(kaMainMenu::kUnlimitedEnabled), seekFind);
-        showIf(menu.getModeButton(kaMainMenu::kUnlimitedDisabled), !seekFind);
-        showIf(menu.getLockPicture(kaMainMenu::kBonusLock), !bonus);
-        showIf(menu.getModeButton(kaMainMenu::kBonusEnabled), bonus);
-        showIf(menu.getModeButton(kaMainMenu::kBonusDisabled), !bonus);
+        setShown(menu.getLockPicture(kaMainMenu::kUnlimitedLock), !seekFind);
+        setShown(menu.getModeButton(kaMainMenu::kUnlimitedEnabled), seekFind);
+        setShown(menu.getModeButton(kaMainMenu::kUnlimitedDisabled), !seekFind);
+        setShown(menu.getLockPicture(kaMainMenu::kBonusLock), !bonus);
+        setShown(menu.getModeButton(kaMainMenu::kBonusEnabled), bonus);
+        setShown(menu.getModeButton(kaMainMenu::kBonusDisabled), !bonus);
     } else {
         // 3. Both modes locked; the level faders keep their state.
-        showIf(menu.getLockPicture(kaMainMenu::kBonusLock), true);
-        showIf(menu.getLockPicture(kaMainMenu::kUnlimitedLock), true);
-        showIf(menu.getModeButton(kaMainMenu::kUnlimitedEnabled), false);
-        showIf(menu.getModeButton(kaMainMenu::kBonusEnabled), false);
-        showIf(menu.getModeButton(kaMainMenu::kUnlimitedDisabled), true);
-        showIf(menu.getModeButton(kaMainMenu::kBonusDisabled), true);
+        setShown(menu.getLockPicture(kaMainMenu::kBonusLock), true);
+        setShown(menu.getLockPicture(kaMainMenu::kUnlimitedLock), true);
+        setShown(menu.getModeButton(kaMainMenu::kUnlimitedEnabled), false);
+        setShown(menu.getModeButton(kaMainMenu::kBonusEnabled), false);
+        setShown(menu.getModeButton(kaMainMenu::kUnlimitedDisabled), true);
+        setShown(menu.getModeButton(kaMainMenu::kBonusDisabled), true);
     }
     // 4.
     menu.startAnimation();
@@ -228,25 +219,25 @@ void kaApplication::setupMapPanel(bool unlimited) {
     pda.setButtonEnabled(kaPda::kPauseButton, enabled);
     pda.setButtonEnabled(kaPda::kMenuButton, enabled);
     for (int i : {kaPda::kMenuButton, kaPda::kPauseButton, kaPda::kHintButton, kaPda::kMapButton})
-        showIf(pda.getButton(i), true);
+        setShown(pda.getButton(i), true);
     // 3.8
     if (unlimited) {
         pda.showTextPanel(1);
     } else if (!firstVisit) {
         pda.showTextPanel(0);
     } else {
-        pda.showText(kNoText);
+        pda.showText(kaPda::kNoText);
         pda.slideBarDown(0, 0.0f);
     }
     // 3.9
     pda.showCounters(!unlimited, unlimited);
     pda.setTotalItemsVisible(unlimited);
-    showIf(pda.getLabel(kaPda::kFinalPuzzleLabel), false);
-    showIf(pda.getLabel(kaPda::kBonusGameLabel), false);
+    setShown(pda.getLabel(kaPda::kFinalPuzzleLabel), false);
+    setShown(pda.getLabel(kaPda::kBonusGameLabel), false);
     if (unlimited) {
-        showIf(pda.getLabel(kaPda::kUnlimitedLevelLabel), true);
+        setShown(pda.getLabel(kaPda::kUnlimitedLevelLabel), true);
     } else {
-        showIf(pda.getLabel(kaPda::kLevelLabel), true);
+        setShown(pda.getLabel(kaPda::kLevelLabel), true);
     }
     // 3.10
     if (pda.getProfile() != nullptr) {
@@ -347,7 +338,7 @@ void kaApplication::showEndMission() {
         if (auto* label = dynamic_cast<xuiLabel*>(findNode(L"endmissionplayername", kNodeLabel, mainDocument_)))
             label->assignCaption(profile_->username);
         if (pda_ != nullptr) {
-            pda_->showText(kNoText);
+            pda_->showText(kaPda::kNoText);
             if (kaClock* clock = pda_->getClock()) {
                 profile_->leveltime = clock->getElapsed();
                 profile_->time += profile_->leveltime;

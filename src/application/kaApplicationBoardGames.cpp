@@ -1,6 +1,7 @@
 // The match-one and memory pairs games in the application: binding, their
 // level files onto their pages and off again, their starters and their end.
 #include "application/kaApplication.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -17,9 +18,7 @@ namespace {
 
 constexpr int kMatchOnePage = 12;
 constexpr int kMatchTwoPage = 13;
-constexpr int kMiniGameTheme = 3;
 // The panel's text slot shows nothing for an index it never defines.
-constexpr int kNoText = 16;
 constexpr int kMatchTwoRuleText = 4;
 constexpr int kHelpEffect = 1;
 constexpr float kHelpSeconds = 0.2f;
@@ -69,7 +68,7 @@ void kaApplication::startMatchOneGame() {
     stopMusicTheme();
     playTheme(kMiniGameTheme);
     game->start(miniGameScene_);
-    showBoardGamePanel(kMatchOnePage, kNoText, profile_ != nullptr && profile_->isfirsttimematchonegame);
+    showBoardGamePanel(kMatchOnePage, kaPda::kNoText, profile_ != nullptr && profile_->isfirsttimematchonegame);
     setPauseTarget(game);
 }
 
@@ -161,10 +160,7 @@ void kaApplication::showBoardGamePanel(int page, int text, bool firstTime) {
     setupPdaForMiniGame(false, true, true);
     setPdaForPage(page, false);
     if (pda_ != nullptr) {
-        pda_->setLockIconVisible(false, 0, false);
-        pda_->setLockIconVisible(false, 1, false);
-        pda_->showCounters(false, false);
-        pda_->setTotalItemsVisible(false);
+        pda_->hideItemCounters();
     }
 }
 

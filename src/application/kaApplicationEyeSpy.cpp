@@ -11,6 +11,7 @@
 #include "application/kaLevel.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "application/kaShown.h"
 #include "base/Exception.h"
 #include "controls/xuiButton.h"
 #include "factory/kaXMLExtension.h"
@@ -55,15 +56,6 @@ std::unique_ptr<xuiControl> swapInPlace(xuiControl* current, std::unique_ptr<xui
     auto* parent = current != nullptr ? dynamic_cast<xuiContainer*>(current->getParent()) : nullptr;
     if (parent == nullptr) return replacement;
     return parent->replaceChild(current, std::move(replacement));
-}
-
-void setShown(xuiControl* node, bool shown) {
-    if (node == nullptr) return;
-    if (shown) {
-        node->show();
-    } else {
-        node->hide();
-    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "application/kaApplication.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -19,9 +20,6 @@
 namespace lum {
 namespace {
 
-constexpr int kFinalTheme = 6;
-constexpr int kFinalJigSawTheme = 5;
-constexpr int kNoText = 16;
 constexpr int kRefreshCounters = 17;
 constexpr int kStage2 = 1;
 constexpr int kStage3 = 2;
@@ -124,7 +122,7 @@ void kaApplication::startFinalSilhouettePuzzle() {
             clock->setElapsed(0.0f);
         }
         pda_->setClockPaused(true);
-        pda_->showText(kNoText);
+        pda_->showText(kaPda::kNoText);
         pda_->slideBarUp(1, 0.0f);
         setupPdaForMiniGame(false, true, true);
         showLabels(*pda_, {{kaPda::kLevelLabel, false},
@@ -164,7 +162,7 @@ void kaApplication::startFinalPuzzle() {
         } else {
             pda_->slideBarDown(1, 0.0f);
         }
-        pda_->showText(kNoText);
+        pda_->showText(kaPda::kNoText);
         setupPdaForMiniGame(false, true, true);
         showLabels(*pda_, {{kaPda::kLocksPickedLabel, true},
                            {kaPda::kLocksPickedData, true},

@@ -1,6 +1,7 @@
 // The jigsaw games in the application: binding, the level's puzzle in and
 // out of its page, the starters, the first-time help and the games' calls.
 #include "application/kaApplication.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -17,25 +18,15 @@ namespace lum {
 namespace {
 
 constexpr int kJigSawPage = 9;
-constexpr int kMiniGameTheme = 3;
-constexpr int kFinalJigSawTheme = 5;
 constexpr int kJigSawText = 15;
 constexpr float kBarSeconds = 0.25f;
 constexpr float kFinalJigSawSeconds = 1800.0f;
-
-void setShown(xuiNode* node, bool shown) {
-    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
-}
 
 // What both jigsaws show of the panel: their text, no lock icons, no counters.
 void prepareJigSawPanel(kaPda& pda) {
     if (pda.getClock() != nullptr) pda.setRelaxedMode(pda.isRelaxed());
     pda.showText(kJigSawText);
-    for (int i = 0; i < kaPda::kLockIcons; ++i) pda.setLockIconVisible(false, i, false);
-    pda.showCounters(false, false);
-    setShown(pda.getLabel(kaPda::kTotalItemsLabel), false);
-    setShown(pda.getLabel(kaPda::kTotalItemsData), false);
-    pda.invalidateRect(pda.getRect(false));
+    pda.hideItemCounters();
 }
 
 }  // namespace
@@ -124,9 +115,9 @@ void kaApplication::startFinalJigSawGame() {
             clock->setLimit(kFinalJigSawSeconds);
             clock->setElapsed(0.0f);
         }
-        setShown(pda_->getLabel(kaPda::kFinalPuzzleLabel), true);
+        pda_->setLabelShown(kaPda::kFinalPuzzleLabel, true);
         for (int label : {kaPda::kLevelLabel, kaPda::kUnlimitedLevelLabel, kaPda::kBonusGameLabel}) {
-            setShown(pda_->getLabel(label), false);
+            pda_->setLabelShown(label, false);
         }
     }
     setupPdaForMiniGame(false, false, false);

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "application/kaApplication.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
+#include "application/kaShown.h"
 #include "audio/xuiSFX.h"
 #include "base/ContentText.h"
 #include "base/Random.h"
@@ -26,8 +28,6 @@ namespace {
 
 constexpr int kMatchThreePage = 14;
 constexpr int kMatchThreeScreen = 19;
-constexpr int kMiniGameTheme = 3;
-constexpr int kNoText = 16;
 constexpr float kBarSeconds = 0.25f;
 constexpr float kArrowFadeSeconds = 0.3f;
 constexpr int kPointsUpBelow = 280;
@@ -37,10 +37,6 @@ const wchar_t* const kHelpPanels[] = {L"match3_help_db1", L"match3_help_db2"};
 xuiContainer* helpPanel(kaMatchThreeGame* game, int panel) {
     if (game == nullptr || panel < 0 || panel > 1) return nullptr;
     return dynamic_cast<xuiContainer*>(findNode(kHelpPanels[panel], kNodeContainer, game));
-}
-
-void setShown(xuiNode* node, bool shown) {
-    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
 }
 
 void fadeArrowIn(xuiImage* arrow) {
@@ -95,7 +91,7 @@ void kaApplication::startMatchThreeGame() {
     if (pda_ != nullptr) {
         if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
         pda_->setClockPaused(firstTime);
-        pda_->showText(kNoText);
+        pda_->showText(kaPda::kNoText);
         pda_->slideBarDown(0, kBarSeconds);
         setShown(findNode(L"match3minigamegoal", kNodeLabel, game), !bonus);
         setShown(findNode(L"match3bonusgamegoal", kNodeLabel, game), bonus);
@@ -103,11 +99,7 @@ void kaApplication::startMatchThreeGame() {
         setPdaForPage(kMatchThreePage, bonus);
         pda_->setButtonEnabled(kaPda::kShuffleButton, bonus);
         setShown(pda_->getButton(kaPda::kShuffleButton), bonus);
-        for (int i = 0; i < kaPda::kLockIcons; ++i) pda_->setLockIconVisible(false, i, false);
-        pda_->showCounters(false, false);
-        setShown(pda_->getLabel(kaPda::kTotalItemsLabel), false);
-        setShown(pda_->getLabel(kaPda::kTotalItemsData), false);
-        pda_->invalidateRect(pda_->getRect(false));
+        pda_->hideItemCounters();
         pda_->refreshLabel(kaPda::kAllLabels);
     }
     setPauseTarget(game);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "application/kaApplication.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kSpotDiffPage = 4;
 constexpr int kPlacePage = 7;
 constexpr int kSilhouettePage = 8;
-constexpr int kMiniGameTheme = 3;
-constexpr int kNoText = 16;
 constexpr int kTrayBar = 1;
 constexpr int kDefaultObjects = 10;
 constexpr float kHowToPlaySeconds = 0.2f;
@@ -140,7 +139,7 @@ void kaApplication::startSpotDiffGame() {
     game->start(objectCountOr(currentLevelObjects()));
     profile_->objects = game->countRemaining();
     const bool firstTime = profile_->isfirsttimestdgame;
-    if (pda_ != nullptr) pda_->showText(kNoText);
+    if (pda_ != nullptr) pda_->showText(kaPda::kNoText);
     setupPdaForPictureGame(kSpotDiffPage, !firstTime, firstTime);
     if (pda_ != nullptr) pda_->setButtonEnabled(kaPda::kMapButton, !firstTime);
     setPauseTarget(game);

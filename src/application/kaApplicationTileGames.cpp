@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application/kaApplication.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -19,15 +20,9 @@ namespace lum {
 
 namespace {
 
-constexpr int kMiniGameTheme = 3;
 constexpr int kTileRotPage = 6;
-constexpr int kNoText = 16;
 constexpr float kBarSeconds = 0.25f;
 constexpr float kHelpSeconds = 0.2f;
-
-void setShown(xuiNode* node, bool shown) {
-    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
-}
 
 // The level's content in the placeholder's place, handed to the game as its level root.
 template <class Level, class Game>
@@ -99,9 +94,9 @@ void kaApplication::startTileGame() {
         startTilePanel(profile_ != nullptr && profile_->isfirsttimetilegame);
         // The level's number, or the unlimited level's in unlimited play.
         const bool unlimited = profile_ != nullptr && profile_->playingUnlimited;
-        setShown(pda_->getLabel(kaPda::kFinalPuzzleLabel), false);
-        setShown(pda_->getLabel(kaPda::kLevelLabel), !unlimited);
-        setShown(pda_->getLabel(kaPda::kUnlimitedLevelLabel), unlimited);
+        pda_->setLabelShown(kaPda::kFinalPuzzleLabel, false);
+        pda_->setLabelShown(kaPda::kLevelLabel, !unlimited);
+        pda_->setLabelShown(kaPda::kUnlimitedLevelLabel, unlimited);
     }
     setPauseTarget(game);
 }
@@ -114,7 +109,7 @@ void kaApplication::startTileRotGame() {
     playTheme(kMiniGameTheme);
     game->start(miniGameScene_);
     if (pda_ != nullptr) {
-        pda_->showText(kNoText);
+        pda_->showText(kaPda::kNoText);
         pda_->slideBarDown(0, kBarSeconds);
         startTilePanel(profile_ != nullptr && profile_->isfirsttimetilerotgame);
         setPdaForPage(kTileRotPage, false);
@@ -126,11 +121,7 @@ void kaApplication::startTilePanel(bool clockPaused) {
     if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
     pda_->setClockPaused(clockPaused);
     setupPdaForMiniGame(false, true, true);
-    for (int i = 0; i < kaPda::kLockIcons; ++i) pda_->setLockIconVisible(false, i, false);
-    pda_->showCounters(false, false);
-    setShown(pda_->getLabel(kaPda::kTotalItemsLabel), false);
-    setShown(pda_->getLabel(kaPda::kTotalItemsData), false);
-    pda_->invalidateRect(pda_->getRect(false));
+    pda_->hideItemCounters();
 }
 
 // --- First-time help ---

@@ -160,6 +160,13 @@ void kaPda::setTotalItemsVisible(bool visible) {
     setLabelShown(kTotalItemsData, visible);
 }
 
+void kaPda::hideItemCounters() {
+    for (int i = 0; i < kLockIcons; ++i) setLockIconVisible(false, i, false);
+    showCounters(false, false);
+    setTotalItemsVisible(false);
+    invalidateRect(getRect(false));
+}
+
 // --- Clock and buttons ---
 
 void kaPda::setClockPaused(bool paused) {

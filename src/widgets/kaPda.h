@@ -52,6 +52,7 @@ public:
     };
     static constexpr int kTexts = 19;  // 17 and 18 are the lock icons
     static constexpr int kFirstLockIcon = 17;
+    static constexpr int kNoText = 16;  // a text the panel never defines: the slot shows nothing
     static constexpr int kLockIcons = 2;
     static constexpr int kSlideBars = 2;
     static constexpr int kBarTop[kSlideBars] = {494, 473};
@@ -115,7 +116,10 @@ public:
     void showTextPanel(int t);
     void setPlayerInfo(int extraScore);
     void showCounters(bool show, bool sceneItems);
+    void setLabelShown(int i, bool shown);
     void setTotalItemsVisible(bool visible);
+    // A mini-game's panel: no lock icons, item counters or total items.
+    void hideItemCounters();
     void setLockIconVisible(bool show, int i, bool playSound);
 
     bool isPanelSliding() const { return panelSliding_; }
@@ -125,7 +129,6 @@ public:
     void update(float dt) override;
 
 private:
-    void setLabelShown(int i, bool shown);
     // Format i's caption, or the label's own when no format was stored.
     std::wstring formatOf(int i) const;
     void setLabelText(int i, const std::wstring& text);

@@ -4,60 +4,29 @@
 // their container's children.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "application/kaNodeKinds.h"
 #include "application/kaScore.h"
-#include "factory/kaXMLExtension.h"
-#include "game_harness.h"
 #include "minigames/jigsaw/kaFinalJigSawGame.h"
 #include "minigames/jigsaw/kaJigSawGame.h"
 #include "minigames/jigsaw/kaJigSawGamePiece.h"
 #include "minigames/jigsaw/kaJigSawGamePuzzle.h"
 #include "minigames/jigsaw/kaJigSawImageInfo.h"
-#include "test_support.h"
+#include "sample_file_document.h"
 #include "tree/xuiContainer.h"
-#include "tree/xuiDocument.h"
-#include "xml/xuiXMLParser.h"
 
 namespace lum {
 namespace {
 
-using testing_support::TempDir;
+const char* const kResources =
+    "<group id=\"res\"><texture id=\"ma\" uri=\"gfx/jigsaw/mask1.png\"/>"
+    "<texture id=\"em\" uri=\"gfx/jigsaw/emboss1.png\"/><sfx id=\"s\" uri=\"sfx/ui_click.wav\"/></group>";
 
-const char* const kFiles[] = {"gfx/jigsaw/mask1.png", "gfx/jigsaw/emboss1.png", "sfx/ui_click.wav"};
-
-class JigSawReaders : public ::testing::Test {
+class JigSawReaders : public testing_support::SampleFileDocument {
 protected:
-    JigSawReaders() {
-        for (const char* name : kFiles) {
-            std::filesystem::create_directories(std::filesystem::path(source_.file(name)).parent_path());
-            std::filesystem::copy_file(testing_support::sampleContentFolder() + "/" + name, source_.file(name));
-        }
-        registerGameVocabulary(parser_);
-    }
-    void load(const std::string& body) {
-        testing_support::writeFile(source_.file("doc.xui"),
-                                   "<xui><group id=\"res\"><texture id=\"ma\" uri=\"gfx/jigsaw/mask1.png\"/>"
-                                   "<texture id=\"em\" uri=\"gfx/jigsaw/emboss1.png\"/>"
-                                   "<sfx id=\"s\" uri=\"sfx/ui_click.wav\"/></group>" +
-                                       body + "</xui>");
-        archive_ = std::make_unique<testing_support::MountedArchive>(source_.path());
-        document_ = parser_.load(L"doc.xui");
-        ASSERT_NE(document_, nullptr);
-    }
-    template <class T>
-    T* find(const wchar_t* id) {
-        return dynamic_cast<T*>(parser_.nodeCache().find(id));
-    }
-    const void* node(const wchar_t* id) { return parser_.nodeCache().find(id); }
-
-    TempDir source_;
-    std::unique_ptr<testing_support::MountedArchive> archive_;
-    xuiXMLParser parser_;
-    std::unique_ptr<xuiDocument> document_;
+    JigSawReaders()
+        : SampleFileDocument({"gfx/jigsaw/mask1.png", "gfx/jigsaw/emboss1.png", "sfx/ui_click.wav"}, kResources) {}
 };
 
 TEST_F(JigSawReaders, TheGamesTakeSoundsClockAndScorekeeperOfTheirKindsOnly) {

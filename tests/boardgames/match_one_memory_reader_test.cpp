@@ -4,57 +4,28 @@
 // their board.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "application/kaScore.h"
-#include "factory/kaXMLExtension.h"
-#include "game_harness.h"
 #include "minigames/matchone/kaMatchOneGame.h"
 #include "minigames/matchone/kaMatchOneGameBoard.h"
 #include "minigames/matchone/kaMatchOneGameItem.h"
 #include "minigames/matchtwo/kaMatchTwoGame.h"
 #include "minigames/matchtwo/kaMatchTwoGameBoard.h"
 #include "minigames/matchtwo/kaMatchTwoGameTile.h"
-#include "test_support.h"
-#include "tree/xuiDocument.h"
-#include "xml/xuiXMLParser.h"
+#include "sample_file_document.h"
 
 namespace lum {
 namespace {
-
-using testing_support::TempDir;
 
 const char* kResources =
     "<group id=\"res\"><texture id=\"t\" uri=\"gfx/matchone/it01.png\"/>"
     "<texture id=\"t2\" uri=\"gfx/matchone/it02.png\"/><sfx id=\"s\" uri=\"sfx/ui_click.wav\"/></group>";
 
-class BoardGameReaders : public ::testing::Test {
+class BoardGameReaders : public testing_support::SampleFileDocument {
 protected:
-    BoardGameReaders() {
-        for (const char* name : {"gfx/matchone/it01.png", "gfx/matchone/it02.png", "sfx/ui_click.wav"}) {
-            std::filesystem::create_directories(std::filesystem::path(source_.file(name)).parent_path());
-            std::filesystem::copy_file(testing_support::sampleContentFolder() + "/" + name, source_.file(name));
-        }
-        registerGameVocabulary(parser_);
-    }
-    void load(const std::string& body) {
-        testing_support::writeFile(source_.file("doc.xui"), std::string("<xui>") + kResources + body + "</xui>");
-        archive_ = std::make_unique<testing_support::MountedArchive>(source_.path());
-        document_ = parser_.load(L"doc.xui");
-        ASSERT_NE(document_, nullptr);
-    }
-    template <class T>
-    T* find(const wchar_t* id) {
-        return dynamic_cast<T*>(parser_.nodeCache().find(id));
-    }
-    const void* node(const wchar_t* id) { return parser_.nodeCache().find(id); }
-
-    TempDir source_;
-    std::unique_ptr<testing_support::MountedArchive> archive_;
-    xuiXMLParser parser_;
-    std::unique_ptr<xuiDocument> document_;
+    BoardGameReaders()
+        : SampleFileDocument({"gfx/matchone/it01.png", "gfx/matchone/it02.png", "sfx/ui_click.wav"}, kResources) {}
 };
 
 TEST_F(BoardGameReaders, TheMatchOneGameTakesSoundsClockAndScorekeeperOfTheirKindsOnly) {

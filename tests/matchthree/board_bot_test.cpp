@@ -8,62 +8,13 @@
 
 #include "board_fixture.h"
 #include "game_harness.h"
+#include "surface_counter.h"
 
 namespace lum::matchthree_test {
 namespace {
 
+using testing_support::SurfaceCounter;
 using testing_support::Watchdog;
-
-// Counts the driver's live surface records from its installation on: made
-// by the driver's constructors, gone when the last reference is freed.
-class SurfaceCounter {
-public:
-    SurfaceCounter() {
-        selectDisplayDriverTable("tzSDL");
-        DisplayDriver& driver = displayDriver();
-        realCreate_ = driver.createSurface;
-        realCreateFrom_ = driver.createSurfaceFrom;
-        realFree_ = driver.freeSurface;
-        realZoom_ = driver.zoomSurface;
-        realRotate_ = driver.rotateSurface;
-        realRotoZoom_ = driver.rotoZoomSurface;
-        driver.zoomSurface = [](DriverSurface* s, float x, float y, int smooth) {
-            return counted(realZoom_(s, x, y, smooth));
-        };
-        driver.rotateSurface = [](DriverSurface* s, float degrees, int smooth) {
-            return counted(realRotate_(s, degrees, smooth));
-        };
-        driver.rotoZoomSurface = [](DriverSurface* s, float degrees, float x, float y, int smooth) {
-            return counted(realRotoZoom_(s, degrees, x, y, smooth));
-        };
-        driver.createSurface = [](int w, int h, int bpp, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-            return counted(realCreate_(w, h, bpp, r, g, b, a));
-        };
-        driver.createSurfaceFrom = [](void* pixels, int w, int h, int bpp, int pitch, uint32_t r, uint32_t g,
-                                      uint32_t b, uint32_t a) {
-            return counted(realCreateFrom_(pixels, w, h, bpp, pitch, r, g, b, a));
-        };
-        driver.freeSurface = [](DriverSurface* surface) {
-            if (surface && surface->refCount == 1) --live_;
-            realFree_(surface);
-        };
-    }
-    ~SurfaceCounter() { selectDisplayDriverTable("tzSDL"); }
-    static int live() { return live_; }
-
-private:
-    static DriverSurface* counted(DriverSurface* surface) {
-        if (surface) ++live_;
-        return surface;
-    }
-    static inline int live_ = 0;
-    static inline decltype(DisplayDriver::createSurface) realCreate_ = nullptr;
-    static inline decltype(DisplayDriver::createSurfaceFrom) realCreateFrom_ = nullptr;
-    static inline decltype(DisplayDriver::freeSurface) realFree_ = nullptr;
-    static inline decltype(DisplayDriver::zoomSurface) realZoom_ = nullptr;
-    static inline decltype(DisplayDriver::rotateSurface) realRotate_ = nullptr;
-    static inline decltype(DisplayDriver::rotoZoomSurface) realRotoZoom_ = nullptr;
-};
 
 struct Move {
     kaMatchThreeGameTile* a = nullptr;
@@ -115,9 +66,9 @@ TEST(BoardBot, PlaysToEveryCellClearedAndClearFreesEverySurface) {
         BoardLayout layout = boardLayout(6, 6, 5, 17);
         BoardScene scene(layout);
         SurfaceCounter counter;  // the scene's own pictures are made
-        const int beforeInit = SurfaceCounter::live();
+        const int beforeInit = counter.live();
         scene.start();
-        EXPECT_GT(SurfaceCounter::live(), beforeInit);
+        EXPECT_GT(counter.live(), beforeInit);
         ASSERT_TRUE(scene.settle());
         int swaps = 0, shuffles = 0;
         while (!scene.board().allTilesCleared(scene.tileCount()) && swaps < 400) {
@@ -147,7 +98,7 @@ TEST(BoardBot, PlaysToEveryCellClearedAndClearFreesEverySurface) {
         EXPECT_TRUE(scene.board().getItems().empty());
         EXPECT_EQ(scene.board().getItemsContainer(), nullptr);
         // Only what the level document itself holds is left.
-        EXPECT_EQ(SurfaceCounter::live(), beforeInit);
+        EXPECT_EQ(counter.live(), beforeInit);
     }
 }
 

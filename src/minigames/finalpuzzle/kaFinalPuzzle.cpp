@@ -2,7 +2,7 @@
 
 #include "application/kaScore.h"
 #include "audio/xuiSFX.h"
-#include "base/Random.h"
+#include "base/Numbers.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiUse.h"
 #include "minigames/finalpuzzle/kaFinalPuzzleHost.h"
@@ -31,9 +31,6 @@ template <class T>
 T* findIn(xuiNode* root, const wchar_t* id, int kind) {
     return root != nullptr ? dynamic_cast<T*>(findNode(id, kind, root)) : nullptr;
 }
-
-// 0 to 1 from the game's generator, in single precision.
-float unitRandom() { return static_cast<float>(gameRandom()) / 32767.0f; }
 
 // Whether the object's selected picture is opaque at a screen point.
 bool selectedOpaqueAt(kaFinalPuzzleObject* object, Point screen) {
@@ -182,14 +179,14 @@ void kaFinalPuzzle::bindStage3() {
 
 void kaFinalPuzzle::chooseDialTargets() {
     for (Dial& dial : dials_) {
-        dial.target = static_cast<int>(3.0f * unitRandom()) % 3 + 1;
+        dial.target = static_cast<int>(3.0f * randomUnit()) % 3 + 1;
         const int right = 2 * dial.target;
         dial.values[0] = 0;
         for (int face = 1; face < kFaces; ++face) {
             int value;
             bool taken;
             do {
-                value = static_cast<int>(6.0f * unitRandom()) % 6 + 2;
+                value = static_cast<int>(6.0f * randomUnit()) % 6 + 2;
                 taken = value == right;
                 for (int before = 1; before < face; ++before) taken = taken || dial.values[before] == value;
             } while (taken);

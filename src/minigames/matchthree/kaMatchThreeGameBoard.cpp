@@ -5,7 +5,7 @@
 
 #include "application/kaScore.h"
 #include "audio/xuiSFX.h"
-#include "base/Random.h"
+#include "base/Numbers.h"
 #include "controls/xuiImage.h"
 #include "minigames/matchthree/kaMatchThreeBoardHost.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
@@ -26,10 +26,8 @@ constexpr int kFirstBlastOrder = 7;
 // The blast animations start this far above or left of the bomb.
 constexpr int kBlastReach = 361;
 
-float unitRandom() { return static_cast<float>(gameRandom()) / 32767.0f; }
-
 // truncate(n * u) mod n with a fresh unit value.
-int randomIndex(int n) { return static_cast<int>(static_cast<float>(n) * unitRandom()) % n; }
+int randomIndex(int n) { return static_cast<int>(static_cast<float>(n) * randomUnit()) % n; }
 
 Rect rectOf(xuiControl* control) { return control->getRect(false); }
 
