@@ -16,6 +16,7 @@
 #include "minigames/silhouette/kaSilhouetteGameObject.h"
 #include "minigames/spotdiff/kaSpotDiffGame.h"
 #include "minigames/spotdiff/kaSpotDiffObject.h"
+#include "picture_bot.h"
 #include "surface_counter.h"
 #include "application/kaScore.h"
 #include "widgets/kaImage.h"
@@ -30,11 +31,6 @@ using minigames_test::countNodes;
 constexpr int kMapPage = 2;
 constexpr int kSpotScreen = 9;
 constexpr int kPlaceScreen = 12;
-
-Point centreOf(xuiControl* control) {
-    const Rect r = control->getRect(true);
-    return Point{r.x + r.w / 2, r.y + r.h / 2};
-}
 
 class PictureGamesApp : public minigames_test::MiniGameTest {
 protected:
@@ -61,26 +57,7 @@ protected:
     }
 
     // Carries the first copy of the tray to its home.
-    void placeNext() {
-        kaPlaceGame* place = app().getPlaceGame();
-        ASSERT_FALSE(place->getTray().empty());
-        kaPlaceGameObject* copy = place->getTray().front();
-        const Point from = centreOf(copy);
-        const Rect home = copy->getHome();
-        game.press(from.x, from.y);
-        game.step();
-        game.release(from.x, from.y);
-        ASSERT_EQ(place->getDragged(), copy) << game.describe();
-        for (int i = 1; i <= 4; ++i) {
-            game.move(from.x + (home.x + home.w / 2 - from.x) * i / 4, from.y + (home.y + home.h / 2 - from.y) * i / 4);
-            game.step();
-        }
-        game.press(home.x + home.w / 2, home.y + home.h / 2);
-        game.step();
-        game.release(home.x + home.w / 2, home.y + home.h / 2);
-        game.step();
-        ASSERT_TRUE(copy->isPlaced()) << game.describe();
-    }
+    void placeNext() { picturegames_test::placeNext(game, app().getPlaceGame()); }
 
     // The harbour in spot mode, past its how-to-play dialog.
     void openSpot() {
@@ -97,16 +74,7 @@ protected:
     }
 
     // Clicks every difference not yet found, each in the picture that lacks it.
-    void spotAll() {
-        kaSpotDiffGame* spot = app().getSpotDiffGame();
-        for (kaSpotDiffObject* d : std::vector<kaSpotDiffObject*>(spot->getActive())) {
-            Point p = centreOf(d);
-            p.x += d->getSide() == 1 ? -kaSpotDiffGame::kPictureOffset : kaSpotDiffGame::kPictureOffset;
-            game.click(p.x, p.y);
-            game.step();
-            ASSERT_TRUE(d->isFound()) << game.describe();
-        }
-    }
+    void spotAll() { picturegames_test::spotAll(game, app().getSpotDiffGame()); }
 };
 
 TEST_F(PictureGamesApp, TheSilhouettesOfTheClockTowerArePlayedToTheirEnd) {
