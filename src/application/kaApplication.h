@@ -21,6 +21,7 @@
 #include "minigames/finalpuzzle/kaFinalPuzzleHost.h"
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "minigames/picture/kaPictureGameHost.h"
+#include "minigames/wordjumble/kaWordJumbleGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -56,6 +57,8 @@ class kaMap;
 class kaMatchThreeGameBoard;
 class kaTileGame;
 class kaTileRotGame;
+// Word jumble
+class kaWordJumbleGame;
 class kaPda;
 // Picture games
 class kaPlaceGame;
@@ -89,7 +92,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaJigSawHost,
                       public kaBoardGameHost,
                       public kaFinalPuzzleHost,
-                      public kaPictureGameHost {
+                      public kaPictureGameHost,
+                      public kaWordJumbleGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -329,6 +333,10 @@ public:
     kaMatchTwoGameBoard* getMatchTwoBoard() const;
     void onBoardGameWon() override { onMiniGameWon(); }
     void setBoardGamePanelEnabled(bool enabled) override { setPdaButtonsEnabled(enabled); }
+    // --- Word jumble ---
+    kaWordJumbleGame* getWordJumbleGame() const;
+    const kaLevelContent& getWordJumbleContent() const { return wordJumbleContent_; }
+    void onWordJumbleWon() override { onMiniGameWon(); }
     // --- Hidden-object scenes ---
     // The scene's document (scene_<scene>.msl with its strings) in place of
     // the area's defaults; false, with a line on stderr, when its texts or its
@@ -652,6 +660,8 @@ private:
     void bindHandOvers();
     // The tile games: their host, and the panel both starters set up.
     void bindTileGames();
+    // Word jumble: its host.
+    void bindWordJumbleGame();
     void startTilePanel(bool clockPaused);
     void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
@@ -831,6 +841,8 @@ private:
     kaLevelContent placeContent_;
     kaLevelContent silhouetteContent_;
     kaLevelContent spotDiffContent_;
+    // Word jumble.
+    kaLevelContent wordJumbleContent_;
     std::wstring miniGameScene_;
 
     // Timing.

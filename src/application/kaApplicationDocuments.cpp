@@ -360,6 +360,7 @@ void kaApplication::bindHandOvers() {
     versionFont_ = byId<xuiFont>(L"fnt_debug", kNodeFont, main);
     bindJigSawGames();
     bindTileGames();
+    bindWordJumbleGame();
 }
 
 void kaApplication::unbindMainDocument() {

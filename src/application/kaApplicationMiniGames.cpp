@@ -11,13 +11,7 @@ namespace lum {
 bool kaApplication::loadWordSearchLevel(const std::wstring&) { return false; }
 void kaApplication::unloadWordSearchLevel() {}
 
-
-// Word jumble.
-bool kaApplication::loadWordJumbleLevel(const std::wstring&) { return false; }
-void kaApplication::unloadWordJumbleLevel() {}
-
 void kaApplication::startWordSearchGame() {}
-void kaApplication::startWordJumbleGame() {}
 
 void kaApplication::showHowToPlayWordSearchGame() {}
 

@@ -1,9 +1,7 @@
 // The tile games: binding, their levels in and out of their pages, their
 // starters and their first-time help.
-#include <memory>
-#include <utility>
-
 #include "application/kaApplication.h"
+#include "application/kaLevelSwap.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -27,23 +25,6 @@ constexpr float kHelpSeconds = 0.2f;
 
 void setShown(xuiNode* node, bool shown) {
     if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
-}
-
-// The level's content in the placeholder's place, handed to the game as its level root.
-template <class Level, class Game>
-bool swapLevelIn(Game& game, kaLevelContent& content, std::unique_ptr<xuiDocument> document, xuiNode* placeholder,
-                 int kind) {
-    xuiNode* level = content.swapIn(std::move(document), placeholder, kind);
-    game.setLevelRoot(dynamic_cast<Level*>(level));
-    return level != nullptr;
-}
-
-// The tiles go first: they stand in the level's containers.
-template <class Game>
-void takeLevelOut(Game& game, kaLevelContent& content) {
-    game.clear();
-    game.setLevelRoot(nullptr);
-    content.clear();
 }
 
 }  // namespace
