@@ -660,9 +660,11 @@ private:
     void bindHandOvers();
     // The tile games: their host, and the panel both starters set up.
     void bindTileGames();
+    void startTilePanel(bool clockPaused);
+    // The same with no text, the first bar sliding down and the page's panel.
+    void startBarPanel(int page, bool clockPaused);
     // Word jumble: its host.
     void bindWordJumbleGame();
-    void startTilePanel(bool clockPaused);
     void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
     // The high-score file: its path (empty without a data folder), the data

@@ -94,13 +94,15 @@ void kaApplication::startTileRotGame() {
     stopMusicTheme();
     playTheme(kMiniGameTheme);
     game->start(miniGameScene_);
-    if (pda_ != nullptr) {
-        pda_->showText(kNoText);
-        pda_->slideBarDown(0, kBarSeconds);
-        startTilePanel(profile_ != nullptr && profile_->isfirsttimetilerotgame);
-        setPdaForPage(kTileRotPage, false);
-    }
+    if (pda_ != nullptr) startBarPanel(kTileRotPage, profile_ != nullptr && profile_->isfirsttimetilerotgame);
     setPauseTarget(game);
+}
+
+void kaApplication::startBarPanel(int page, bool clockPaused) {
+    pda_->showText(kNoText);
+    pda_->slideBarDown(0, kBarSeconds);
+    startTilePanel(clockPaused);
+    setPdaForPage(page, false);
 }
 
 void kaApplication::startTilePanel(bool clockPaused) {

@@ -10,11 +10,9 @@
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Exception.h"
-#include "base/Random.h"
 #include "factory/kaXMLExtension.h"
 #include "minigames/wordjumble/kaWordJumbleGame.h"
 #include "minigames/wordjumble/kaWordJumbleGameTiles.h"
-#include "widgets/kaPda.h"
 #include "xml/xmlStringParser.h"
 #include "xml/xmlStringTable.h"
 #include "xml/xuiXMLParser.h"
@@ -23,10 +21,7 @@ namespace lum {
 
 namespace {
 
-constexpr int kMiniGameTheme = 3;
 constexpr int kWordJumblePage = 11;
-constexpr int kNoText = 16;
-constexpr float kBarSeconds = 0.25f;
 
 // The phrases' texts; false when the section is missing or malformed.
 bool loadPhraseTexts(xmlStringTable& texts) {
@@ -84,17 +79,10 @@ void kaApplication::unloadWordJumbleLevel() {
 void kaApplication::startWordJumbleGame() {
     kaWordJumbleGame* game = getWordJumbleGame();
     if (game == nullptr || !hasCurrentLevel()) return;
-    seedGameRandom(milliseconds());
-    stopMusicTheme();
-    playTheme(kMiniGameTheme);
+    startPictureGameMusic();
     game->start(miniGameScene_);
-    if (pda_ != nullptr) {
-        pda_->showText(kNoText);
-        pda_->slideBarDown(0, kBarSeconds);
-        // The first-time flag is never cleared: the clock stays held.
-        startTilePanel(profile_ != nullptr && profile_->firstTimeWordJumble);
-        setPdaForPage(kWordJumblePage, false);
-    }
+    // The first-time flag is never cleared: the clock stays held.
+    if (pda_ != nullptr) startBarPanel(kWordJumblePage, profile_ != nullptr && profile_->firstTimeWordJumble);
     setPauseTarget(game);
 }
 
