@@ -22,6 +22,7 @@
 #include "minigames/matchthree/kaMatchThreeGameHost.h"
 #include "minigames/picture/kaPictureGameHost.h"
 #include "minigames/wordsearch/kaWordSearchGameHost.h"
+#include "minigames/wordjumble/kaWordJumbleGameHost.h"
 #include "run/xuiApplicationHost.h"
 #include "scenes/kaEyeSpyHost.h"
 #include "tree/xuiDocument.h"
@@ -57,6 +58,8 @@ class kaMap;
 class kaMatchThreeGameBoard;
 class kaTileGame;
 class kaTileRotGame;
+// Word jumble
+class kaWordJumbleGame;
 class kaPda;
 // Picture games
 class kaPlaceGame;
@@ -92,7 +95,8 @@ class kaApplication : public xuiApplicationHost,
                       public kaBoardGameHost,
                       public kaFinalPuzzleHost,
                       public kaPictureGameHost,
-                      public kaWordSearchGameHost {
+                      public kaWordSearchGameHost,
+                      public kaWordJumbleGameHost {
 public:
     // Called every frame after the update walk while set.
     using FrameCallback = void (*)(kaApplication* app, void* data, float seconds);
@@ -332,6 +336,10 @@ public:
     kaMatchTwoGameBoard* getMatchTwoBoard() const;
     void onBoardGameWon() override { onMiniGameWon(); }
     void setBoardGamePanelEnabled(bool enabled) override { setPdaButtonsEnabled(enabled); }
+    // --- Word jumble ---
+    kaWordJumbleGame* getWordJumbleGame() const;
+    const kaLevelContent& getWordJumbleContent() const { return wordJumbleContent_; }
+    void onWordJumbleWon() override { onMiniGameWon(); }
     // --- Hidden-object scenes ---
     // The scene's document (scene_<scene>.msl with its strings) in place of
     // the area's defaults; false, with a line on stderr, when its texts or its
@@ -660,6 +668,10 @@ private:
     // The tile games: their host, and the panel both starters set up.
     void bindTileGames();
     void startTilePanel(bool clockPaused);
+    // The same with no text, the first bar sliding down and the page's panel.
+    void startBarPanel(int page, bool clockPaused);
+    // Word jumble: its host.
+    void bindWordJumbleGame();
     void clearBoundReferences();
     void centreSplashPicture(xuiImage* image) const;
     // The high-score file: its path (empty without a data folder), the data
@@ -840,6 +852,8 @@ private:
     kaLevelContent silhouetteContent_;
     kaLevelContent spotDiffContent_;
     kaLevelContent wordSearchContent_;
+    // Word jumble.
+    kaLevelContent wordJumbleContent_;
     std::wstring miniGameScene_;
 
     // Timing.

@@ -361,6 +361,7 @@ void kaApplication::bindHandOvers() {
     bindJigSawGames();
     bindTileGames();
     bindWordSearchGame();
+    bindWordJumbleGame();
 }
 
 void kaApplication::unbindMainDocument() {

@@ -1,10 +1,8 @@
 // The tile games: binding, their levels in and out of their pages, their
 // starters and their first-time help.
-#include <memory>
-#include <utility>
-
 #include "application/kaApplication.h"
 #include "application/kaMusicThemes.h"
+#include "application/kaLevelSwap.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Random.h"
@@ -23,23 +21,6 @@ namespace {
 constexpr int kTileRotPage = 6;
 constexpr float kBarSeconds = 0.25f;
 constexpr float kHelpSeconds = 0.2f;
-
-// The level's content in the placeholder's place, handed to the game as its level root.
-template <class Level, class Game>
-bool swapLevelIn(Game& game, kaLevelContent& content, std::unique_ptr<xuiDocument> document, xuiNode* placeholder,
-                 int kind) {
-    xuiNode* level = content.swapIn(std::move(document), placeholder, kind);
-    game.setLevelRoot(dynamic_cast<Level*>(level));
-    return level != nullptr;
-}
-
-// The tiles go first: they stand in the level's containers.
-template <class Game>
-void takeLevelOut(Game& game, kaLevelContent& content) {
-    game.clear();
-    game.setLevelRoot(nullptr);
-    content.clear();
-}
 
 }  // namespace
 
@@ -108,13 +89,15 @@ void kaApplication::startTileRotGame() {
     stopMusicTheme();
     playTheme(kMiniGameTheme);
     game->start(miniGameScene_);
-    if (pda_ != nullptr) {
-        pda_->showText(kaPda::kNoText);
-        pda_->slideBarDown(0, kBarSeconds);
-        startTilePanel(profile_ != nullptr && profile_->isfirsttimetilerotgame);
-        setPdaForPage(kTileRotPage, false);
-    }
+    if (pda_ != nullptr) startBarPanel(kTileRotPage, profile_ != nullptr && profile_->isfirsttimetilerotgame);
     setPauseTarget(game);
+}
+
+void kaApplication::startBarPanel(int page, bool clockPaused) {
+    pda_->showText(kaPda::kNoText);
+    pda_->slideBarDown(0, kBarSeconds);
+    startTilePanel(clockPaused);
+    setPdaForPage(page, false);
 }
 
 void kaApplication::startTilePanel(bool clockPaused) {
