@@ -2,6 +2,10 @@
 
 #include "controls/xuiImage.h"
 #include "factory/kaNodeReference.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
+#include "minigames/place/kaPlaceGame.h"
+#include "minigames/spotdiff/kaSpotDiffGame.h"
+#include "minigames/tileswap/kaTileGame.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "widgets/kaHint.h"
 
@@ -9,19 +13,14 @@ namespace lum {
 
 void readHint(kaHint& node, const xmlAttributeList& attributes, xuiXMLNodeCache& cache, int pass) {
     if (pass != 1) return;
-    node.setArea(findReference<kaEyeSpyArea>(attributes, cache, L"area", kKindEyeSpyArea));
-    const struct {
-        const wchar_t* name;
-        int target;
-        int kind;
-    } games[] = {{L"spotdiffgame", kaHint::kSpotDiffGame, kKindSpotDiffGame},
-                 {L"tilegame", kaHint::kTileGame, kKindTileGame},
-                 {L"placegame", kaHint::kPlaceGame, kKindPlaceGame},
-                 {L"wordsearchgame", kaHint::kWordSearchGame, kKindWordSearchGame},
-                 {L"matchthreegame", kaHint::kMatchThreeGame, kKindMatchThreeGame}};
-    node.setTarget(kaHint::kArea, node.getArea());
-    for (const auto& game : games)
-        node.setTarget(game.target, findReference<xuiNode>(attributes, cache, game.name, game.kind));
+    kaHint::Targets targets;
+    targets.area = findReference<kaEyeSpyArea>(attributes, cache, L"area", kKindEyeSpyArea);
+    targets.spotDiff = findReference<kaSpotDiffGame>(attributes, cache, L"spotdiffgame", kKindSpotDiffGame);
+    targets.tile = findReference<kaTileGame>(attributes, cache, L"tilegame", kKindTileGame);
+    targets.place = findReference<kaPlaceGame>(attributes, cache, L"placegame", kKindPlaceGame);
+    targets.wordSearch = findReference<xuiNode>(attributes, cache, L"wordsearchgame", kKindWordSearchGame);
+    targets.matchThree = findReference<kaMatchThreeGame>(attributes, cache, L"matchthreegame", kKindMatchThreeGame);
+    node.setTargets(targets);
     node.setDivider(findReference<xuiImage>(attributes, cache, L"hintdivider", kNodeImage));
 }
 

@@ -6,6 +6,10 @@
 #include "controls/xuiCursor.h"
 #include "controls/xuiImage.h"
 #include "controls/xuiLabel.h"
+#include "minigames/matchthree/kaMatchThreeGame.h"
+#include "minigames/place/kaPlaceGame.h"
+#include "minigames/spotdiff/kaSpotDiffGame.h"
+#include "minigames/tileswap/kaTileGame.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -15,19 +19,18 @@ namespace lum {
 
 namespace {
 
+// The pages whose games give hints.
 constexpr int kEyeSpyPage = 3;
+constexpr int kSpotDiffPage = 4;
+constexpr int kTilePage = 5;
+constexpr int kPlacePage = 7;
+constexpr int kMatchThreePage = 14;
 // The divider stays off the bar's first and last pixels.
 constexpr int kDividerStart = 8;
 constexpr int kDividerEndMargin = 6;
 constexpr int kDividerHalf = 3;
 
 }  // namespace
-
-void kaHint::setTarget(int target, xuiNode* node) {
-    if (target >= 0 && target < kTargets) targets_[target] = node;
-}
-
-xuiNode* kaHint::getTarget(int target) const { return target >= 0 && target < kTargets ? targets_[target] : nullptr; }
 
 float kaHint::baseTime() const {
     return host_ != nullptr && host_->hasUnlimitedHints() ? kUnlimitedSeconds : kBaseSeconds;
@@ -56,10 +59,31 @@ bool kaHint::applyCursor(xuiCursor* cursor) {
 
 bool kaHint::handleEvent(const InputEvent& event) { return recharging_ ? false : xuiButton::handleEvent(event); }
 
+void kaHint::showPageHint() {
+    if (host_ == nullptr) return;
+    switch (host_->getPage()) {
+    case kEyeSpyPage:
+        if (targets_.area != nullptr) targets_.area->showHint();
+        break;
+    case kSpotDiffPage:
+        if (targets_.spotDiff != nullptr) targets_.spotDiff->showHint();
+        break;
+    case kTilePage:
+        if (targets_.tile != nullptr) targets_.tile->showHint();
+        break;
+    case kPlacePage:
+        if (targets_.place != nullptr) targets_.place->showHint();
+        break;
+    case kMatchThreePage:
+        if (targets_.matchThree != nullptr) targets_.matchThree->showHint();
+        break;
+    default: break;
+    }
+}
+
 void kaHint::onClick() {
-    // Only the scene area's hint exists so far; the mini-games' come with
-    // their classes. Every page starts the recharge.
-    if (host_ != nullptr && host_->getPage() == kEyeSpyPage && area_ != nullptr) area_->showHint();
+    // Every page starts the recharge, whether its game gave a hint or not.
+    showPageHint();
     elapsed_ = 0.0f;
     recharging_ = true;
     if (divider_ != nullptr) divider_->show();

@@ -11,12 +11,24 @@ namespace lum {
 
 class kaEyeSpyArea;
 class kaHintHost;
+class kaMatchThreeGame;
+class kaPlaceGame;
+class kaSpotDiffGame;
+class kaTileGame;
 class xuiImage;
 
 class kaHint : public xuiButton {
 public:
-    // The hint targets, one per page that offers hints.
-    enum Target : int { kArea, kSpotDiffGame, kTileGame, kPlaceGame, kWordSearchGame, kMatchThreeGame, kTargets };
+    // The game of each page that offers hints; an empty one gives none.
+    struct Targets {
+        kaEyeSpyArea* area = nullptr;
+        kaSpotDiffGame* spotDiff = nullptr;
+        kaTileGame* tile = nullptr;
+        kaPlaceGame* place = nullptr;
+        // Kept for its page; the word search has no game class to ask yet.
+        xuiNode* wordSearch = nullptr;
+        kaMatchThreeGame* matchThree = nullptr;
+    };
     static constexpr float kBaseSeconds = 20.0f;
     static constexpr float kUnlimitedSeconds = 1.0f;
     static constexpr float kLongestSeconds = 90.0f;
@@ -42,11 +54,10 @@ public:
 
     void setHost(kaHintHost* host) { host_ = host; }
     kaHintHost* getHost() const { return host_; }
-    void setArea(kaEyeSpyArea* area) { area_ = area; }
-    kaEyeSpyArea* getArea() const { return area_; }
-    // The targets without classes of their own yet are kept as nodes.
-    void setTarget(int target, xuiNode* node);
-    xuiNode* getTarget(int target) const;
+    void setArea(kaEyeSpyArea* area) { targets_.area = area; }
+    kaEyeSpyArea* getArea() const { return targets_.area; }
+    void setTargets(const Targets& targets) { targets_ = targets; }
+    const Targets& getTargets() const { return targets_; }
     void setDivider(xuiImage* divider) { divider_ = divider; }
     xuiImage* getDivider() const { return divider_; }
     float getRechargeTime() const { return rechargeTime_; }
@@ -57,10 +68,10 @@ private:
     float baseTime() const;
     void renderRecharge(RenderContext& ctx);
     void placeDivider(const Rect& r, float progress);
+    void showPageHint();
 
     kaHintHost* host_ = nullptr;
-    kaEyeSpyArea* area_ = nullptr;
-    xuiNode* targets_[kTargets] = {};
+    Targets targets_;
     xuiImage* divider_ = nullptr;
     float rechargeTime_ = kBaseSeconds;
     float elapsed_ = 0.0f;
