@@ -2,7 +2,9 @@
 // silhouette puzzle played by a bot to its dialog, its button on to the final
 // puzzle, stage 2 placed by drags, stage 3 set by clicks, to the mission end's
 // dialog; a saved game resumed at stage 3; and the pages left while an object
-// is carried and entered again.
+// is carried and entered again. And the campaign's own way there: a prepared
+// player at the last level, from the main menu through the mission end back to
+// it, with what the data folder holds afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,8 @@
 #include "application/kaScore.h"
 #include "controls/xuiCursor.h"
 #include "game_harness.h"
+#include "player_game.h"
+#include "test_support.h"
 #include "minigames/finalpuzzle/kaFinalPuzzle.h"
 #include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
 #include "minigames/finalpuzzle/kaFinalPuzzleScrollItemBox.h"
@@ -34,18 +38,15 @@ Point centre(xuiControl* control) {
     return Point{r.x + r.w / 2, r.y + r.h / 2};
 }
 
-class FinaleGame : public ::testing::Test {
+// The harness on a data folder of its own, holding the prepared player of
+// tests/fixtures/profiles/<prepared> when one is named.
+class FinaleSteps : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.started());
-        game.stopSplashSequence();
-        app().loadResources();
-        ASSERT_NE(app().getMainDocument(), nullptr);
-        profile.username = L"Tamsin";
-        profile.isfinalpuzzle = true;
-        app().setCurrentProfile(&profile);
+    explicit FinaleSteps(const char* prepared) : harness_(start(home, prepared)), game(*harness_) {}
+    static std::unique_ptr<GameHarness> start(const testing_support::TempDir& home, const char* prepared) {
+        if (prepared != nullptr) players_test::preparePlayer(home.path(), prepared);
+        return std::make_unique<GameHarness>(GameHarness::sampleArchive(), home.path(), std::chrono::seconds(240));
     }
-    void TearDown() override { app().setCurrentProfile(nullptr); }
 
     kaApplication& app() { return game.app(); }
     kaFinalSilhouettePuzzle* silhouette() { return app().getFinalSilhouettePuzzle(); }
@@ -133,7 +134,26 @@ protected:
         ASSERT_TRUE(game.runUntil([&] { return dialogOpen(L"endMissionDlg"); }, 200, "the mission end"));
     }
 
-    GameHarness game{std::chrono::seconds(240)};
+    testing_support::TempDir home;
+    std::unique_ptr<GameHarness> harness_;
+    GameHarness& game;
+};
+
+// The final puzzles loaded straight onto a player of the test's own.
+class FinaleGame : public FinaleSteps {
+protected:
+    FinaleGame() : FinaleSteps(nullptr) {}
+    void SetUp() override {
+        ASSERT_TRUE(game.started());
+        game.stopSplashSequence();
+        app().loadResources();
+        ASSERT_NE(app().getMainDocument(), nullptr);
+        profile.username = L"Tamsin";
+        profile.isfinalpuzzle = true;
+        app().setCurrentProfile(&profile);
+    }
+    void TearDown() override { app().setCurrentProfile(nullptr); }
+
     kaPlayerProfile profile;
 };
 
@@ -239,6 +259,91 @@ TEST_F(FinaleGame, LeavingThePagesWhileCarryingAndComingBack) {
     game.move(400, 300);
     game.press(400, 520);
     game.step(5);
+}
+
+// A prepared player at the last level, its adventure started from the main
+// menu; the mission end's button leads back there.
+class FinaleCampaign : public FinaleSteps {
+protected:
+    explicit FinaleCampaign(const char* prepared) : FinaleSteps(prepared) {}
+    kaPlayerProfile& player() { return *app().getCurrentProfile(); }
+    std::string dataFile(const char* name) { return platform::toUtf8(app().userFolder()) + "/" + name; }
+    bool onMainMenu() { return app().getPage() == 1 && !app().hasEffect(); }
+    void startAdventure() {
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.runUntil([&] { return onMainMenu(); }, 1500, "the main menu after the splash screens"));
+        ASSERT_NE(app().getCurrentProfile(), nullptr);
+        ASSERT_EQ(player().username, L"Ann");
+        ASSERT_TRUE(player().isfinalpuzzle);
+        ASSERT_TRUE(game.click(L"mmadventure"));
+    }
+    // The mission end's button, and what it leaves in memory and on file:
+    // the next game on the other catalogue from its first level, the
+    // campaign's score in the high scores.
+    void endTheMission() {
+        ASSERT_NE(app().getScore(), nullptr);
+        const int total = player().score + app().getScore()->getScore();
+        clickWhenOpen(L"endMissionDlg", L"endmissiondlg");
+        ASSERT_TRUE(game.runUntil([&] { return onMainMenu(); }, 400, "the main menu after the mission end"));
+        EXPECT_FALSE(dialogOpen(L"endMissionDlg"));
+        const kaPlayerProfile& p = player();
+        EXPECT_EQ(p.levels, 2);
+        EXPECT_EQ(p.level, 1);
+        EXPECT_FALSE(p.isfinalpuzzle);
+        EXPECT_EQ(p.finalpuzzle, 0);
+        EXPECT_EQ(p.score, 0);
+        EXPECT_EQ(p.levelscore, 0);
+        EXPECT_EQ(p.gamesplayed, 1);
+        EXPECT_TRUE(p.isgamerestarted);
+        EXPECT_EQ(p.besttotalscore, total);
+
+        const std::string save = testing_support::readFile(dataFile("save0.mse"));
+        for (const char* field : {" levels=\"2\"", " level=\"1\"", " gamesplayed=\"1\"", " score=\"0\"",
+                                  " isfinalpuzzle=\"false\"", " finalpuzzle=\"stage1\"", " isgamerestarted=\"true\""})
+            EXPECT_NE(save.find(field), std::string::npos) << field << " not in\n" << save;
+        // The player stays on the list, the default one, on the same file.
+        const std::string players = testing_support::readFile(dataFile("players.mse"));
+        EXPECT_NE(players.find("file=\"save0.mse\" name=\"Ann\""), std::string::npos) << players;
+        EXPECT_NE(players.find("default=\"true\""), std::string::npos) << players;
+        const std::string scores = testing_support::readFile(dataFile("highscore.mse"));
+        const std::string row = "name=\"Ann\" score=\"" + std::to_string(total) + "\"";
+        EXPECT_NE(scores.find(row), std::string::npos) << row << " not in\n" << scores;
+    }
+};
+
+class FinaleFromTheLastLevel : public FinaleCampaign {
+protected:
+    FinaleFromTheLastLevel() : FinaleCampaign("final_stage1") {}
+};
+
+class FinaleResumedAtStage3 : public FinaleCampaign {
+protected:
+    FinaleResumedAtStage3() : FinaleCampaign("final_stage3") {}
+};
+
+TEST_F(FinaleFromTheLastLevel, TheAdventureRunsThroughTheFinalPuzzlesToTheMainMenu) {
+    startAdventure();
+    waitForPage(kFinalSilhouettePage, L"howToPlayFinalPuzzleDlg1", L"howToPlayFinalPuzzle1OkBtn");
+    playSilhouette();
+    clickWhenOpen(L"finalPuzzleCompleteStage1Dlg", L"finalPuzzleCompleteStage1Btn");
+    waitForPage(kFinalPuzzlePage, L"howToPlayFinalPuzzleDlg2", L"howToPlayFinalPuzzle2OkBtn");
+    ASSERT_EQ(puzzle()->getStage(), kaFinalPuzzle::kStage2);
+    playStage2();
+    clickWhenOpen(L"finalPuzzleCompleteStage2Dlg", L"finalPuzzleCompleteStage2Btn");
+    ASSERT_TRUE(game.runUntil([&] { return puzzle()->getStage() == kaFinalPuzzle::kStage3; }, 400, "stage 3"));
+    waitForPage(kFinalPuzzlePage, L"howToPlayFinalPuzzleDlg3", L"howToPlayFinalPuzzle3OkBtn");
+    playStage3();
+    reachEndMission();
+    endTheMission();
+}
+
+TEST_F(FinaleResumedAtStage3, TheSavedGameReachesTheMainMenu) {
+    startAdventure();
+    waitForPage(kFinalPuzzlePage, L"howToPlayFinalPuzzleDlg3", L"howToPlayFinalPuzzle3OkBtn");
+    ASSERT_EQ(puzzle()->getStage(), kaFinalPuzzle::kStage3);
+    playStage3();
+    reachEndMission();
+    endTheMission();
 }
 
 }  // namespace
