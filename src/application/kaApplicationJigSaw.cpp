@@ -31,15 +31,10 @@ void prepareJigSawPanel(kaPda& pda) {
 
 }  // namespace
 
-kaJigSawGame* kaApplication::getJigSawGame() const {
-    return jigSawGame_ != nullptr && jigSawGame_->isKindOf(kKindJigSawGame) ? static_cast<kaJigSawGame*>(jigSawGame_)
-                                                                            : nullptr;
-}
+kaJigSawGame* kaApplication::getJigSawGame() const { return dynamic_cast<kaJigSawGame*>(jigSawGame_); }
 
 kaFinalJigSawGame* kaApplication::getFinalJigSawGame() const {
-    return finalJigSawGame_ != nullptr && finalJigSawGame_->isKindOf(kKindFinalJigSawGame)
-               ? static_cast<kaFinalJigSawGame*>(finalJigSawGame_)
-               : nullptr;
+    return dynamic_cast<kaFinalJigSawGame*>(finalJigSawGame_);
 }
 
 void kaApplication::bindJigSawGames() {

@@ -27,11 +27,7 @@ void setShown(xuiNode* node, bool shown) {
 
 }  // namespace
 
-kaWordSearchGame* kaApplication::getWordSearchGame() const {
-    return wordSearchGame_ != nullptr && wordSearchGame_->isKindOf(kKindWordSearchGame)
-               ? static_cast<kaWordSearchGame*>(wordSearchGame_)
-               : nullptr;
-}
+kaWordSearchGame* kaApplication::getWordSearchGame() const { return dynamic_cast<kaWordSearchGame*>(wordSearchGame_); }
 
 void kaApplication::bindWordSearchGame() {
     if (kaWordSearchGame* game = getWordSearchGame()) game->setHost(this);
