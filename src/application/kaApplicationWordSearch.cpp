@@ -2,6 +2,8 @@
 // page (read with the strings of its own section), the starter, the
 // first-time help and the win.
 #include "application/kaApplication.h"
+#include "application/kaLevelSwap.h"
+#include "application/kaMusicThemes.h"
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "base/Exception.h"
@@ -17,13 +19,6 @@ namespace lum {
 namespace {
 
 constexpr int kWordSearchPage = 10;
-constexpr int kMiniGameTheme = 3;
-constexpr int kNoText = 16;
-constexpr float kBarSeconds = 0.25f;
-
-void setShown(xuiNode* node, bool shown) {
-    if (node != nullptr) node->setFlagBits(kNodeShownBits, shown);
-}
 
 }  // namespace
 
@@ -41,19 +36,14 @@ bool kaApplication::loadWordSearchLevel(const std::wstring& file) {
     xmlStringParser parser(strings);
     if (!parser.load(L"wordsearch", L"strings.xml"))
         throw Exception("src\\kaApplication", 10619, "string parser error");
-    xuiNode* tiles = wordSearchContent_.swapIn(loadDocument(file, &strings), wordSearchTiles_, kKindWordSearchTiles);
-    game->setLevelRoot(static_cast<kaWordSearchGameTiles*>(tiles));
+    const bool loaded = swapLevelIn<kaWordSearchGameTiles>(*game, wordSearchContent_, loadDocument(file, &strings),
+                                                           wordSearchTiles_, kKindWordSearchTiles);
     root_.invalidateAll();
-    return tiles != nullptr;
+    return loaded;
 }
 
 void kaApplication::unloadWordSearchLevel() {
-    kaWordSearchGame* game = getWordSearchGame();
-    if (game == nullptr) return;
-    // The tiles and strokes go before the level that holds them.
-    game->clear();
-    game->setLevelRoot(nullptr);
-    wordSearchContent_.clear();
+    if (kaWordSearchGame* game = getWordSearchGame()) takeLevelOut(*game, wordSearchContent_);
 }
 
 void kaApplication::startWordSearchGame() {
@@ -63,19 +53,7 @@ void kaApplication::startWordSearchGame() {
     stopMusicTheme();
     playTheme(kMiniGameTheme);
     game->start(miniGameScene_);
-    if (pda_ != nullptr) {
-        if (pda_->getClock() != nullptr) pda_->setRelaxedMode(pda_->isRelaxed());
-        pda_->setClockPaused(profile_ != nullptr && profile_->isfirsttimewordsearchgame);
-        pda_->showText(kNoText);
-        pda_->slideBarDown(0, kBarSeconds);
-        for (int i = 0; i < kaPda::kLockIcons; ++i) pda_->setLockIconVisible(false, i, false);
-        pda_->showCounters(false, false);
-        setShown(pda_->getLabel(kaPda::kTotalItemsLabel), false);
-        setShown(pda_->getLabel(kaPda::kTotalItemsData), false);
-        pda_->invalidateRect(pda_->getRect(false));
-    }
-    setupPdaForMiniGame(false, true, true);
-    setPdaForPage(kWordSearchPage, false);
+    if (pda_ != nullptr) startBarPanel(kWordSearchPage, profile_ != nullptr && profile_->isfirsttimewordsearchgame);
     setPauseTarget(game);
 }
 
