@@ -6,6 +6,7 @@
 #include "minigames/place/kaPlaceGame.h"
 #include "minigames/spotdiff/kaSpotDiffGame.h"
 #include "minigames/tileswap/kaTileGame.h"
+#include "minigames/wordsearch/kaWordSearchGame.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "widgets/kaHint.h"
 
@@ -18,7 +19,7 @@ void readHint(kaHint& node, const xmlAttributeList& attributes, xuiXMLNodeCache&
     targets.spotDiff = findReference<kaSpotDiffGame>(attributes, cache, L"spotdiffgame", kKindSpotDiffGame);
     targets.tile = findReference<kaTileGame>(attributes, cache, L"tilegame", kKindTileGame);
     targets.place = findReference<kaPlaceGame>(attributes, cache, L"placegame", kKindPlaceGame);
-    targets.wordSearch = findReference<xuiNode>(attributes, cache, L"wordsearchgame", kKindWordSearchGame);
+    targets.wordSearch = findReference<kaWordSearchGame>(attributes, cache, L"wordsearchgame", kKindWordSearchGame);
     targets.matchThree = findReference<kaMatchThreeGame>(attributes, cache, L"matchthreegame", kKindMatchThreeGame);
     node.setTargets(targets);
     node.setDivider(findReference<xuiImage>(attributes, cache, L"hintdivider", kNodeImage));

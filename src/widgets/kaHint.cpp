@@ -10,6 +10,7 @@
 #include "minigames/place/kaPlaceGame.h"
 #include "minigames/spotdiff/kaSpotDiffGame.h"
 #include "minigames/tileswap/kaTileGame.h"
+#include "minigames/wordsearch/kaWordSearchGame.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -24,6 +25,7 @@ constexpr int kEyeSpyPage = 3;
 constexpr int kSpotDiffPage = 4;
 constexpr int kTilePage = 5;
 constexpr int kPlacePage = 7;
+constexpr int kWordSearchPage = 10;
 constexpr int kMatchThreePage = 14;
 // The divider stays off the bar's first and last pixels.
 constexpr int kDividerStart = 8;
@@ -73,6 +75,9 @@ void kaHint::showPageHint() {
         break;
     case kPlacePage:
         if (targets_.place != nullptr) targets_.place->showHint();
+        break;
+    case kWordSearchPage:
+        if (targets_.wordSearch != nullptr) targets_.wordSearch->showHint();
         break;
     case kMatchThreePage:
         if (targets_.matchThree != nullptr) targets_.matchThree->showHint();

@@ -15,6 +15,7 @@ class kaMatchThreeGame;
 class kaPlaceGame;
 class kaSpotDiffGame;
 class kaTileGame;
+class kaWordSearchGame;
 class xuiImage;
 
 class kaHint : public xuiButton {
@@ -25,8 +26,7 @@ public:
         kaSpotDiffGame* spotDiff = nullptr;
         kaTileGame* tile = nullptr;
         kaPlaceGame* place = nullptr;
-        // Kept for its page; the word search has no game class to ask yet.
-        xuiNode* wordSearch = nullptr;
+        kaWordSearchGame* wordSearch = nullptr;
         kaMatchThreeGame* matchThree = nullptr;
     };
     static constexpr float kBaseSeconds = 20.0f;

@@ -1,8 +1,8 @@
 // The heads-up panel's hint button on the mini-game pages of the real
 // application: a press on it there points at something of that page's game
 // and starts the recharge; the silhouette page's press only recharges, and
-// on the tile swap page the panel keeps the button disabled, while its click
-// routine still reaches the tile game.
+// on the tile swap and word search pages the panel keeps the button
+// disabled, while its click routine still reaches the game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "minigames/spotdiff/kaSpotDiffGame.h"
 #include "minigames/spotdiff/kaSpotDiffObject.h"
 #include "minigames/tileswap/kaTileGame.h"
+#include "minigames/wordsearch/kaWordSearchGame.h"
 #include "scenes/kaEyeSpyAnimation.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "widgets/kaHint.h"
@@ -126,6 +127,28 @@ TEST_F(HintPages, OnTheSilhouettePageAPressOnlyStartsTheRecharge) {
     pressHint();
     EXPECT_TRUE(hint()->isRecharging());
     EXPECT_FALSE(effect->hasFlags(kNodeRender));
+}
+
+TEST_F(HintPages, OnTheWordSearchPageTheButtonIsOffButItsClickBlinksAWordStillHidden) {
+    profile.isfirsttimewordsearchgame = false;
+    ASSERT_TRUE(app().startMiniGame(L"ws_attic.wsg", L"attic"));
+    kaWordSearchGame* words = app().getWordSearchGame();
+    ASSERT_NE(words, nullptr);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            return app().getPage() == 10 && !app().isInputBlocked() && words->getState() == kaWordSearchGame::kPlaying;
+        },
+        400, "the word search page"));
+    pressHint();
+    EXPECT_EQ(hint()->getState(), kButtonDisabled);
+    EXPECT_EQ(words->getState(), kaWordSearchGame::kPlaying);
+
+    hint()->onClick();
+    EXPECT_EQ(words->getState(), kaWordSearchGame::kHinting);
+    ASSERT_FALSE(words->getHintTiles().empty());
+    bool isAPlacedWord = false;
+    for (const auto& [word, placed] : words->getPlacedWords()) isAPlacedWord |= placed.tiles == words->getHintTiles();
+    EXPECT_TRUE(isAPlacedWord);
 }
 
 TEST_F(HintPages, OnTheTilePageThePanelKeepsTheButtonOffButItsClickAsksTheTileGame) {
