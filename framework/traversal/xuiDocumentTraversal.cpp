@@ -37,7 +37,7 @@ void xuiDocumentTraversal::visit(xuiNode* node) {
     const bool wasRendering = rendering_;
     if (!node->hasFlags(kNodeUpdate)) updating_ = false;
     if (!node->hasFlags(kNodeRender)) rendering_ = false;
-    if (node->hasFlags(kNodeTraverse)) dispatch(node);
+    if (node->hasFlags(kNodeTraverse) && !skipsSubtree()) dispatch(node);
     updating_ = wasUpdating;
     rendering_ = wasRendering;
 }

@@ -7,8 +7,9 @@
 // the update bit turns updating off for its subtree, one without the render
 // bit turns rendering off; only a node with the traverse bit is dispatched:
 // container (kind 5), else control (2), else document (15), else group (14),
-// else nothing. So an empty container costs one visit, and a hidden subtree
-// is walked without being stepped.
+// else nothing. So an empty container costs one visit. A walk whose work is
+// off below a node may skip that subtree (skipsSubtree): nothing in it could
+// be stepped.
 #include "traversal/xuiTraversal.h"
 
 namespace lum {
@@ -36,6 +37,8 @@ protected:
     // Updating and rendering on, no document yet, then visit (root).
     void walkFrom(xuiNode* root);
     void dispatch(xuiNode* node);
+    // True when nothing below the node being visited would be acted on.
+    virtual bool skipsSubtree() const { return false; }
 
     xuiDocument* document_ = nullptr;
     bool updating_ = true;

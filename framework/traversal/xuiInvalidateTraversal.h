@@ -11,6 +11,10 @@ class xuiInvalidateTraversal : public xuiDocumentTraversal {
 public:
     void traverse(xuiNode* root) override;
     void visitControl(xuiControl* control) override;
+
+protected:
+    // Rendering only turns off further down; the document is needed first.
+    bool skipsSubtree() const override { return !rendering_ && document_ != nullptr; }
 };
 
 }  // namespace lum

@@ -12,6 +12,10 @@ public:
     void traverse(xuiNode* root) override;
     void visitControl(xuiControl* control) override;
 
+protected:
+    // Updating only turns off further down.
+    bool skipsSubtree() const override { return !updating_; }
+
 private:
     float dt_;
 };
