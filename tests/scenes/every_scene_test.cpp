@@ -55,7 +55,11 @@ TEST_P(EveryScene, LocksPickedAndTenLinesStruckByClicks) {
     EXPECT_EQ(profile.pickedobjectslevels, kLinesPerScene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, EveryScene, ::testing::Values(L"harbour"),
+INSTANTIATE_TEST_SUITE_P(Sample, EveryScene,
+                         ::testing::Values(L"harbour",     //
+                                           L"greenhouse",  //
+                                           L"lighthouse",  //
+                                           L"clocktower"),
                          [](const testing::TestParamInfo<const wchar_t*>& info) {
                              return platform::toUtf8(info.param);
                          });
