@@ -19,6 +19,7 @@
 #include "Text.h"
 #include "application/kaLevel.h"
 #include "application/kaLevels.h"
+#include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "player_game.h"
 #include "scenes/kaEyeSpyArea.h"
@@ -47,12 +48,12 @@ bool archiveHasScene(const std::wstring& location) {
     return stat(sceneFile(location).c_str(), &info) == 0;
 }
 
-// Where the scene file puts each object: the centre of its rectangle.
-std::map<std::wstring, Point> objectPlaces(const std::wstring& location) {
+// Where the scene file puts each object; a size it leaves out is its picture's.
+std::map<std::wstring, Rect> objectPlaces(const std::wstring& location) {
     const std::string text = testing_support::readFile(sceneFile(location));
     const std::regex element("<ka:eyespyimage\\b([^>]*)>");
     const std::regex attribute("([a-z]+)=\"([^\"]*)\"");
-    std::map<std::wstring, Point> places;
+    std::map<std::wstring, Rect> places;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), element); it != std::sregex_iterator(); ++it) {
         std::map<std::string, std::string> values;
         const std::string attributes = (*it)[1].str();
@@ -60,7 +61,7 @@ std::map<std::wstring, Point> objectPlaces(const std::wstring& location) {
              a != std::sregex_iterator(); ++a)
             values[(*a)[1].str()] = (*a)[2].str();
         auto number = [&](const char* name) { return values.count(name) ? std::stoi(values[name]) : 0; };
-        places[platform::fromUtf8(values["id"])] = Point{number("x") + number("w") / 2, number("y") + number("h") / 2};
+        places[platform::fromUtf8(values["id"])] = Rect{number("x"), number("y"), number("w"), number("h")};
     }
     return places;
 }
@@ -141,15 +142,14 @@ protected:
     }
     // A shown line still to find: its pieces clicked where the file puts
     // them, then frames until it is struck (and, with a pool, refilled).
-    void findOneSet(const std::map<std::wstring, Point>& places) {
+    // Plain lines first: an interactive pair is left for when nothing else is.
+    void findOneSet(const std::map<std::wstring, Rect>& places) {
         kaEyeSpyPlaylist* list = area()->getList();
         ASSERT_NE(list, nullptr);
         kaEyeSpySet* set = nullptr;
         for (kaEyeSpySet* shown : list->getSlots()) {
-            if (shown != nullptr && !shown->isCleared() && !shown->areAllPiecesFound()) {
-                set = shown;
-                break;
-            }
+            if (shown == nullptr || shown->isCleared() || shown->areAllPiecesFound()) continue;
+            if (set == nullptr || set->isKindOf(kKindInteractiveSet)) set = shown;
         }
         ASSERT_NE(set, nullptr) << "no line left to find";
         const int slot = set->getSlot();
@@ -158,7 +158,9 @@ protected:
             if (piece->isFound()) continue;
             const auto at = places.find(piece->getName());
             ASSERT_NE(at, places.end()) << platform::toUtf8(piece->getName()) << " is not in the scene file";
-            game->game().click(at->second.x, at->second.y);
+            const Rect size = piece->getRect(false);
+            const Rect r = at->second;
+            game->game().click(r.x + (r.w > 0 ? r.w : size.w) / 2, r.y + (r.h > 0 ? r.h : size.h) / 2);
             game->game().step(2);
             EXPECT_TRUE(piece->isFound()) << platform::toUtf8(piece->getName());
         }
@@ -179,7 +181,7 @@ protected:
         ASSERT_GT(sets, 0);
         const int totalBefore = player()->pickedobjectsunlimited;
         enterScene(location);
-        const std::map<std::wstring, Point> places = objectPlaces(location);
+        const std::map<std::wstring, Rect> places = objectPlaces(location);
         kaEyeSpyPlaylist* list = area()->getList();
         const int pool = list->countAvailableSets();
         int refills = 0;
