@@ -200,12 +200,15 @@ TEST(MainDocumentHud, EveryCounterCaptionFitsItsLabel) {
         const Rect rb = static_cast<xuiControl*>(b)->getRect(false);
         EXPECT_LE(ra.x + ra.w, rb.x) << platform::toUtf8(row[i]) << " runs into " << platform::toUtf8(row[i + 1]);
     }
-    // The clock's centred "25:00" keeps clear of the time label's right-aligned caption.
+    // The clock's centred hours, minutes and seconds on the screen, clear of
+    // the time label's right-aligned caption.
     xuiLabel* time = label(L"timelabel");
     auto* clock = static_cast<xuiControl*>(findNode(L"clock", kNodeControl, pda));
     const Rect rc = clock->getRect(false);
-    const int clockText = rc.x + (rc.w - captionWidth(*time, L"25:00")) / 2;
-    EXPECT_GE(clockText - (time->getRect(false).x + time->getRect(false).w), 4);
+    const int clockWidth = captionWidth(*time, L"00:00:00");
+    EXPECT_LE(clockWidth, rc.w);
+    EXPECT_LE(rc.x + rc.w, 800);
+    EXPECT_GE(rc.x + (rc.w - clockWidth) / 2 - (time->getRect(false).x + time->getRect(false).w), 4);
 }
 
 }  // namespace
