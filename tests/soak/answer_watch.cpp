@@ -1,5 +1,6 @@
 #include "answer_watch.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "Text.h"
@@ -51,6 +52,7 @@ AnswerWatch::Verdict AnswerWatch::observe(const GameState& state, bool focusLost
     last_ = state;
     seen_ = true;
     blocked_ = state.blocked || state.effect ? blocked_ + 1 : 0;
+    longestBlocked_ = std::max(longestBlocked_, blocked_);
     if (blocked_ > kMaxBlockedFrames) return Verdict::heldBack;
     if (changed) {
         still_ = 0;
@@ -58,6 +60,7 @@ AnswerWatch::Verdict AnswerWatch::observe(const GameState& state, bool focusLost
     }
     // Only frames that input could have reached count.
     if (!state.blocked && !focusLost) ++still_;
+    longestStill_ = std::max(longestStill_, still_);
     return still_ > kStillFrames ? Verdict::tryEveryControl : Verdict::answering;
 }
 

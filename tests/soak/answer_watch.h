@@ -53,12 +53,17 @@ public:
     void reset();
     int blockedFrames() const { return blocked_; }
     int stillFrames() const { return still_; }
+    // The longest stretches seen, for the run's summary.
+    int longestBlocked() const { return longestBlocked_; }
+    int longestStill() const { return longestStill_; }
 
 private:
     GameState last_;
     bool seen_ = false;
     int blocked_ = 0;
     int still_ = 0;
+    int longestBlocked_ = 0;
+    int longestStill_ = 0;
 };
 
 }  // namespace soak_test

@@ -100,6 +100,7 @@ void SoakRun::stepFrame() {
 bool SoakRun::tryEveryControl() {
     kaApplication& app = game_->app();
     const GameState stuck = readState(app);
+    ++tries_;
     std::vector<Target> targets = liveTargets(app);
     std::stable_partition(targets.begin(), targets.end(), [](const Target& t) { return t.button && t.enabled; });
     input_.note(frame_, "the state was still for " + std::to_string(AnswerWatch::kStillFrames) +
@@ -166,8 +167,11 @@ void SoakRun::run() {
     }
     std::string pages;
     for (int page : pages_) pages += " " + std::to_string(page);
-    std::printf("soak seed %u: %d frames, %d games, %d save files read back, pages seen:%s\n", seed_, frame_, games_,
-                saves_ != nullptr ? saves_->readsBack() : 0, pages.c_str());
+    std::printf(
+        "soak seed %u: %d frames, %d games, %d save files read back, longest held back %d frames, longest still %d "
+        "frames, %d times every control tried, pages seen:%s\n",
+        seed_, frame_, games_, saves_ != nullptr ? saves_->readsBack() : 0, watch_.longestBlocked(),
+        watch_.longestStill(), tries_, pages.c_str());
 }
 
 }  // namespace soak_test

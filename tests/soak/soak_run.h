@@ -49,6 +49,7 @@ private:
     std::unique_ptr<SaveFolderCheck> saves_;
     std::set<int> pages_;
     int games_ = 0;
+    int tries_ = 0;
     bool failed_ = false;
 };
 
