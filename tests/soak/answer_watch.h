@@ -40,8 +40,8 @@ GameState readState(lum::kaApplication& app);
 
 class AnswerWatch {
 public:
-    // 30 s: the splash sequence, the longest chain of fades, takes under 15.
-    static constexpr int kMaxBlockedFrames = 750;
+    // 60 s: the splash sequence, the longest chain of fades, takes 17.
+    static constexpr int kMaxBlockedFrames = 1500;
     // 60 s of game time on one unchanged state.
     static constexpr int kStillFrames = 1500;
 

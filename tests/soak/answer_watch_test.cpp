@@ -6,6 +6,7 @@
 #include <string>
 
 #include "answer_watch.h"
+#include "every_control.h"
 #include "application/kaApplication.h"
 #include "controls/xuiControl.h"
 #include "player_game.h"
@@ -92,6 +93,24 @@ TEST(LiveTargets, AreWhatThePlayerCanClickNow) {
     // Nothing takes events: nothing is live.
     game.app().getRootDocument().setFlagBits(lum::kNodeEvents, false);
     EXPECT_TRUE(liveTargets(game.app()).empty());
+    game.app().getRootDocument().setFlagBits(lum::kNodeEvents, true);
+}
+
+TEST(EveryControl, MovesAStillMenuOnButNotAGameWhereNothingTakesInput) {
+    testing_support::TempDir home;
+    lum::players_test::PlayerGame game(home.path());
+    ASSERT_TRUE(game.toMainMenu());
+    auto step = [&] {
+        game.game().step();
+        return true;
+    };
+    auto quiet = [](const std::string&) {};
+    const GameState before = readState(game.app());
+    EXPECT_TRUE(tryEveryControl(game.game(), step, quiet));
+    EXPECT_NE(readState(game.app()), before);
+    game.settle();
+    game.app().getRootDocument().setFlagBits(lum::kNodeEvents, false);
+    EXPECT_FALSE(tryEveryControl(game.game(), step, quiet));
     game.app().getRootDocument().setFlagBits(lum::kNodeEvents, true);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iterator>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +10,7 @@
 #include "application/kaApplication.h"
 #include "base/Exception.h"
 #include "player_game.h"
-#include "soak_targets.h"
+#include "every_control.h"
 
 namespace soak_test {
 
@@ -28,9 +27,6 @@ const char* const kStarts[] = {
 // About one restart every 100 s of play.
 constexpr int kRestartOdds = 2500;
 constexpr int kProgressEvery = 2500;
-// Clicks of a stuck state's controls, and the frames each gets to show an effect.
-constexpr size_t kMostControlsTried = 64;
-constexpr int kFramesPerTry = 15;
 // The process ends a game that runs longer in real time (a frame that never returns).
 constexpr std::chrono::seconds kGameTimeLimit{3600};
 
@@ -98,28 +94,15 @@ void SoakRun::stepFrame() {
 }
 
 bool SoakRun::tryEveryControl() {
-    kaApplication& app = game_->app();
-    const GameState stuck = readState(app);
     ++tries_;
-    std::vector<Target> targets = liveTargets(app);
-    std::stable_partition(targets.begin(), targets.end(), [](const Target& t) { return t.button && t.enabled; });
-    input_.note(frame_, "the state was still for " + std::to_string(AnswerWatch::kStillFrames) +
-                            " frames: " + std::to_string(targets.size()) + " live controls to try");
-    for (size_t i = 0; i < targets.size() && i < kMostControlsTried; ++i) {
-        const Point p = centreOf(targets[i]);
-        // An earlier click may have changed the tree without changing the state.
-        if (!isPickedAt(app, targets[i], p.x, p.y)) continue;
-        input_.note(frame_, "try the control at " + std::to_string(p.x) + "," + std::to_string(p.y));
-        game_->move(p.x, p.y);
-        game_->press(p.x, p.y);
-        game_->release(p.x, p.y);
-        for (int k = 0; k < kFramesPerTry && !failed_; ++k) {
+    input_.note(frame_, "the state was still for " + std::to_string(AnswerWatch::kStillFrames) + " frames");
+    return soak_test::tryEveryControl(
+        *game_,
+        [this] {
             stepFrame();
-            if (app.quit || readState(app) != stuck) return true;
-        }
-        if (failed_) return true;
-    }
-    return false;
+            return !failed_;
+        },
+        [this](const std::string& what) { input_.note(frame_, what); });
 }
 
 void SoakRun::run() {
