@@ -75,7 +75,7 @@ std::string at(const Point& p) {
 InputStream::Request InputStream::before(GameHarness& game, int frame) {
     if (steps_.empty()) {
         // Rarely, the window is closed: the game saves and ends.
-        if (between(0, 19999) == 0) {
+        if (between(0, 1999) == 0) {
             note(frame, "close the window");
             return Request::closeWindow;
         }

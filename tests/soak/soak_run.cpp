@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include "Text.h"
 #include "application/kaApplication.h"
 #include "base/Exception.h"
-#include "player_game.h"
 #include "every_control.h"
+#include "player_game.h"
 
 namespace soak_test {
 
@@ -70,7 +70,7 @@ void SoakRun::startAnyGame() {
     startGame(kStarts[std::uniform_int_distribution<size_t>(0, std::size(kStarts) - 1)(random_)]);
 }
 
-bool SoakRun::fail(const std::string& what) {
+void SoakRun::fail(const std::string& what) {
     failed_ = true;
     const std::string state = game_ != nullptr ? "\n" + readState(game_->app()).describe() + "\n" + game_->describe()
                                                : std::string();
@@ -78,7 +78,6 @@ bool SoakRun::fail(const std::string& what) {
                   << "\nthe last input:\n"
                   << input_.recent() << "replay: BRINDLEMOOR_SOAK_SEED=" << seed_
                   << " BRINDLEMOOR_SOAK_FRAMES=" << frame_ + 1 << " ctest -L soak --output-on-failure";
-    return false;
 }
 
 void SoakRun::stepFrame() {
@@ -110,7 +109,14 @@ void SoakRun::run() {
     startGame(kStarts[seed_ % std::size(kStarts)]);
     while (!failed_ && frame_ < frames_) {
         kaApplication& app = game_->app();
-        if (input_.before(*game_, frame_) == InputStream::Request::closeWindow) {
+        InputStream::Request request = InputStream::Request::none;
+        try {
+            request = input_.before(*game_, frame_);
+        } catch (const Exception& e) {
+            fail("the input threw: " + e.getDescription());
+            break;
+        }
+        if (request == InputStream::Request::closeWindow) {
             // As the run routine does on the window's close request.
             app.quit = true;
             app.saveProfile();

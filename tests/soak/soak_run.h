@@ -35,7 +35,7 @@ private:
     // Clicks every live control until one changes the state; false when none does.
     bool tryEveryControl();
     void stepFrame();
-    bool fail(const std::string& what);
+    void fail(const std::string& what);
     std::string dataFolder() const;
 
     uint32_t seed_;
