@@ -118,10 +118,7 @@ void InputStream::choose(GameHarness& game, int frame) {
     } else if (roll < 750) {
         queueClick(game, frame, 1);
     } else if (roll < 800) {
-        // A double click.
-        queueClick(game, frame, 1);
-        const Step first = steps_.back();
-        steps_.push_back(first);
+        queueClick(game, frame, 1, true);
     } else if (roll < 860) {
         queueDrag(game, frame);
     } else if (roll < 970) {
@@ -135,18 +132,21 @@ void InputStream::choose(GameHarness& game, int frame) {
     if (steps_.empty()) steps_.emplace_back();
 }
 
-void InputStream::queueClick(GameHarness& game, int frame, int button) {
+void InputStream::queueClick(GameHarness& game, int frame, int button, bool twice) {
     std::string what;
     const Point p = aim(game, what);
-    const int hold = between(0, 3) == 0 ? between(1, 8) : 0;
-    note(frame,
-         "button " + std::to_string(button) + " at " + at(p) + (hold ? " held " + std::to_string(hold) : "") + what);
+    const int hold = !twice && between(0, 3) == 0 ? between(1, 8) : 0;
+    note(frame, (twice ? std::string("double click") : "button " + std::to_string(button)) + " at " + at(p) +
+                    (hold ? " held " + std::to_string(hold) : "") + what);
     if (hold == 0) {
-        steps_.push_back([p, button](GameHarness& g) {
-            g.move(p.x, p.y);
-            g.press(p.x, p.y, button);
-            g.release(p.x, p.y, button);
-        });
+        // A double click is two on consecutive frames.
+        for (int i = 0; i < (twice ? 2 : 1); ++i) {
+            steps_.push_back([p, button](GameHarness& g) {
+                g.move(p.x, p.y);
+                g.press(p.x, p.y, button);
+                g.release(p.x, p.y, button);
+            });
+        }
         return;
     }
     steps_.push_back([p, button](GameHarness& g) {

@@ -39,7 +39,7 @@ private:
     using Step = std::function<void(testing_support::GameHarness&)>;
 
     void choose(testing_support::GameHarness& game, int frame);
-    void queueClick(testing_support::GameHarness& game, int frame, int button);
+    void queueClick(testing_support::GameHarness& game, int frame, int button, bool twice = false);
     void queueDrag(testing_support::GameHarness& game, int frame);
     void queueKeys(int frame);
     void queueFocusLoss(int frame);
