@@ -108,12 +108,16 @@ void DocumentCheck::run() {
         checkSilhouettes(*e);
         checkLevelTime(*e);
         checkWordSearchLevel(*e);
+        checkWordJumbleLevel(*e);
+        checkScene(*e);
+        checkCatalogue(*e);
     }
     checkOwnTextures();
     checkLookups();
     if (name_ == "envs.mse") {
         MainDocumentCheck(content_, name_, document_, ids_).run();
         collectTileRotPictures();
+        collectListFonts();
     }
 }
 
@@ -653,6 +657,11 @@ const Element* childWithId(const Element* e, const std::string& id) {
     return nullptr;
 }
 
+// Both picture games pair ten objects; the spot pictures stand 324 px apart from x 152.
+constexpr int kPicturePairs = 10;
+constexpr int kSpotLeftPicture = 152;
+constexpr int kSpotPictureWidth = 324;
+
 }  // namespace
 
 void DocumentCheck::checkPicturePairs(const Element& e) {
@@ -669,17 +678,52 @@ void DocumentCheck::checkPicturePairs(const Element& e) {
             "the pictures need a container \"left\" holding \"leftside\" and \"rightside\": the game starts nothing");
         return;
     }
+    if (leftSide->children.size() != rightSide->children.size()) {
+        problem(*rightSide, "",
+                "rightside holds " + std::to_string(rightSide->children.size()) + " children, leftside " +
+                    std::to_string(leftSide->children.size()) + ": the pictures pair by child index");
+    }
+    int pairs = 0;
     for (size_t i = 0; i < leftSide->children.size(); ++i) {
         const Element& l = *leftSide->children[i];
-        if (l.name != object) continue;
         const Element* r = i < rightSide->children.size() ? rightSide->children[i].get() : nullptr;
-        if (r == nullptr || r->name != object) {
+        if (r != nullptr && r->name != l.name) {
+            problem(*r, "",
+                    "child " + std::to_string(i) + " of rightside is a <" + r->name + ">, of leftside a <" + l.name +
+                        ">: both pictures have the same child order");
+            continue;
+        }
+        if (l.name != object) continue;
+        if (r == nullptr) {
             problem(l, "",
                     "child " + std::to_string(i) + " of rightside is not its partner: objects pair by child index");
             continue;
         }
+        ++pairs;
+        checkPicturePair(l, *r, place);
+    }
+    if (pairs != kPicturePairs) {
+        problem(e, "",
+                "the pictures need exactly " + std::to_string(kPicturePairs) + " object pairs (they have " +
+                    std::to_string(pairs) + "): the game counts ten");
+    }
+}
+
+void DocumentCheck::checkPicturePair(const Element& left, const Element& right, bool place) {
+    const int leftX = toInt(left.get("x"));
+    const int rightX = toInt(right.get("x"));
+    if (place) {
         // The place game takes an object from the right picture only at x 400 and beyond.
-        if (place && toInt(r->get("x")) < 400) problem(*r, "x", "a right-picture object lies at x 400 or more");
+        if (rightX < 400) problem(right, "x", "a right-picture object lies at x 400 or more");
+        return;
+    }
+    if (leftX < kSpotLeftPicture || leftX + toInt(left.get("w")) > kSpotLeftPicture + kSpotPictureWidth) {
+        problem(left, "x", "a left-picture object lies inside x 152..476, over its picture");
+    }
+    if (rightX != leftX + kSpotPictureWidth) {
+        problem(right, "x",
+                "the right twin stands 324 px right of its left object (x " + std::to_string(leftX + 324) +
+                    "): a find marks both at the same place");
     }
 }
 
@@ -920,6 +964,47 @@ void DocumentCheck::checkWordSearchLevel(const Element& e) {
     for (const std::string& word : words) {
         if (static_cast<int>(word.size()) >= longer) {
             problem(e, "text", "\"" + word + "\" is as long as the grid's longer side: it is never placed");
+        }
+    }
+}
+
+// Word jumble -----------------------------------------------------------------------------------
+
+namespace {
+
+// The word jumble's picture, across which each word's tiles are centred.
+constexpr int kWordJumblePictureWidth = 560;
+
+}  // namespace
+
+void DocumentCheck::checkWordJumbleLevel(const Element& e) {
+    if (e.name != "ka:wordjumblegametiles" || !hasExtension(name_, ".wjg")) return;
+    const Element* phrases = childWithId(e, "phrases");
+    if (phrases == nullptr || phrases->children.empty()) {
+        problem(e, "", "a level needs its container \"phrases\" with one phrase at least: the game ends at once");
+        return;
+    }
+    auto tile = texturePicture(e.get("normal"), e);
+    const int tileWidth = tile ? tile->width : 48;
+    for (const auto& child : phrases->children) {
+        if (child->name != "ka:wordjumblegamephrase") {
+            problem(*child, "", "\"phrases\" holds only phrases: the game draws any child as one");
+            continue;
+        }
+        const std::string phrase = resolvedText(child->get("phrase"));
+        if (phrase.empty() || phrase.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ ") != std::string::npos) {
+            problem(*child, "phrase", "\"" + phrase + "\": a phrase is capitals and spaces only");
+            continue;
+        }
+        for (const std::string& word : words(phrase)) {
+            if (std::set<char>(word.begin(), word.end()).size() != word.size()) {
+                problem(*child, "phrase", "\"" + word + "\" repeats a letter: the jumble may loop for ever on it");
+            }
+            if (static_cast<int>(word.size()) * tileWidth > kWordJumblePictureWidth) {
+                problem(
+                    *child, "phrase",
+                    "\"" + word + "\" is wider than the 560 px picture at " + std::to_string(tileWidth) + " px a tile");
+            }
         }
     }
 }

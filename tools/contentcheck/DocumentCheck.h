@@ -85,9 +85,25 @@ private:
     void checkFinalPuzzle(const Element& e);
     // Picture games: the two pictures' objects pair by child index; the silhouettes stand in the first child.
     void checkPicturePairs(const Element& e);
+    void checkPicturePair(const Element& left, const Element& right, bool place);
     void checkSilhouettes(const Element& e);
     void checkLevelTime(const Element& e);
     void checkWordSearchLevel(const Element& e);
+    void checkWordJumbleLevel(const Element& e);
+    // Hidden-object scenes (SceneRules.cpp).
+    void checkScene(const Element& e);
+    void checkScenePiece(const Element& e);
+    void checkSceneSets(const Element& list);
+    // The line texts of a set; texts holds those of the sets before it.
+    void checkSetTexts(const Element& set, std::map<std::string, const Element*>& texts);
+    void checkLineFits(const Element& set, const std::string& line);
+    void collectListFonts();
+    // Catalogues (CatalogueRules.cpp).
+    void checkCatalogue(const Element& e);
+    void checkCampaignLevel(const Element& level);
+    void checkUnlimitedLevel(const Element& level);
+    void checkSceneFiles(const Element& level, const std::string& attribute, const std::string& scene);
+    void checkBonusLevels(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 
