@@ -689,8 +689,10 @@ void DocumentCheck::checkPicturePairs(const Element& e) {
         const Element* r = i < rightSide->children.size() ? rightSide->children[i].get() : nullptr;
         if (r != nullptr && r->name != l.name) {
             problem(*r, "",
-                    "child " + std::to_string(i) + " of rightside is a <" + r->name + ">, of leftside a <" + l.name +
-                        ">: both pictures have the same child order");
+                    "child " + std::to_string(i) +
+                        " of rightside is not its partner: objects pair by child index, so both pictures have the "
+                        "same child order (a <" +
+                        r->name + "> here, a <" + l.name + "> on the left)");
             continue;
         }
         if (l.name != object) continue;
