@@ -681,6 +681,16 @@ const JigSawFault kSampleFaults[] = {
     {"SpotTwinOffset", "spot_harbour.std", "x=\"494\" y=\"90\"", "x=\"500\" y=\"90\"", "324 px right of its left"},
     {"SpotObjectOffItsPicture", "spot_harbour.std", "id=\"sl01\" tex=\"t_thing01\" x=\"170\"",
      "id=\"sl01\" tex=\"t_thing01\" x=\"100\"", "inside x 152..476"},
+    {"MatchThreeBoardOfFourRows", "mt_harbour.mtg", "rows=\"5\" cols=\"6\"", "rows=\"4\" cols=\"6\"",
+     "5 rows by 4 columns at least"},
+    {"MatchThreeTileOffTheGrid", "mt_harbour.mtg", "<ka:matchthreegametile x=\"308\" y=\"77\"",
+     "<ka:matchthreegametile x=\"310\" y=\"77\"", "on its own cell of the 58 px grid"},
+    {"MatchThreeHole", "mt_harbour.mtg", "<ka:matchthreegametile x=\"308\" y=\"77\" w=\"58\" h=\"58\"/>", "",
+     "29 tiles for 5 x 6 cells"},
+    {"WordSearchLabelMissing", "envs.mse",
+     "<label x=\"440\" y=\"84\" w=\"300\" h=\"30\" font=\"fnt_heading\" halign=\"left\" valign=\"middle\" "
+     "caption=\"\"/>",
+     "", "10 words for the page's 9 labels"},
     {"BonusLevelMissing", "envs.mse", "numbonuslevels=\"2\"", "numbonuslevels=\"3\"", "no matchthree03.mtg"},
 };
 

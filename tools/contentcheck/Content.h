@@ -50,6 +50,8 @@ struct Content {
     std::vector<NamedSize> tileRotPictures;
     // The scene area's list fonts in the main document, in the order it tries them.
     std::vector<FontMetrics> listFonts;
+    // The labels of the word-search page in the main document, one per word.
+    std::optional<int> wordSearchLabels;
     // Every scene or location a catalogue names, with the catalogue naming it first.
     std::map<std::string, std::string> sceneNames;
 

@@ -118,6 +118,7 @@ void DocumentCheck::run() {
         MainDocumentCheck(content_, name_, document_, ids_).run();
         collectTileRotPictures();
         collectListFonts();
+        collectWordSearchLabels();
     }
 }
 
@@ -500,6 +501,14 @@ std::optional<int> DocumentCheck::imageFrames(const Element& image) const {
     return (picture->width / frameW) * (picture->height / frameH);
 }
 
+namespace {
+
+// The board's cells are 58 px squares from this corner.
+constexpr lum::Point kMatchThreeOrigin{250, 77};
+constexpr int kMatchThreeCell = 58;
+
+}  // namespace
+
 void DocumentCheck::checkMatchThreeBoard(const Element& e) {
     if (e.name != "ka:matchthreegameboard") return;
     constexpr int kMinItemTypes = 5;
@@ -523,6 +532,7 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                 "a match-three board needs at least five item types (it has " + std::to_string(types) +
                     "): with fewer, no item may fit a cell without making a run");
     }
+    if (name_ != "envs.mse") checkMatchThreeGrid(e);
     int side = std::max(std::clamp(toInt(e.get("rows")), 0, kLargestSide),
                         std::clamp(toInt(e.get("cols")), 0, kLargestSide));
     int farthest = 6 + side;
@@ -533,6 +543,45 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                     "a blast animation needs more than " + std::to_string(farthest) + " frames (it has " +
                         std::to_string(*frames) + "): the farthest cell clears at frame " + std::to_string(farthest));
         }
+    }
+}
+
+void DocumentCheck::checkMatchThreeGrid(const Element& e) {
+    // The tutorial's cells (2,3)-(3,4) are addressed whatever the board.
+    constexpr int kLeastRows = 5;
+    constexpr int kLeastColumns = 4;
+    const int rows = toInt(e.get("rows"));
+    const int columns = toInt(e.get("cols"));
+    if (rows < kLeastRows || columns < kLeastColumns) {
+        problem(e, rows < kLeastRows ? "rows" : "cols",
+                "a match-three board is 5 rows by 4 columns at least: the tutorial's cells are addressed on any board");
+        return;
+    }
+    const Element* tiles = nullptr;
+    for (const auto& child : e.children) {
+        if (child->get("id") == "tiles") tiles = child.get();
+    }
+    if (tiles == nullptr) {
+        problem(e, "", "a match-three board needs its container \"tiles\"");
+        return;
+    }
+    std::set<std::pair<int, int>> cells;
+    for (const auto& tile : tiles->children) {
+        const int dx = toInt(tile->get("x")) - kMatchThreeOrigin.x;
+        const int dy = toInt(tile->get("y")) - kMatchThreeOrigin.y;
+        const bool onGrid = dx >= 0 && dy >= 0 && dx % kMatchThreeCell == 0 && dy % kMatchThreeCell == 0 &&
+                            dx / kMatchThreeCell < columns && dy / kMatchThreeCell < rows;
+        if (tile->name != "ka:matchthreegametile") {
+            problem(*tile, "", "\"tiles\" holds only tiles: the board takes every child for one");
+        } else if (!onGrid || !cells.insert({dx, dy}).second) {
+            problem(*tile, "x",
+                    "a tile stands on its own cell of the 58 px grid from (250, 77): cells map by position");
+        }
+    }
+    if (static_cast<int>(cells.size()) != rows * columns) {
+        problem(*tiles, "",
+                std::to_string(cells.size()) + " tiles for " + std::to_string(rows) + " x " + std::to_string(columns) +
+                    " cells: a hole is never refilled");
     }
 }
 
@@ -963,10 +1012,28 @@ void DocumentCheck::checkWordSearchLevel(const Element& e) {
     if (words.size() > kMostWordSearchWords) {
         problem(e, "text", "more than ten words: some are dropped at random and the labels show none");
     }
+    if (content_.wordSearchLabels && static_cast<int>(words.size()) > *content_.wordSearchLabels) {
+        problem(e, "text",
+                std::to_string(words.size()) + " words for the page's " + std::to_string(*content_.wordSearchLabels) +
+                    " labels: with more words than labels none is listed");
+    }
     for (const std::string& word : words) {
         if (static_cast<int>(word.size()) >= longer) {
             problem(e, "text", "\"" + word + "\" is as long as the grid's longer side: it is never placed");
         }
+    }
+}
+
+void DocumentCheck::collectWordSearchLabels() {
+    content_.wordSearchLabels.reset();
+    for (const Element* e : document_.elements) {
+        if (e->name != "ka:wordsearchgame") continue;
+        const Element* labels = childById(*e, "labels");
+        if (labels == nullptr) return;
+        int count = 0;
+        for (const auto& child : labels->children) count += child->name == "label";
+        content_.wordSearchLabels = count;
+        return;
     }
 }
 

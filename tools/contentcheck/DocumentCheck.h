@@ -71,6 +71,8 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    // A level's board: its size and its tiles on the grid.
+    void checkMatchThreeGrid(const Element& e);
     void checkJigSawPuzzle(const Element& e);
     void checkJigSawPiece(const Element& piece, const Element& pieces, bool level);
     void checkJigSawPicture(const Element& e);
@@ -98,6 +100,7 @@ private:
     void checkSetTexts(const Element& set, std::map<std::string, const Element*>& texts);
     void checkLineFits(const Element& set, const std::string& line);
     void collectListFonts();
+    void collectWordSearchLabels();
     // Catalogues (CatalogueRules.cpp).
     void checkCatalogue(const Element& e);
     void checkCampaignLevel(const Element& level);
