@@ -614,6 +614,10 @@ const Fault kLevelFaults[] = {
     {"FormatFilledWithNothing", "strings.xml",
      "<strings><section name=\"main\"><text id=\"win_lastclue\">Page %d</text></section></strings>\n",
      "is filled with nothing"},
+    {"SceneBackgroundOfTheWrongSize", "gfx/scenes/harbour/bg.jpg", testing_support::jpegBytes(8, 8, {90, 60, 40}),
+     "the picture is 8 x 8, where the layout takes 800 x 466"},
+    {"ScenePieceTooLarge", "gfx/scenes/harbour/obj15.png", testing_support::jpegBytes(120, 40, {90, 60, 40}),
+     "the picture is 120 x 40, where the layout takes 24 x 24 to 96 x 96"},
     // Hidden-object scenes
     {"SceneOfNineSets", "scene_test.msl", sceneSets(9), "at least 10 plain sets (it has 9)"},
     {"PieceAfterItsSet", "scene_test.msl",

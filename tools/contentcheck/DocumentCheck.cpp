@@ -6,6 +6,7 @@
 
 #include "BoardGameRules.h"
 #include "MainDocumentCheck.h"
+#include "PictureSizes.h"
 #include "SoundRules.h"
 #include "Text.h"
 #include "base/Numbers.h"
@@ -371,7 +372,12 @@ void DocumentCheck::checkUri(const Element& e) {
     if (!bytes) {
         problem(e, "uri", "no such archive entry (the game ends with an IOException)");
     } else if (e.name == "texture") {
-        if (!content_.picture(uri)) problem(e, "uri", content_.pictureProblem(uri) + ": the texture stays empty");
+        auto picture = content_.picture(uri);
+        if (!picture) {
+            problem(e, "uri", content_.pictureProblem(uri) + ": the texture stays empty");
+        } else if (std::string wrong = pictureSizeProblem(uri, *picture); !wrong.empty()) {
+            problem(e, "uri", wrong);
+        }
     } else {
         std::string wrong = soundProblem(*bytes, e.name == "audiostream");
         if (!wrong.empty()) problem(e, "uri", wrong);
