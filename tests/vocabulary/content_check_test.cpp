@@ -102,6 +102,9 @@ std::string minimalMainDocument() {
         "<ka:pda id=\"pda\"><ka:pausebutton id=\"pausebutton\"/><ka:rohint id=\"hintbutton\"/></ka:pda>\n";
     std::map<std::string, std::string> inside = {
         {"jswgame", "<ka:jswgamepuzzle id=\"jswgamepuzzle\"/>"},
+        {"matchonegame",
+         "<container><container id=\"matchtiles\"/><ka:eyespyanimation id=\"tileanim\" "
+         "flags=\"traverse\"/></container>"},
         {"matchtwogame", "<ka:matchtwogameboard id=\"m2board\"/>"},
         {"finaljswgame", "<ka:jswgamepuzzle id=\"finaljswgamepuzzle\"/>"},
         {"finalpuzzle", "<container id=\"finalpuzzlestages\"/>"},
@@ -657,6 +660,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, ContentFault, ::testing::ValuesIn(kLevelFaults)
 const JigSawFault kSampleFaults[] = {
     {"SetRectangleDiffers", "scene_harbour.msl", "id=\"set05\" x=\"12\"", "id=\"set05\" x=\"14\"",
      "every set has the first set's rectangle"},
+    {"LockIdTwice", "scene_harbour.msl", "<ka:lock id=\"lock2\"", "<ka:lock id=\"lock1\"",
+     "every lock has an id of its own in the scene"},
+    {"MatchOneAnimationMissing", "envs.mse", "<ka:eyespyanimation id=\"tileanim\"", "<ka:eyespyanimation id=\"anim\"",
+     "<ka:eyespyanimation id=\"tileanim\">, played over a matched tile"},
     {"PieceIdWithoutObj", "scene_harbour.msl", "<ka:eyespyimage id=\"obj15\"", "<ka:eyespyimage id=\"thing15\"",
      "piece ids begin with \"obj\""},
     {"PieceUnderTheBar", "scene_harbour.msl", "x=\"735\" y=\"455\"", "x=\"735\" y=\"480\"",

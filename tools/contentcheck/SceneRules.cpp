@@ -75,6 +75,12 @@ void DocumentCheck::checkScene(const Element& e) {
     if (e.name == "ka:lock" && (e.parent == nullptr || e.parent->name != "ka:eyespyobjects")) {
         problem(e, "", "a lock belongs directly under the objects container: only its children are swapped in");
     }
+    if (e.name == "ka:lock") {
+        auto same = ids_.find(e.get("id"));
+        if (e.get("id").empty() || (same != ids_.end() && same->second.size() > 1)) {
+            problem(e, "id", "every lock has an id of its own in the scene: the saves record a lock as scene:id");
+        }
+    }
     if (isPiece(e) || e.name == "ka:interactiveend") checkScenePiece(e);
     if (e.name == "ka:eyespyplaylist") checkSceneSets(e);
 }
