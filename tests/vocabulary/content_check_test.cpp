@@ -114,7 +114,10 @@ std::string minimalMainDocument() {
          names("map eyespyarea spotdiffgame tilegame tilerotgame placegame silhouettegame jswgame wordsearchgame "
                "wordjumblegame matchonegame matchtwogame matchthreegame finaljswgame finalpuzzle "
                "finalsilhouettepuzzle mainmenu")) {
-        xml += "<ka:" + page + " id=\"" + page + "\" flags=\"traverse\">" + inside[page] + "</ka:" + page + ">\n";
+        // The sample's bonus levels are there.
+        const std::string bonus = page == "matchthreegame" ? " numbonuslevels=\"2\"" : "";
+        xml += "<ka:" + page + " id=\"" + page + "\" flags=\"traverse\"" + bonus + ">" + inside[page] + "</ka:" + page +
+               ">\n";
     }
     xml +=
         "<container id=\"missionsummary\" flags=\"traverse\"><ka:wincontainer id=\"wincontainer2\"/></container>\n"

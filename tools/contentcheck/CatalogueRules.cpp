@@ -5,37 +5,15 @@
 #include <string>
 
 #include "DocumentCheck.h"
+#include "Values.h"
+#include "widgets/kaMap.h"
 
 namespace contentcheck {
 
 namespace {
 
-// At most this many scenes make a campaign level: the map lays out no more.
-constexpr size_t kMostLevelScenes = 8;
-
-int number(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::vector<std::string> commaList(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string::npos) comma = text.size();
-        if (comma > start) pieces.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return pieces;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
+// A campaign level's scenes share one page of the map.
+constexpr size_t kMostLevelScenes = lum::kaMap::kLargestPageSize;
 
 }  // namespace
 
@@ -79,7 +57,7 @@ void DocumentCheck::checkCampaignLevel(const Element& level) {
         problem(level, "minigame",
                 "no such archive entry (names are exact and lower-case): the mini-game never starts");
     }
-    if (endsWith(minigame, ".pog")) {
+    if (hasExtension(minigame, ".pog")) {
         problem(level, "minigame", "the place game's end does nothing on its page: a level closing with it never ends");
     }
 }
@@ -91,7 +69,7 @@ void DocumentCheck::checkUnlimitedLevel(const Element& level) {
         checkSceneFiles(level, "location", level.get("location"));
     }
     for (const char* attribute : {"sets", "stdobjects"}) {
-        if (number(level.get(attribute)) <= 0) {
+        if (leadingInt(level.get(attribute)) <= 0) {
             problem(level, attribute,
                     std::string("every location writes ") + attribute + " above 0: a missing number reads 0");
         }
@@ -119,7 +97,7 @@ void DocumentCheck::checkSceneFiles(const Element& level, const std::string& att
 }
 
 void DocumentCheck::checkBonusLevels(const Element& e) {
-    const int count = number(e.get("numbonuslevels"));
+    const int count = leadingInt(e.get("numbonuslevels"));
     if (count < 1) {
         problem(e, "numbonuslevels", "the bonus game needs one level at least: it ends before its first board");
         return;

@@ -9,6 +9,7 @@
 #include "PictureSizes.h"
 #include "SoundRules.h"
 #include "Text.h"
+#include "Values.h"
 #include "base/Numbers.h"
 #include "Vocabulary.h"
 #include "minigames/jigsaw/kaJigSawGame.h"
@@ -538,7 +539,7 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                 "a match-three board needs at least five item types (it has " + std::to_string(types) +
                     "): with fewer, no item may fit a cell without making a run");
     }
-    if (name_ != "envs.mse") checkMatchThreeGrid(e);
+    if (hasExtension(name_, ".mtg")) checkMatchThreeGrid(e);
     int side = std::max(std::clamp(toInt(e.get("rows")), 0, kLargestSide),
                         std::clamp(toInt(e.get("cols")), 0, kLargestSide));
     int farthest = 6 + side;
@@ -606,10 +607,6 @@ const Element* childWithId(const Element& e, const std::string& id) {
         if (child->get("id") == id) return child.get();
     }
     return nullptr;
-}
-
-bool hasExtension(const std::string& name, const std::string& ext) {
-    return name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
 }
 
 }  // namespace
@@ -974,18 +971,6 @@ namespace {
 constexpr int kLargestWordSearchSide = 20;
 constexpr size_t kMostWordSearchWords = 10;
 
-std::vector<std::string> commaPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t begin = 0;
-    while (begin <= text.size()) {
-        size_t end = text.find(',', begin);
-        if (end == std::string::npos) end = text.size();
-        if (end > begin) pieces.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    return pieces;
-}
-
 }  // namespace
 
 void DocumentCheck::checkWordSearchLevel(const Element& e) {
@@ -1013,7 +998,7 @@ void DocumentCheck::checkWordSearchLevel(const Element& e) {
                         "\": without tiles nothing is played, without lines no stroke is drawn");
         }
     }
-    const std::vector<std::string> words = commaPieces(resolvedText(e.get("text")));
+    const std::vector<std::string> words = commaList(resolvedText(e.get("text")));
     if (words.empty()) problem(e, "text", "no word to find: the game ends at once");
     if (words.size() > kMostWordSearchWords) {
         problem(e, "text", "more than ten words: some are dropped at random and the labels show none");

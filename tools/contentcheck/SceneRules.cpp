@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DocumentCheck.h"
+#include "Values.h"
 #include "Text.h"
 #include "scenes/kaEyeSpySet.h"
 #include "xml/xuiXMLParser.h"
@@ -20,32 +21,12 @@ constexpr int kFieldTop = 28;
 constexpr int kFieldRight = 800;
 constexpr int kFieldBottom = 494;
 
-int number(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 double decimal(const std::string& text, double otherwise) {
     try {
         return std::stod(text);
     } catch (const std::exception&) {
         return otherwise;
     }
-}
-
-std::vector<std::string> commaList(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string::npos) comma = text.size();
-        if (comma > start) pieces.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return pieces;
 }
 
 bool isSet(const Element& e) { return e.name == "ka:eyespyset" || e.name == "ka:interactiveset"; }
@@ -67,8 +48,8 @@ std::u32string codePointsOf(const std::string& utf8) {
 
 void DocumentCheck::checkScene(const Element& e) {
     if (name_ == "envs.mse") return;
-    if (e.name == "ka:eyespyobjects" && (number(e.get("x")) != 0 || number(e.get("y")) != 0)) {
-        problem(e, number(e.get("x")) != 0 ? "x" : "y",
+    if (e.name == "ka:eyespyobjects" && (leadingInt(e.get("x")) != 0 || leadingInt(e.get("y")) != 0)) {
+        problem(e, leadingInt(e.get("x")) != 0 ? "x" : "y",
                 "the objects container stands at 0,0: the area compares its pieces with screen positions");
     }
     if (e.name == "ka:key") problem(e, "", "a plain key gets no area: picking it takes it out of the scene for good");
@@ -92,8 +73,8 @@ void DocumentCheck::checkScenePiece(const Element& e) {
     if (e.name == "ka:interactiveend" && isDrawn(e)) {
         problem(e, "flags", "the end of an interactive pair starts hidden (flags=\"traverse\"): no code hides it");
     }
-    int w = number(e.get("w"));
-    int h = number(e.get("h"));
+    int w = leadingInt(e.get("w"));
+    int h = leadingInt(e.get("h"));
     if (!e.has("w") || !e.has("h")) {
         auto picture = texturePicture(e.get("tex"), e);
         if (picture) {
@@ -101,8 +82,8 @@ void DocumentCheck::checkScenePiece(const Element& e) {
             if (!e.has("h")) h = picture->height;
         }
     }
-    const int x = number(e.get("x"));
-    const int y = number(e.get("y"));
+    const int x = leadingInt(e.get("x"));
+    const int y = leadingInt(e.get("y"));
     if (x < kFieldLeft || y < kFieldTop || x + w > kFieldRight || y + h > kFieldBottom) {
         problem(e, "y", "a piece lies inside the play field 0 <= x < 800, 28 <= y < 494: bar 0 covers the rest");
     }
@@ -217,7 +198,8 @@ void DocumentCheck::collectListFonts() {
         for (size_t i = 0; i < characters.size() && i < strip->widths.size(); ++i) {
             if (strip->widths[i] > 0) metrics.advances[characters[i]] = scaled(strip->widths[i]);
         }
-        metrics.advances[U' '] = scaled(font->has("spacewidth") ? number(font->get("spacewidth")) : strip->height / 2);
+        metrics.advances[U' '] = scaled(font->has("spacewidth") ? leadingInt(font->get("spacewidth"))
+                                                                : strip->height / 2);
         content_.listFonts.push_back(std::move(metrics));
     }
 }
