@@ -56,11 +56,8 @@ TEST_P(EveryScene, LocksPickedAndTenLinesStruckByClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryScene,
-                         ::testing::Values(L"harbour",
-                                           L"bakery",  // Hob's Bakery
-                                           L"market",  // Saturday Market
-                                           L"library"  // Moorside Library
-                                           ),
+                         ::testing::Values(L"harbour", L"bakery", L"market", L"library", L"greenhouse",
+                                           L"lighthouse", L"clocktower"),
                          [](const testing::TestParamInfo<const wchar_t*>& info) {
                              return platform::toUtf8(info.param);
                          });
