@@ -20,8 +20,6 @@ const std::vector<FixedSize>& fixedSizes() {
         {std::regex("gfx/scenes/[a-z]+/obj[0-9]+\\.png"), 24, 24, 96, 96},
         {std::regex("gfx/ui/lock\\.png"), 28, 32, 28, 32},
         {std::regex("gfx/map/mapbg(start|end)[0-9]{2}\\.jpg"), 800, 466, 800, 466},
-        // The map's slot layouts are cut for icons of one size.
-        {std::regex("gfx/map/icon_[a-z]+_(up|over|down|dis)\\.png"), 128, 96, 128, 96},
         {std::regex("gfx/matchthree/matchthree_[a-z]+\\.png"), 348, 348, 348, 348},
         {std::regex("gfx/dialogs/clue[0-9]{2}\\.png"), 240, 180, 240, 180},
         {std::regex("gfx/hud/hudtop\\.jpg"), 800, 28, 800, 28},
