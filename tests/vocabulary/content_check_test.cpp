@@ -102,6 +102,9 @@ std::string minimalMainDocument() {
         "<ka:pda id=\"pda\"><ka:pausebutton id=\"pausebutton\"/><ka:rohint id=\"hintbutton\"/></ka:pda>\n";
     std::map<std::string, std::string> inside = {
         {"jswgame", "<ka:jswgamepuzzle id=\"jswgamepuzzle\"/>"},
+        {"matchonegame",
+         "<container><container id=\"matchtiles\"/><ka:eyespyanimation id=\"tileanim\" "
+         "flags=\"traverse\"/></container>"},
         {"matchtwogame", "<ka:matchtwogameboard id=\"m2board\"/>"},
         {"finaljswgame", "<ka:jswgamepuzzle id=\"finaljswgamepuzzle\"/>"},
         {"finalpuzzle", "<container id=\"finalpuzzlestages\"/>"},
@@ -111,7 +114,10 @@ std::string minimalMainDocument() {
          names("map eyespyarea spotdiffgame tilegame tilerotgame placegame silhouettegame jswgame wordsearchgame "
                "wordjumblegame matchonegame matchtwogame matchthreegame finaljswgame finalpuzzle "
                "finalsilhouettepuzzle mainmenu")) {
-        xml += "<ka:" + page + " id=\"" + page + "\" flags=\"traverse\">" + inside[page] + "</ka:" + page + ">\n";
+        // The sample's bonus levels are there.
+        const std::string bonus = page == "matchthreegame" ? " numbonuslevels=\"2\"" : "";
+        xml += "<ka:" + page + " id=\"" + page + "\" flags=\"traverse\"" + bonus + ">" + inside[page] + "</ka:" + page +
+               ">\n";
     }
     xml +=
         "<container id=\"missionsummary\" flags=\"traverse\"><ka:wincontainer id=\"wincontainer2\"/></container>\n"
@@ -536,3 +542,173 @@ const JigSawFault kWordSearchFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(WordSearch, ContentJigSawFault, ::testing::ValuesIn(kWordSearchFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A catalogue of one campaign level; the attributes replace the sample's first level.
+std::string catalogue(const std::string& mode, const std::string& levels) {
+    return "<xui><ka:levels mode=\"" + mode + "\">" + levels + "</ka:levels></xui>\n";
+}
+
+std::string campaignLevel(const std::string& scenes, const std::string& minigame = "mt_harbour.mtg") {
+    return "<ka:level scenes=\"" + scenes + "\" mapbg=\"1\" clue=\"1\" time=\"1500\" minigame=\"" + minigame +
+           "\" minigamescene=\"harbour\"/>";
+}
+
+// A scene of n plain sets of one piece each, the pieces written before the sets;
+// first and last go around the plain sets, objects before the pieces.
+std::string sceneSets(int plain, const std::string& first = "", const std::string& objects = "",
+                      const std::string& last = "") {
+    std::string pieces = objects;
+    std::string sets = first;
+    for (int i = 1; i <= plain; ++i) {
+        const std::string n = std::to_string(i);
+        pieces += "<ka:eyespyimage id=\"obj" + n + "\" x=\"10\" y=\"40\" w=\"10\" h=\"10\"/>";
+        sets += "<ka:eyespyset id=\"set" + n + "\" x=\"12\" y=\"514\" w=\"154\" h=\"26\" itemnamelist=\"Thing " + n +
+                "\" objects=\"obj" + n + "\"/>";
+    }
+    return "<xui><ka:eyespyobjects>" + pieces + "</ka:eyespyobjects><ka:eyespyplaylist id=\"ka:eyespyplaylist\">" +
+           sets + last + "</ka:eyespyplaylist></xui>\n";
+}
+
+const char* kInteractivePair =
+    "<ka:interactivestart id=\"obj30\" refers=\"end30\" x=\"10\" y=\"40\" w=\"10\" h=\"10\"/>"
+    "<ka:interactiveend id=\"end30\" x=\"10\" y=\"40\" w=\"10\" h=\"10\" flags=\"traverse\"/>";
+const char* kInteractiveSet =
+    "<ka:interactiveset id=\"set00\" x=\"12\" y=\"514\" w=\"154\" h=\"26\" itemnamelist=\"Oil Can\" "
+    "objects=\"obj30\"/>";
+
+std::string pictures(const std::string& left, const std::string& right) {
+    return "<xui><ka:spotdiffobjects><container id=\"left\"><container id=\"leftside\">" + left +
+           "</container><container id=\"rightside\">" + right + "</container></container></ka:spotdiffobjects></xui>\n";
+}
+
+// The rules for the files the catalogues name, the scenes, the word jumble and the
+// picture games: one small broken document each.
+const Fault kLevelFaults[] = {
+    {"CatalogueModeInCapitals", "levels3.xui", catalogue("Unlimited", campaignLevel("harbour")),
+     "exactly seekfind or unlimited"},
+    {"CatalogueWithoutLevels", "levels3.xui", catalogue("seekfind", ""), "needs one ka:level at least"},
+    {"LevelWithoutItsMap", "levels3.xui",
+     catalogue("seekfind",
+               "<ka:level scenes=\"harbour\" clue=\"1\" time=\"1500\" minigame=\"mt_harbour.mtg\" "
+               "minigamescene=\"harbour\"/>"),
+     "missing: every level writes mapbg"},
+    {"LevelOfNineScenes", "levels3.xui",
+     catalogue("seekfind", campaignLevel("harbour,harbour,harbour,harbour,harbour,harbour,harbour,harbour,harbour")),
+     "9 scenes: a campaign level has at most 8"},
+    {"LevelFileMissing", "levels3.xui", catalogue("seekfind", campaignLevel("harbour", "mt_nowhere.mtg")),
+     "no such archive entry (names are exact"},
+    {"LevelClosingWithThePlaceGame", "levels3.xui",
+     catalogue("seekfind", campaignLevel("harbour", "place_harbour.pog")), "a level closing with it never ends"},
+    {"SceneFilesMissing", "levels3.xui", catalogue("seekfind", campaignLevel("harbor")),
+     "the scene \"harbor\" has no scene_harbor.msl, scene_harbor.xml, place_harbor.pog, spot_harbor.std"},
+    {"SceneNameInCapitals", "levels3.xui", catalogue("seekfind", campaignLevel("Harbour")), "lower-case letters only"},
+    {"SceneNameReserved", "levels3.xui", catalogue("seekfind", campaignLevel("pickedlist")),
+     "neither pickedlist nor unlimitedpickedlist"},
+    {"SceneNameBeginningAnother", "levels3.xui", catalogue("seekfind", campaignLevel("harbours")),
+     "the scene names \"harbour\" and \"harbours\" begin alike"},
+    {"LocationWithoutSets", "unlimited.xui",
+     catalogue("unlimited", "<ka:level location=\"harbour\" stdobjects=\"6\"/>"), "every location writes sets above 0"},
+    {"LocationWithoutAName", "unlimited.xui", catalogue("unlimited", "<ka:level sets=\"3\" stdobjects=\"6\"/>"),
+     "every location names its scene"},
+    {"GameDocumentMissing", "case.xui", document(""), "finalpuzzle.msl: missing: the game opens it by name",
+     "finalpuzzle.msl"},
+    {"MusicTableSceneUnknown", "loose/music.txt", "harbor=eyespy1\n", "no scene \"harbor\""},
+    {"FormatNobodyFills", "strings.xml",
+     "<strings><section name=\"main\"><text id=\"btn_ok\">OK %d</text></section></strings>\n", "no code fills it"},
+    {"FormatFilledWithNothing", "strings.xml",
+     "<strings><section name=\"main\"><text id=\"win_lastclue\">Page %d</text></section></strings>\n",
+     "is filled with nothing"},
+    {"SceneBackgroundOfTheWrongSize", "gfx/scenes/harbour/bg.jpg", testing_support::jpegBytes(8, 8, {90, 60, 40}),
+     "the picture is 8 x 8, where the layout takes 800 x 466"},
+    {"ScenePieceTooLarge", "gfx/scenes/harbour/obj15.png", testing_support::jpegBytes(120, 40, {90, 60, 40}),
+     "the picture is 120 x 40, where the layout takes 24 x 24 to 96 x 96"},
+    // Hidden-object scenes
+    {"SceneOfNineSets", "scene_test.msl", sceneSets(9), "at least 10 plain sets (it has 9)"},
+    {"PieceAfterItsSet", "scene_test.msl",
+     "<xui><ka:eyespyplaylist id=\"ka:eyespyplaylist\"><ka:eyespyset itemnamelist=\"Late\" objects=\"obj01\"/>"
+     "</ka:eyespyplaylist><ka:eyespyobjects><ka:eyespyimage id=\"obj01\" x=\"10\" y=\"40\" w=\"10\" h=\"10\"/>"
+     "</ka:eyespyobjects></xui>\n",
+     "pieces come before the sets that name them"},
+    {"SetNamingNoPiece", "scene_test.msl", sceneSets(10, "<ka:eyespyset itemnamelist=\"Ghost\" objects=\"obj99\"/>"),
+     "\"obj99\" names no <ka:eyespyimage>"},
+    {"InteractiveSetNotFirst", "scene_test.msl", sceneSets(11, "", kInteractivePair, kInteractiveSet),
+     "comes first in the list"},
+    {"InteractiveSetWithTenPlainSets", "scene_test.msl", sceneSets(10, kInteractiveSet, kInteractivePair),
+     "at least 11 plain sets (it has 10; the first fill skips"},
+    {"InteractiveEndShown", "scene_test.msl",
+     "<xui><ka:eyespyobjects><ka:interactiveend id=\"end30\" x=\"10\" y=\"40\" w=\"10\" h=\"10\"/>"
+     "</ka:eyespyobjects></xui>\n",
+     "the end of an interactive pair starts hidden"},
+    {"PlainKeyInAScene", "scene_test.msl", "<xui><ka:eyespyobjects><ka:key/></ka:eyespyobjects></xui>\n",
+     "a plain key gets no area"},
+    // Word jumble
+    {"JumbleWithoutPhrases", "wj_test.wjg", "<xui><ka:wordjumblegametiles/></xui>\n", "container \"phrases\""},
+    // Picture games
+    {"SpotPairsFewerThanTen", "spot_test.std",
+     pictures("<ka:spotdiffobject x=\"170\" w=\"40\" side=\"left\"/>", "<ka:spotdiffobject x=\"494\" side=\"right\"/>"),
+     "exactly 10 object pairs (they have 1)"},
+    {"SpotChildOrdersDiffer", "spot_test.std",
+     pictures("<image/><ka:spotdiffobject x=\"170\"/>", "<ka:spotdiffobject x=\"494\"/><image/>"),
+     "both pictures have the same child order"},
+    {"SpotPicturesOfUnequalLength", "spot_test.std", pictures("<image/><image/>", "<image/>"),
+     "rightside holds 1 children, leftside 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, ContentFault, ::testing::ValuesIn(kLevelFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same rules, faults planted in the sample's own files.
+const JigSawFault kSampleFaults[] = {
+    {"SetRectangleDiffers", "scene_harbour.msl", "id=\"set05\" x=\"12\"", "id=\"set05\" x=\"14\"",
+     "every set has the first set's rectangle"},
+    {"LockIdTwice", "scene_harbour.msl", "<ka:lock id=\"lock2\"", "<ka:lock id=\"lock1\"",
+     "every lock has an id of its own in the scene"},
+    {"MatchOneAnimationMissing", "envs.mse", "<ka:eyespyanimation id=\"tileanim\"", "<ka:eyespyanimation id=\"anim\"",
+     "<ka:eyespyanimation id=\"tileanim\">, played over a matched tile"},
+    {"PieceIdWithoutObj", "scene_harbour.msl", "<ka:eyespyimage id=\"obj15\"", "<ka:eyespyimage id=\"thing15\"",
+     "piece ids begin with \"obj\""},
+    {"PieceUnderTheBar", "scene_harbour.msl", "x=\"735\" y=\"455\"", "x=\"735\" y=\"480\"",
+     "a piece lies inside the play field"},
+    {"PieceLeftOfTheField", "scene_harbour.msl", "x=\"40\" y=\"420\"", "x=\"-4\" y=\"420\"",
+     "a piece lies inside the play field"},
+    {"ObjectsOffTheOrigin", "scene_harbour.msl", "<ka:eyespyobjects id=\"objects\">",
+     "<ka:eyespyobjects id=\"objects\" x=\"10\">", "the objects container stands at 0,0"},
+    {"PlaylistRenamed", "scene_harbour.msl", "<ka:eyespyplaylist id=\"ka:eyespyplaylist\">",
+     "<ka:eyespyplaylist id=\"playlist\">", "exactly \"ka:eyespyplaylist\""},
+    {"LockOutsideTheObjects", "scene_harbour.msl", "</ka:eyespyobjects>",
+     "</ka:eyespyobjects><ka:lock id=\"lock3\" tex=\"t_lock1\" x=\"20\" y=\"40\"/>",
+     "a lock belongs directly under the objects container"},
+    {"FewerTextsThanPieces", "scene_harbour.xml", "3 Oyster Shells,2 Oyster Shells,1 Oyster Shell",
+     "3 Oyster Shells,2 Oyster Shells", "a set of 3 pieces has as many texts (it has 2)"},
+    {"TextTwice", "scene_harbour.xml", ">Starfish<", ">Anchor<", "\"Anchor\" is also a text of <ka:eyespyset>"},
+    {"TextTooWide", "scene_harbour.xml", ">Starfish<", ">Starfish of the Far Northern Isles<",
+     "fits 125 px in none of the list fonts"},
+    {"TextWithRecordMarks", "scene_harbour.xml", ">Starfish<", ">Starfish']<", "holds \"['obj\" or \"']\""},
+    {"JumbleWordRepeatingALetter", "wj_workshop.wjg", "phrase=\"@wj_workshop1\"", "phrase=\"GREEN LAMP\"",
+     "\"GREEN\" repeats a letter"},
+    {"JumbleInSmallLetters", "wj_workshop.wjg", "phrase=\"@wj_workshop1\"", "phrase=\"Light\"",
+     "a phrase is capitals and spaces only"},
+    {"JumbleWordWiderThanThePicture", "wj_workshop.wjg", "phrase=\"@wj_workshop1\"", "phrase=\"ABCDEFGHIJKLM\"",
+     "wider than the 560 px picture at 48 px a tile"},
+    {"SpotTwinOffset", "spot_harbour.std", "x=\"494\" y=\"90\"", "x=\"500\" y=\"90\"", "324 px right of its left"},
+    {"SpotObjectOffItsPicture", "spot_harbour.std", "id=\"sl01\" tex=\"t_thing01\" x=\"170\"",
+     "id=\"sl01\" tex=\"t_thing01\" x=\"100\"", "inside x 152..476"},
+    {"MatchThreeBoardOfFourRows", "mt_harbour.mtg", "rows=\"5\" cols=\"6\"", "rows=\"4\" cols=\"6\"",
+     "5 rows by 4 columns at least"},
+    {"MatchThreeTileOffTheGrid", "mt_harbour.mtg", "<ka:matchthreegametile x=\"308\" y=\"77\"",
+     "<ka:matchthreegametile x=\"310\" y=\"77\"", "on its own cell of the 58 px grid"},
+    {"MatchThreeHole", "mt_harbour.mtg", "<ka:matchthreegametile x=\"308\" y=\"77\" w=\"58\" h=\"58\"/>", "",
+     "29 tiles for 5 x 6 cells"},
+    {"WordSearchLabelMissing", "envs.mse",
+     "<label x=\"440\" y=\"84\" w=\"300\" h=\"30\" font=\"fnt_heading\" halign=\"left\" valign=\"middle\" "
+     "caption=\"\"/>",
+     "", "10 words for the page's 9 labels"},
+    {"BonusLevelMissing", "envs.mse", "numbonuslevels=\"2\"", "numbonuslevels=\"3\"", "no matchthree03.mtg"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, ContentJigSawFault, ::testing::ValuesIn(kSampleFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -19,11 +19,13 @@ namespace {
 const std::map<std::string, std::string> kFormats = {
     {"ID_HSCORE_DATA", "d"}, {"mm_welcome", "s"},     {"hud_level", "d"},        {"hud_bonus", "dd"},
     {"hud_locksdata", "dd"}, {"hud_totalscore", "s"}, {"win_clues", "d"},        {"win_items", "d"},
-    {"mem_matchof", "d"},    {"mem_matchedin", "d"},  {"bonus_leveltext", "dd"},
+    {"mem_matchof", "d"},    {"mem_matchedin", "d"},  {"bonus_leveltext", "dd"}, {"win_lastclue", ""},
 };
 
 // Documents and text tables the game opens by name.
-const std::vector<std::string> kRequired = {"splashscreens.xui", "strings.xml", "scoring.txt"};
+const std::vector<std::string> kRequired = {"splashscreens.xui", "strings.xml",     "scoring.txt",
+                                            "envs.mse",          "levels1.xui",     "levels2.xui",
+                                            "unlimited.xui",     "finalpuzzle.msl", "finalsilhouettepuzzle.msl"};
 
 // The files the game reads beside its executable.
 const char* const kLooseFiles[] = {"config.txt", "music.txt"};
@@ -78,10 +80,13 @@ void Checker::checkFormats(const std::string& where, const std::string& id, cons
         conversions += c;
     }
     auto expected = kFormats.find(id);
-    if (expected != kFormats.end() && conversions != expected->second) {
+    if (expected == kFormats.end() && !conversions.empty()) {
+        content_.report.problem(where,
+                                "text \"" + id + "\" holds a conversion, but no code fills it: it shows as written");
+    } else if (expected != kFormats.end() && conversions != expected->second) {
         std::string want;
         for (char c : expected->second) want += std::string(" %") + c;
-        content_.report.problem(where, "text \"" + id + "\" is filled with" + want);
+        content_.report.problem(where, "text \"" + id + "\" is filled with" + (want.empty() ? " nothing" : want));
     }
 }
 
@@ -126,7 +131,17 @@ void Checker::checkArchive() {
     for (auto& [key, texts] : content_.sections) {
         for (const auto& [id, text] : texts) checkFormats(key, id, text);
     }
+    // The main document first: the level files' rules depend on what it holds.
+    std::vector<std::pair<const std::string*, const XmlDocument*>> order;
     for (auto& [name, document] : documents) {
+        if (name == "envs.mse")
+            order.insert(order.begin(), {&name, &document});
+        else
+            order.push_back({&name, &document});
+    }
+    for (auto [namePointer, documentPointer] : order) {
+        const std::string& name = *namePointer;
+        const XmlDocument& document = *documentPointer;
         if (document.root->name == "strings") continue;
         if (document.root->name != "xui") {
             content_.report.problem(name, "the root element is <" + document.root->name + ">, not <xui>");
@@ -138,8 +153,20 @@ void Checker::checkArchive() {
     for (const std::string& name : kRequired) {
         if (!content_.source.has(name)) content_.report.problem(name, "missing: the game opens it by name");
     }
+    checkSceneNames();
     if (content_.source.has("strings.xml") && !content_.sections.count("strings.xml#main")) {
         content_.report.problem("strings.xml", "no section \"main\": the game's texts are read from it");
+    }
+}
+
+void Checker::checkSceneNames() {
+    // Found-object records are matched by " (" + the scene's name, so one name may not begin another.
+    for (auto name = content_.sceneNames.begin(); name != content_.sceneNames.end(); ++name) {
+        auto next = std::next(name);
+        if (next != content_.sceneNames.end() && next->first.compare(0, name->first.size(), name->first) == 0) {
+            content_.report.problem(next->second, "the scene names \"" + name->first + "\" and \"" + next->first +
+                                                      "\" begin alike: their found-object records mix");
+        }
     }
 }
 
@@ -296,6 +323,9 @@ void Checker::checkMusicTable(const std::string& path, const std::vector<uint8_t
                                                "minigametheme, bonusgame)");
         } else if (tracks && !tracks->count(m[2].str())) {
             content_.report.problem(where, "no music track \"" + m[2].str() + "\" in envs.mse");
+        } else if (!content_.source.has("scene_" + m[1].str() + ".msl")) {
+            content_.report.problem(
+                where, "no scene \"" + m[1].str() + "\" (scene_" + m[1].str() + ".msl): the line is never read");
         }
     }
 }

@@ -28,6 +28,8 @@ private:
     void checkScoring(const std::string& name, const std::vector<uint8_t>& bytes);
     // The starting high-score table, line by line as the game writes it.
     void checkHighScores(const std::string& name, const std::vector<uint8_t>& bytes);
+    // No scene name a catalogue gives begins another.
+    void checkSceneNames();
     void checkMusicTable(const std::string& path, const std::vector<uint8_t>& bytes);
 
     Content& content_;

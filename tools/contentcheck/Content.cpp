@@ -54,12 +54,22 @@ std::optional<GlyphStripInfo> Content::glyphStrip(const std::string& name) const
     if (cached != strips_.end()) return cached->second;
     std::optional<GlyphStripInfo> info;
     if (auto strip = decodedPng(name)) {
-        info = GlyphStripInfo{scanGlyphWidths(*strip), std::nullopt};
+        info = GlyphStripInfo{scanGlyphWidths(*strip), std::nullopt, strip->height()};
         std::optional<std::string> baseline = content::pngText(*source.read(name), content::kBaselineKeyword);
         if (baseline) info->baseline = wholeNumber(*baseline);
     }
     strips_[name] = info;
     return info;
+}
+
+std::optional<int> FontMetrics::width(const std::u32string& text) const {
+    int pixels = 0;
+    for (char32_t c : text) {
+        auto advance = advances.find(c);
+        if (advance == advances.end()) return std::nullopt;
+        pixels += advance->second;
+    }
+    return pixels;
 }
 
 std::optional<std::string> stringSectionOf(const std::string& document) {

@@ -19,6 +19,16 @@ using StringSection = std::map<std::string, std::string>;  // id -> text
 struct GlyphStripInfo {
     std::vector<int> widths;      // as the engine's font scan finds the glyphs
     std::optional<int> baseline;  // as glyphstrip recorded it; nothing for a strip made otherwise
+    int height = 0;
+};
+
+// A font as the engine measures a line with it: the advance of every character
+// it draws (the space included), kerning left out.
+struct FontMetrics {
+    std::string id;
+    std::map<char32_t, int> advances;
+    // Pixels, or nothing when some character has no glyph.
+    std::optional<int> width(const std::u32string& text) const;
 };
 
 struct Content {
@@ -38,6 +48,12 @@ struct Content {
         int height = 0;
     };
     std::vector<NamedSize> tileRotPictures;
+    // The scene area's list fonts in the main document, in the order it tries them.
+    std::vector<FontMetrics> listFonts;
+    // The labels of the word-search page in the main document, one per word.
+    std::optional<int> wordSearchLabels;
+    // Every scene or location a catalogue names, with the catalogue naming it first.
+    std::map<std::string, std::string> sceneNames;
 
     // The picture's header, or nothing when the entry is missing or the engine
     // would leave its texture empty (pictureProblem says why).

@@ -6,8 +6,10 @@
 
 #include "BoardGameRules.h"
 #include "MainDocumentCheck.h"
+#include "PictureSizes.h"
 #include "SoundRules.h"
 #include "Text.h"
+#include "Values.h"
 #include "base/Numbers.h"
 #include "Vocabulary.h"
 #include "minigames/jigsaw/kaJigSawGame.h"
@@ -108,12 +110,17 @@ void DocumentCheck::run() {
         checkSilhouettes(*e);
         checkLevelTime(*e);
         checkWordSearchLevel(*e);
+        checkWordJumbleLevel(*e);
+        checkScene(*e);
+        checkCatalogue(*e);
     }
     checkOwnTextures();
     checkLookups();
     if (name_ == "envs.mse") {
         MainDocumentCheck(content_, name_, document_, ids_).run();
         collectTileRotPictures();
+        collectListFonts();
+        collectWordSearchLabels();
     }
 }
 
@@ -366,7 +373,12 @@ void DocumentCheck::checkUri(const Element& e) {
     if (!bytes) {
         problem(e, "uri", "no such archive entry (the game ends with an IOException)");
     } else if (e.name == "texture") {
-        if (!content_.picture(uri)) problem(e, "uri", content_.pictureProblem(uri) + ": the texture stays empty");
+        auto picture = content_.picture(uri);
+        if (!picture) {
+            problem(e, "uri", content_.pictureProblem(uri) + ": the texture stays empty");
+        } else if (std::string wrong = pictureSizeProblem(uri, *picture); !wrong.empty()) {
+            problem(e, "uri", wrong);
+        }
     } else {
         std::string wrong = soundProblem(*bytes, e.name == "audiostream");
         if (!wrong.empty()) problem(e, "uri", wrong);
@@ -496,6 +508,14 @@ std::optional<int> DocumentCheck::imageFrames(const Element& image) const {
     return (picture->width / frameW) * (picture->height / frameH);
 }
 
+namespace {
+
+// The board's cells are 58 px squares from this corner.
+constexpr lum::Point kMatchThreeOrigin{250, 77};
+constexpr int kMatchThreeCell = 58;
+
+}  // namespace
+
 void DocumentCheck::checkMatchThreeBoard(const Element& e) {
     if (e.name != "ka:matchthreegameboard") return;
     constexpr int kMinItemTypes = 5;
@@ -519,6 +539,7 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                 "a match-three board needs at least five item types (it has " + std::to_string(types) +
                     "): with fewer, no item may fit a cell without making a run");
     }
+    if (hasExtension(name_, ".mtg")) checkMatchThreeGrid(e);
     int side = std::max(std::clamp(toInt(e.get("rows")), 0, kLargestSide),
                         std::clamp(toInt(e.get("cols")), 0, kLargestSide));
     int farthest = 6 + side;
@@ -529,6 +550,45 @@ void DocumentCheck::checkMatchThreeBoard(const Element& e) {
                     "a blast animation needs more than " + std::to_string(farthest) + " frames (it has " +
                         std::to_string(*frames) + "): the farthest cell clears at frame " + std::to_string(farthest));
         }
+    }
+}
+
+void DocumentCheck::checkMatchThreeGrid(const Element& e) {
+    // The tutorial's cells (2,3)-(3,4) are addressed whatever the board.
+    constexpr int kLeastRows = 5;
+    constexpr int kLeastColumns = 4;
+    const int rows = toInt(e.get("rows"));
+    const int columns = toInt(e.get("cols"));
+    if (rows < kLeastRows || columns < kLeastColumns) {
+        problem(e, rows < kLeastRows ? "rows" : "cols",
+                "a match-three board is 5 rows by 4 columns at least: the tutorial's cells are addressed on any board");
+        return;
+    }
+    const Element* tiles = nullptr;
+    for (const auto& child : e.children) {
+        if (child->get("id") == "tiles") tiles = child.get();
+    }
+    if (tiles == nullptr) {
+        problem(e, "", "a match-three board needs its container \"tiles\"");
+        return;
+    }
+    std::set<std::pair<int, int>> cells;
+    for (const auto& tile : tiles->children) {
+        const int dx = toInt(tile->get("x")) - kMatchThreeOrigin.x;
+        const int dy = toInt(tile->get("y")) - kMatchThreeOrigin.y;
+        const bool onGrid = dx >= 0 && dy >= 0 && dx % kMatchThreeCell == 0 && dy % kMatchThreeCell == 0 &&
+                            dx / kMatchThreeCell < columns && dy / kMatchThreeCell < rows;
+        if (tile->name != "ka:matchthreegametile") {
+            problem(*tile, "", "\"tiles\" holds only tiles: the board takes every child for one");
+        } else if (!onGrid || !cells.insert({dx, dy}).second) {
+            problem(*tile, "x",
+                    "a tile stands on its own cell of the 58 px grid from (250, 77): cells map by position");
+        }
+    }
+    if (static_cast<int>(cells.size()) != rows * columns) {
+        problem(*tiles, "",
+                std::to_string(cells.size()) + " tiles for " + std::to_string(rows) + " x " + std::to_string(columns) +
+                    " cells: a hole is never refilled");
     }
 }
 
@@ -547,10 +607,6 @@ const Element* childWithId(const Element& e, const std::string& id) {
         if (child->get("id") == id) return child.get();
     }
     return nullptr;
-}
-
-bool hasExtension(const std::string& name, const std::string& ext) {
-    return name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
 }
 
 }  // namespace
@@ -653,6 +709,11 @@ const Element* childWithId(const Element* e, const std::string& id) {
     return nullptr;
 }
 
+// Both picture games pair ten objects; the spot pictures stand 324 px apart from x 152.
+constexpr int kPicturePairs = 10;
+constexpr int kSpotLeftPicture = 152;
+constexpr int kSpotPictureWidth = 324;
+
 }  // namespace
 
 void DocumentCheck::checkPicturePairs(const Element& e) {
@@ -669,17 +730,54 @@ void DocumentCheck::checkPicturePairs(const Element& e) {
             "the pictures need a container \"left\" holding \"leftside\" and \"rightside\": the game starts nothing");
         return;
     }
+    if (leftSide->children.size() != rightSide->children.size()) {
+        problem(*rightSide, "",
+                "rightside holds " + std::to_string(rightSide->children.size()) + " children, leftside " +
+                    std::to_string(leftSide->children.size()) + ": the pictures pair by child index");
+    }
+    int pairs = 0;
     for (size_t i = 0; i < leftSide->children.size(); ++i) {
         const Element& l = *leftSide->children[i];
-        if (l.name != object) continue;
         const Element* r = i < rightSide->children.size() ? rightSide->children[i].get() : nullptr;
-        if (r == nullptr || r->name != object) {
+        if (r != nullptr && r->name != l.name) {
+            problem(*r, "",
+                    "child " + std::to_string(i) +
+                        " of rightside is not its partner: objects pair by child index, so both pictures have the "
+                        "same child order (a <" +
+                        r->name + "> here, a <" + l.name + "> on the left)");
+            continue;
+        }
+        if (l.name != object) continue;
+        if (r == nullptr) {
             problem(l, "",
                     "child " + std::to_string(i) + " of rightside is not its partner: objects pair by child index");
             continue;
         }
+        ++pairs;
+        checkPicturePair(l, *r, place);
+    }
+    if (pairs != kPicturePairs) {
+        problem(e, "",
+                "the pictures need exactly " + std::to_string(kPicturePairs) + " object pairs (they have " +
+                    std::to_string(pairs) + "): the game counts ten");
+    }
+}
+
+void DocumentCheck::checkPicturePair(const Element& left, const Element& right, bool place) {
+    const int leftX = toInt(left.get("x"));
+    const int rightX = toInt(right.get("x"));
+    if (place) {
         // The place game takes an object from the right picture only at x 400 and beyond.
-        if (place && toInt(r->get("x")) < 400) problem(*r, "x", "a right-picture object lies at x 400 or more");
+        if (rightX < 400) problem(right, "x", "a right-picture object lies at x 400 or more");
+        return;
+    }
+    if (leftX < kSpotLeftPicture || leftX + toInt(left.get("w")) > kSpotLeftPicture + kSpotPictureWidth) {
+        problem(left, "x", "a left-picture object lies inside x 152..476, over its picture");
+    }
+    if (rightX != leftX + kSpotPictureWidth) {
+        problem(right, "x",
+                "the right twin stands 324 px right of its left object (x " + std::to_string(leftX + 324) +
+                    "): a find marks both at the same place");
     }
 }
 
@@ -873,18 +971,6 @@ namespace {
 constexpr int kLargestWordSearchSide = 20;
 constexpr size_t kMostWordSearchWords = 10;
 
-std::vector<std::string> commaPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t begin = 0;
-    while (begin <= text.size()) {
-        size_t end = text.find(',', begin);
-        if (end == std::string::npos) end = text.size();
-        if (end > begin) pieces.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    return pieces;
-}
-
 }  // namespace
 
 void DocumentCheck::checkWordSearchLevel(const Element& e) {
@@ -912,14 +998,73 @@ void DocumentCheck::checkWordSearchLevel(const Element& e) {
                         "\": without tiles nothing is played, without lines no stroke is drawn");
         }
     }
-    const std::vector<std::string> words = commaPieces(resolvedText(e.get("text")));
+    const std::vector<std::string> words = commaList(resolvedText(e.get("text")));
     if (words.empty()) problem(e, "text", "no word to find: the game ends at once");
     if (words.size() > kMostWordSearchWords) {
         problem(e, "text", "more than ten words: some are dropped at random and the labels show none");
     }
+    if (content_.wordSearchLabels && static_cast<int>(words.size()) > *content_.wordSearchLabels) {
+        problem(e, "text",
+                std::to_string(words.size()) + " words for the page's " + std::to_string(*content_.wordSearchLabels) +
+                    " labels: with more words than labels none is listed");
+    }
     for (const std::string& word : words) {
         if (static_cast<int>(word.size()) >= longer) {
             problem(e, "text", "\"" + word + "\" is as long as the grid's longer side: it is never placed");
+        }
+    }
+}
+
+void DocumentCheck::collectWordSearchLabels() {
+    content_.wordSearchLabels.reset();
+    for (const Element* e : document_.elements) {
+        if (e->name != "ka:wordsearchgame") continue;
+        const Element* labels = childById(*e, "labels");
+        if (labels == nullptr) return;
+        int count = 0;
+        for (const auto& child : labels->children) count += child->name == "label";
+        content_.wordSearchLabels = count;
+        return;
+    }
+}
+
+// Word jumble -----------------------------------------------------------------------------------
+
+namespace {
+
+// The word jumble's picture, across which each word's tiles are centred.
+constexpr int kWordJumblePictureWidth = 560;
+
+}  // namespace
+
+void DocumentCheck::checkWordJumbleLevel(const Element& e) {
+    if (e.name != "ka:wordjumblegametiles" || !hasExtension(name_, ".wjg")) return;
+    const Element* phrases = childWithId(e, "phrases");
+    if (phrases == nullptr || phrases->children.empty()) {
+        problem(e, "", "a level needs its container \"phrases\" with one phrase at least: the game ends at once");
+        return;
+    }
+    auto tile = texturePicture(e.get("normal"), e);
+    const int tileWidth = tile ? tile->width : 48;
+    for (const auto& child : phrases->children) {
+        if (child->name != "ka:wordjumblegamephrase") {
+            problem(*child, "", "\"phrases\" holds only phrases: the game draws any child as one");
+            continue;
+        }
+        const std::string phrase = resolvedText(child->get("phrase"));
+        if (phrase.empty() || phrase.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ ") != std::string::npos) {
+            problem(*child, "phrase", "\"" + phrase + "\": a phrase is capitals and spaces only");
+            continue;
+        }
+        for (const std::string& word : words(phrase)) {
+            if (std::set<char>(word.begin(), word.end()).size() != word.size()) {
+                problem(*child, "phrase", "\"" + word + "\" repeats a letter: the jumble may loop for ever on it");
+            }
+            if (static_cast<int>(word.size()) * tileWidth > kWordJumblePictureWidth) {
+                problem(
+                    *child, "phrase",
+                    "\"" + word + "\" is wider than the 560 px picture at " + std::to_string(tileWidth) + " px a tile");
+            }
         }
     }
 }

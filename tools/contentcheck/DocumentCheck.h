@@ -11,8 +11,9 @@
 //                same document, earlier when it is read in pass 0; a music track
 //                follows a music player, a cursor shape a cursor
 //   flags        flag words separated by blanks, all known, with "traverse"
-//   names        every uri names an entry: a PNG or JPEG texture, a WAV sound
-//                effect, a WAV or Ogg Vorbis stream
+//   names        every uri names an entry: a PNG or JPEG texture (of the size the
+//                layout fixes, PictureSizes.h), a WAV sound effect, a WAV or Ogg
+//                Vorbis stream
 //   fonts        strips are RGBA with one glyph per character; captions drawn
 //                with a font use only characters it has
 //   animations   frame grids fit their texture, animations have frames, a frame
@@ -20,7 +21,8 @@
 //   strings      "@id" values resolve in the section the document is loaded with
 //   lookups      the nodes the code finds by id exist with their element
 //   match-three  a board has enough item types for its fill to end, and blast
-//                animations long enough to reach its farthest cell
+//                animations long enough to reach its farthest cell; a level's
+//                board is 5 x 4 at least with a tile on every cell of its grid
 //   jigsaw       puzzles stand at the page's origin; "pieces" holds only pieces
 //                and shadows; every piece names a complete image info whose cut
 //                starts inside the picture and whose mask is small enough to
@@ -37,7 +39,22 @@
 //   word search  a level's grid is 1 to 20 cells a side; its first background
 //                (the tile size) and its selected, locked and stroke textures
 //                are set; it has "tiles" and "lines"; every word is shorter than
-//                the grid's longer side and no more than ten are listed
+//                the grid's longer side and no more than ten, nor more than the
+//                page has labels, are listed
+//   word jumble  phrases are capitals and spaces, no word repeats a letter (the
+//                jumble would loop) and every word fits the picture's width
+//   scenes       the objects container at 0,0 holding the pieces and locks; piece
+//                ids begin "obj", pieces lie in the play field, come before the
+//                sets naming them, the interactive end starts hidden; ten plain
+//                sets at least (eleven beside an interactive set, which comes
+//                first), all of one rectangle, with one text per piece, unique in
+//                the scene and fitting 125 px in one of the list fonts
+//   picture pairs  both pictures of a place or spot level have one child order
+//                and ten object pairs, each right object where its game looks
+//   catalogues   the mode is exact; every level writes its six attributes, at
+//                most eight scenes and a mini-game file that exists; every
+//                location its sets; every scene named has its four files; the
+//                bonus game's levels exist
 //   main         the main document's own rules (MainDocumentCheck.h)
 // Every rule takes time in proportion to the document's size: what depends on
 // ancestors or on other elements is worked out once, in document order.
@@ -71,6 +88,8 @@ private:
     void checkStringReferences(const Element& e);
     void checkLookups();
     void checkMatchThreeBoard(const Element& e);
+    // A level's board: its size and its tiles on the grid.
+    void checkMatchThreeGrid(const Element& e);
     void checkJigSawPuzzle(const Element& e);
     void checkJigSawPiece(const Element& piece, const Element& pieces, bool level);
     void checkJigSawPicture(const Element& e);
@@ -85,9 +104,26 @@ private:
     void checkFinalPuzzle(const Element& e);
     // Picture games: the two pictures' objects pair by child index; the silhouettes stand in the first child.
     void checkPicturePairs(const Element& e);
+    void checkPicturePair(const Element& left, const Element& right, bool place);
     void checkSilhouettes(const Element& e);
     void checkLevelTime(const Element& e);
     void checkWordSearchLevel(const Element& e);
+    void checkWordJumbleLevel(const Element& e);
+    // Hidden-object scenes (SceneRules.cpp).
+    void checkScene(const Element& e);
+    void checkScenePiece(const Element& e);
+    void checkSceneSets(const Element& list);
+    // The line texts of a set; texts holds those of the sets before it.
+    void checkSetTexts(const Element& set, std::map<std::string, const Element*>& texts);
+    void checkLineFits(const Element& set, const std::string& line);
+    void collectListFonts();
+    void collectWordSearchLabels();
+    // Catalogues (CatalogueRules.cpp).
+    void checkCatalogue(const Element& e);
+    void checkCampaignLevel(const Element& level);
+    void checkUnlimitedLevel(const Element& level);
+    void checkSceneFiles(const Element& level, const std::string& attribute, const std::string& scene);
+    void checkBonusLevels(const Element& e);
     // Frames of an image's grid, when its texture's picture is known.
     std::optional<int> imageFrames(const Element& image) const;
 

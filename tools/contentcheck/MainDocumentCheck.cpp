@@ -131,6 +131,7 @@ void MainDocumentCheck::run() {
     checkNewPlayerDialog();
     checkStartEmpty();
     checkMusicTracks();
+    checkMatchOnePage();
     if (firstOfKind(153) && !content_.source.has("highscore.mse")) {
         problem("the game fills its high-score table from highscore.mse at the first start: missing (IOException)");
     }
@@ -302,6 +303,38 @@ void MainDocumentCheck::checkStartEmpty() {
         } else {
             empty(*e, "the final puzzle puts its level's content here");
         }
+    }
+}
+
+// Match-one page -------------------------------------------------------------------------------
+
+void MainDocumentCheck::checkMatchOnePage() {
+    const Element* page = nullptr;
+    for (const Element* e : document_.elements) {
+        if (e->name == "ka:matchonegame") {
+            page = e;
+            break;
+        }
+    }
+    if (page == nullptr) return;  // reported with the pages
+    const Element* first = page->children.empty() ? nullptr : page->children.front().get();
+    auto holds = [first](const std::string& id, const std::string& name) {
+        std::vector<const Element*> pending;
+        if (first != nullptr) pending.push_back(first);
+        while (!pending.empty()) {
+            const Element* e = pending.back();
+            pending.pop_back();
+            if (e->get("id") == id && e->name == name) return true;
+            for (const auto& child : e->children) pending.push_back(child.get());
+        }
+        return false;
+    };
+    if (!holds("matchtiles", "container")) {
+        problem(*page, "", "the page's first child holds <container id=\"matchtiles\">, the wanted tiles");
+    }
+    if (!holds("tileanim", "ka:eyespyanimation")) {
+        problem(*page, "",
+                "the page's first child holds <ka:eyespyanimation id=\"tileanim\">, played over a matched tile");
     }
 }
 

@@ -9,6 +9,7 @@
 //   commands   every command has a button, and no button carries an unknown command
 //   structure  newPlayerDlg's children 6 and 7 are labels; the memory board and
 //              the final puzzles' containers start empty
+//   match-one  the page holds the wanted tiles and the animation a match plays
 //   music      the tracks the game asks for are there
 //   scores     highscore.mse is there for the high-score table
 // Ids and kinds are indexed once, so the rules take time in proportion to the document.
@@ -41,6 +42,7 @@ private:
     void checkNewPlayerDialog();
     void checkStartEmpty();
     void checkMusicTracks();
+    void checkMatchOnePage();
 
     // The first element answering kind, or null.
     const Element* firstOfKind(int kind) const;
