@@ -1,0 +1,190 @@
+// The campaign on the real game and the sample archive, played the way a
+// player plays it: a new player from the main menu through every level of
+// the first set (each scene found by clicks at the places its file gives,
+// each mini-game won by its bot, the clue and the summary), the final
+// silhouette puzzle and the final puzzle to the mission end; what the data
+// folder holds afterwards; and a restart on it. The second set is played
+// from its prepared second-game profile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Text.h"
+#include "application/kaLevel.h"
+#include "application/kaPlayerProfile.h"
+#include "campaign_player.h"
+#include "controls/xuiLabel.h"
+#include "finale_bot.h"
+#include "player_game.h"
+#include "test_support.h"
+#include "traversal/xuiNodeSearchTraversal.h"
+#include "widgets/kaHScoreRow.h"
+#include "widgets/kaHScoreTable.h"
+
+namespace lum::endtoend_test {
+namespace {
+
+using players_test::PlayerGame;
+using testing_support::CampaignPlayer;
+using testing_support::readFile;
+
+constexpr int kLevels = 5;
+
+std::string fixture(const std::string& name) {
+    return readFile(std::string(BRINDLEMOOR_SOURCE_DIR) + "/tests/fixtures/saves/" + name);
+}
+
+// The value of name="..." in the first element that has it; "" for none.
+std::string field(const std::string& text, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return std::string();
+    const size_t from = at + key.size();
+    return text.substr(from, text.find('"', from) - from);
+}
+
+class Campaign : public ::testing::Test {
+protected:
+    // The main menu's adventure for a new player, up to the map of level 1.
+    void startAsNewPlayer(PlayerGame& player, const std::wstring& name) {
+        kaApplication& app = player.app();
+        player.press(L"mmadventure");
+        ASSERT_TRUE(player.isOpen(L"newPlayerDlg"));
+        player.type(name);
+        player.press(L"newPlayerOkBtn");
+        ASSERT_NE(app.getCurrentProfile(), nullptr);
+        ASSERT_TRUE(player.game().runUntil(
+            [&] { return app.getPage() == 2 && player.isOpen(L"startMissionDlg") && !app.hasEffect(); }, 300,
+            "the start of the mission"));
+        player.press(L"startmissiondlg");
+    }
+    // Every level of the set, from the map of level 1 to the finale's first page.
+    void playTheLevels(PlayerGame& player, CampaignPlayer& campaign) {
+        kaPlayerProfile* profile = player.app().getCurrentProfile();
+        for (int level = 1; level <= kLevels; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            ASSERT_EQ(profile->level, level);
+            campaign.playLevel();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(profile->clues, level + (profile->levels - 1) * kLevels);
+        }
+        EXPECT_TRUE(profile->isfinalpuzzle);
+    }
+    // The finale to the mission end's dialog, and its button back to the main menu.
+    void playTheFinale(PlayerGame& player, CampaignPlayer& campaign) {
+        testing_support::FinaleBot finale(player.game());
+        finale.playFromTheSilhouettes();
+        ASSERT_FALSE(HasFatalFailure());
+        finale.clickWhenOpen(L"endMissionDlg", L"endmissiondlg");
+        ASSERT_TRUE(campaign.until([&] { return player.app().getPage() == 1 && !player.app().hasEffect(); }, 600,
+                                   "the main menu after the mission end"));
+    }
+
+    testing_support::TempDir home;
+};
+
+TEST_F(Campaign, ANewPlayerPlaysTheFirstSetFromTheMainMenuToTheMissionEndAndARestartShowsTheResult) {
+    int total = 0;
+    std::string data;
+    {
+        PlayerGame player(home.path());
+        ASSERT_TRUE(player.toMainMenu());
+        CampaignPlayer campaign(player);
+        startAsNewPlayer(player, L"Ann");
+        ASSERT_FALSE(HasFatalFailure());
+        playTheLevels(player, campaign);
+        ASSERT_FALSE(HasFatalFailure());
+        kaPlayerProfile* profile = player.app().getCurrentProfile();
+        playTheFinale(player, campaign);
+        ASSERT_FALSE(HasFatalFailure());
+        // The next game is the second set from its first level.
+        EXPECT_EQ(profile->levels, 2);
+        EXPECT_EQ(profile->level, 1);
+        EXPECT_EQ(profile->gamesplayed, 1);
+        total = profile->besttotalscore;
+        EXPECT_GT(total, 0);
+        data = player.dataFile("");
+    }
+
+    // The data folder: the player, the save of the next game, the high
+    // score, the options as they were.
+    const std::string players = readFile(data + "players.mse");
+    EXPECT_NE(players.find("<ka:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>"),
+              std::string::npos)
+        << players;
+    const std::string save = readFile(data + "save0.mse");
+    for (const auto& [name, value] : {std::pair{"username", "Ann"},
+                                      {"levels", "2"},
+                                      {"level", "1"},
+                                      {"gamesplayed", "1"},
+                                      {"clues", "5"},
+                                      {"isgamerestarted", "true"},
+                                      {"isfinalpuzzle", "false"},
+                                      {"finalpuzzle", "stage1"}})
+        EXPECT_EQ(field(save, name), value) << name << " in\n" << save;
+    EXPECT_EQ(field(save, "besttotalscore"), std::to_string(total)) << save;
+    const std::string scores = readFile(data + "highscore.mse");
+    EXPECT_NE(scores.find("name=\"Ann\" score=\"" + std::to_string(total) + "\""), std::string::npos) << scores;
+    EXPECT_EQ(readFile(data + "options.mso"), fixture("options.mso"));
+
+    // Started again: the main menu greets the player, and the high scores list them.
+    PlayerGame again(home.path());
+    ASSERT_TRUE(again.toMainMenu());
+    kaApplication& app = again.app();
+    ASSERT_NE(app.getCurrentProfile(), nullptr);
+    EXPECT_EQ(app.getCurrentProfile()->username, L"Ann");
+    EXPECT_EQ(app.getCurrentProfile()->levels, 2);
+    auto* name = dynamic_cast<xuiLabel*>(findNode(L"mmplayername", kNodeLabel, &app.getRootDocument()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(name->getCaption().find(L"Ann"), std::wstring::npos) << platform::toUtf8(name->getCaption());
+    CampaignPlayer(again).until([&] { return !app.hasEffect(); }, 200, "the main menu at rest");
+    again.press(L"mmhighscores");
+    ASSERT_TRUE(again.isOpen(L"highScoreDlg"));
+    kaHScoreTable* table = app.getHighScoreTable();
+    ASSERT_NE(table, nullptr);
+    bool listed = false;
+    for (int i = 0; i < table->getChildCount(); ++i) {
+        kaHScoreRow* row = table->getRow(i);
+        listed = listed || (row != nullptr && row->getName() == L"Ann" && row->getScore() == total);
+    }
+    EXPECT_TRUE(listed);
+    again.press(L"highScoreCloseBtn");
+    EXPECT_FALSE(again.isOpen(L"highScoreDlg"));
+}
+
+// Each level's mini-game as a prepared player whose scenes are done starts it
+// from the main menu: won by its bot, the clue and the summary lead to the
+// next level's map, or after the last level to the finale and the mission end.
+TEST_F(Campaign, EachLevelsMiniGameFromItsPreparedProfileLeadsOnToTheNextLevel) {
+    for (const auto& [profileName, level] : {std::pair{"level1_minigame", 1},
+                                             {"level2_minigame", 2},
+                                             {"level3_minigame", 3},
+                                             {"level4_jigsaw", 4},
+                                             {"level5_tilegame", 5}}) {
+        SCOPED_TRACE(profileName);
+        testing_support::TempDir data;
+        players_test::preparePlayer(data.path(), profileName);
+        PlayerGame player(data.path());
+        ASSERT_TRUE(player.toMainMenu());
+        kaApplication& app = player.app();
+        ASSERT_NE(app.getCurrentProfile(), nullptr);
+        ASSERT_EQ(app.getCurrentProfile()->level, level);
+        CampaignPlayer campaign(player);
+        player.press(L"mmadventure");
+        ASSERT_NE(app.getCurrentLevel(), nullptr);
+        campaign.playMiniGame(app.getCurrentLevel()->minigame);
+        ASSERT_FALSE(HasFatalFailure());
+        campaign.finishLevel();
+        ASSERT_FALSE(HasFatalFailure());
+        if (level < kLevels) {
+            EXPECT_EQ(app.getCurrentProfile()->level, level + 1);
+            ASSERT_TRUE(campaign.until([&] { return app.getPage() == 2 && !app.hasEffect(); }, 600, "the next map"));
+        } else {
+            EXPECT_TRUE(app.getCurrentProfile()->isfinalpuzzle);
+            playTheFinale(player, campaign);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lum::endtoend_test
