@@ -20,11 +20,15 @@
 #include "scenes/kaEyeSpySet.h"
 #include "scenes/kaInteractiveStartItem.h"
 #include "scenes/kaLock.h"
+#include "silhouette_bot.h"
+#include "tile_rotation_bot.h"
 #include "tile_swap_bot.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "widgets/kaLeaveDialog.h"
 #include "widgets/kaMap.h"
 #include "widgets/kaSceneButton.h"
+#include "word_jumble_bot.h"
+#include "word_search_bot.h"
 
 namespace testing_support {
 
@@ -61,6 +65,14 @@ bool endsWith(const std::wstring& text, const wchar_t* end) {
 }
 
 }  // namespace
+
+bool CampaignPlayer::ready() {
+    if (app().isInputBlocked() || app().hasEffect()) return false;
+    for (const auto& entry : app().getDialogs()) {
+        if (entry.second != nullptr && entry.second->isOpen()) return false;
+    }
+    return true;
+}
 
 bool CampaignPlayer::closeIncidentalDialog() {
     for (const Incidental& entry : kIncidental) {
@@ -249,6 +261,38 @@ void CampaignPlayer::playMiniGame(const std::wstring& file) {
             },
             600, "the tile swap"));
         TileSwapBot(game()).solve();
+    } else if (endsWith(file, L".trg")) {
+        ASSERT_TRUE(until(
+            [&] {
+                kaTileRotGame* tiles = app().getTileRotGame();
+                return tiles != nullptr && tiles->getState() == kaTileRotGame::kWaiting && ready();
+            },
+            600, "the tile rotation"));
+        TileRotationBot(game(), *app().getTileRotGame()).solve();
+    } else if (endsWith(file, L".wsg")) {
+        ASSERT_TRUE(until(
+            [&] {
+                kaWordSearchGame* search = app().getWordSearchGame();
+                return search != nullptr && search->getState() == kaWordSearchGame::kPlaying && ready();
+            },
+            600, "the word search"));
+        WordSearchBot(game(), *app().getWordSearchGame()).findAll();
+    } else if (endsWith(file, L".wjg")) {
+        ASSERT_TRUE(until(
+            [&] {
+                kaWordJumbleGame* jumble = app().getWordJumbleGame();
+                return jumble != nullptr && jumble->getState() == kaWordJumbleGame::kWaitingForFirst && ready();
+            },
+            600, "the word jumble"));
+        WordJumbleBot(game(), *app().getWordJumbleGame()).solve();
+    } else if (endsWith(file, L".ssl")) {
+        ASSERT_TRUE(until(
+            [&] {
+                kaSilhouetteGame* sil = app().getSilhouetteGame();
+                return sil != nullptr && app().getPage() == 8 && !sil->getPanelList().empty() && ready();
+            },
+            600, "the silhouettes"));
+        SilhouetteBot(game()).findAll();
     } else {
         FAIL() << "no bot for " << platform::toUtf8(file);
     }

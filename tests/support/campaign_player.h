@@ -40,6 +40,8 @@ public:
     // The clue dialog and the level summary, each closed by its button.
     void finishLevel();
 
+    // Input open, no effect running and no dialog open.
+    bool ready();
     // What is up, for failure messages.
     std::string describe();
 
