@@ -29,6 +29,10 @@ using testing_support::CampaignPlayer;
 using testing_support::readFile;
 
 constexpr int kLevels = 5;
+// Every lock of the first set: two in each scene, three in the attic.
+constexpr int kLocks = 19;
+// The prepared player who has played the first set once.
+constexpr const char* kSecondGame = "second_game";
 
 std::string fixture(const std::string& name) {
     return readFile(std::string(BRINDLEMOOR_SOURCE_DIR) + "/tests/fixtures/saves/" + name);
@@ -41,6 +45,32 @@ std::string field(const std::string& text, const std::string& name) {
     if (at == std::string::npos) return std::string();
     const size_t from = at + key.size();
     return text.substr(from, text.find('"', from) - from);
+}
+
+// The golden high-score file with the archive's rows and the player's row
+// at its place by score.
+std::string expectedHighScores(int total, const std::string& time, int locks) {
+    const std::string golden = fixture("highscore.mse");
+    const size_t first = golden.find("\t<ka:hscorerow");
+    const size_t end = golden.find("</xui>");
+    const std::string player = "\t<ka:hscorerow x=\"0\" y=\"0\" w=\"800\" h=\"50\" name=\"Ann\" score=\"" +
+                               std::to_string(total) + "\" time=\"" + time + "\" locks=\"" + std::to_string(locks) +
+                               "\" string=\"@ID_HSCORE_DATA\" gender=\"generic\" />\n";
+    std::string rows;
+    bool placed = false;
+    for (size_t line = first; line < end;) {
+        const size_t next = golden.find('\n', line) + 1;
+        const std::string text = golden.substr(line, next - line);
+        line = next;
+        if (text.find("name=\"Ann\"") != std::string::npos) continue;  // the golden file's own player
+        if (!placed && std::stoi(field(text, "score")) < total) {
+            rows += player;
+            placed = true;
+        }
+        rows += text;
+    }
+    if (!placed) rows += player;
+    return golden.substr(0, first) + rows + golden.substr(end);
 }
 
 class Campaign : public ::testing::Test {
@@ -80,6 +110,61 @@ protected:
                                    "the main menu after the mission end"));
     }
 
+    // The data folder: the player, the save of the next game, the high
+    // score, the options as they were.
+    void expectTheDataFolderAfterTheFirstSet(const std::string& data, int total) {
+        // The list file as a whole: its head as the golden file has it, then the one player.
+        const std::string golden = fixture("players.mse");
+        EXPECT_EQ(
+            readFile(data + "players.mse"),
+            golden.substr(0, golden.find("<ka:playeronlist")) +
+                "<ka:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>\n</xui>\n");
+        const std::string save = readFile(data + "save0.mse");
+        for (const auto& [name, value] : {std::pair{"username", "Ann"},
+                                          {"levels", "2"},
+                                          {"level", "1"},
+                                          {"gamesplayed", "1"},
+                                          {"clues", "5"},
+                                          {"isgamerestarted", "true"},
+                                          {"isfinalpuzzle", "false"},
+                                          {"finalpuzzle", "stage1"}})
+            EXPECT_EQ(field(save, name), value) << name << " in\n" << save;
+        EXPECT_EQ(field(save, "besttotalscore"), std::to_string(total)) << save;
+        // The high scores: the archive's rows and the player's, by score; the
+        // player's time is the clock's and is taken as the file has it.
+        const std::string scores = readFile(data + "highscore.mse");
+        const std::string row = "name=\"Ann\" score=\"" + std::to_string(total) + "\"";
+        const size_t at = scores.find(row);
+        ASSERT_NE(at, std::string::npos) << row << " not in\n" << scores;
+        EXPECT_EQ(scores, expectedHighScores(total, field(scores.substr(at), "time"), kLocks));
+        EXPECT_EQ(readFile(data + "options.mso"), fixture("options.mso"));
+    }
+    // Started again: the main menu greets the player, and the high scores list them.
+    void expectARestartToShowThePlayerAndTheHighScore(int total) {
+        PlayerGame again(home.path());
+        ASSERT_TRUE(again.toMainMenu());
+        kaApplication& app = again.app();
+        ASSERT_NE(app.getCurrentProfile(), nullptr);
+        EXPECT_EQ(app.getCurrentProfile()->username, L"Ann");
+        EXPECT_EQ(app.getCurrentProfile()->levels, 2);
+        auto* name = dynamic_cast<xuiLabel*>(findNode(L"mmplayername", kNodeLabel, &app.getRootDocument()));
+        ASSERT_NE(name, nullptr);
+        EXPECT_NE(name->getCaption().find(L"Ann"), std::wstring::npos) << platform::toUtf8(name->getCaption());
+        CampaignPlayer(again).until([&] { return !app.hasEffect(); }, 200, "the main menu at rest");
+        again.press(L"mmhighscores");
+        ASSERT_TRUE(again.isOpen(L"highScoreDlg"));
+        kaHScoreTable* table = app.getHighScoreTable();
+        ASSERT_NE(table, nullptr);
+        bool listed = false;
+        for (int i = 0; i < table->getChildCount(); ++i) {
+            kaHScoreRow* row = table->getRow(i);
+            listed = listed || (row != nullptr && row->getName() == L"Ann" && row->getScore() == total);
+        }
+        EXPECT_TRUE(listed);
+        again.press(L"highScoreCloseBtn");
+        EXPECT_FALSE(again.isOpen(L"highScoreDlg"));
+    }
+
     testing_support::TempDir home;
 };
 
@@ -106,50 +191,31 @@ TEST_F(Campaign, ANewPlayerPlaysTheFirstSetFromTheMainMenuToTheMissionEndAndARes
         data = player.dataFile("");
     }
 
-    // The data folder: the player, the save of the next game, the high
-    // score, the options as they were.
-    const std::string players = readFile(data + "players.mse");
-    EXPECT_NE(players.find("<ka:playeronlist file=\"save0.mse\" name=\"Ann\" gender=\"generic\" default=\"true\"/>"),
-              std::string::npos)
-        << players;
-    const std::string save = readFile(data + "save0.mse");
-    for (const auto& [name, value] : {std::pair{"username", "Ann"},
-                                      {"levels", "2"},
-                                      {"level", "1"},
-                                      {"gamesplayed", "1"},
-                                      {"clues", "5"},
-                                      {"isgamerestarted", "true"},
-                                      {"isfinalpuzzle", "false"},
-                                      {"finalpuzzle", "stage1"}})
-        EXPECT_EQ(field(save, name), value) << name << " in\n" << save;
-    EXPECT_EQ(field(save, "besttotalscore"), std::to_string(total)) << save;
-    const std::string scores = readFile(data + "highscore.mse");
-    EXPECT_NE(scores.find("name=\"Ann\" score=\"" + std::to_string(total) + "\""), std::string::npos) << scores;
-    EXPECT_EQ(readFile(data + "options.mso"), fixture("options.mso"));
+    expectTheDataFolderAfterTheFirstSet(data, total);
+    ASSERT_FALSE(HasFatalFailure());
+    expectARestartToShowThePlayerAndTheHighScore(total);
+}
 
-    // Started again: the main menu greets the player, and the high scores list them.
-    PlayerGame again(home.path());
-    ASSERT_TRUE(again.toMainMenu());
-    kaApplication& app = again.app();
-    ASSERT_NE(app.getCurrentProfile(), nullptr);
-    EXPECT_EQ(app.getCurrentProfile()->username, L"Ann");
-    EXPECT_EQ(app.getCurrentProfile()->levels, 2);
-    auto* name = dynamic_cast<xuiLabel*>(findNode(L"mmplayername", kNodeLabel, &app.getRootDocument()));
-    ASSERT_NE(name, nullptr);
-    EXPECT_NE(name->getCaption().find(L"Ann"), std::wstring::npos) << platform::toUtf8(name->getCaption());
-    CampaignPlayer(again).until([&] { return !app.hasEffect(); }, 200, "the main menu at rest");
-    again.press(L"mmhighscores");
-    ASSERT_TRUE(again.isOpen(L"highScoreDlg"));
-    kaHScoreTable* table = app.getHighScoreTable();
-    ASSERT_NE(table, nullptr);
-    bool listed = false;
-    for (int i = 0; i < table->getChildCount(); ++i) {
-        kaHScoreRow* row = table->getRow(i);
-        listed = listed || (row != nullptr && row->getName() == L"Ann" && row->getScore() == total);
-    }
-    EXPECT_TRUE(listed);
-    again.press(L"highScoreCloseBtn");
-    EXPECT_FALSE(again.isOpen(L"highScoreDlg"));
+// The second set, from a prepared player after the first: the main menu's
+// adventure on the winter catalogue, every level and the finale to the
+// mission end.
+TEST_F(Campaign, TheSecondSetFromItsPreparedProfileIsPlayedToTheMissionEnd) {
+    players_test::preparePlayer(home.path(), kSecondGame);
+    PlayerGame player(home.path());
+    ASSERT_TRUE(player.toMainMenu());
+    kaApplication& app = player.app();
+    kaPlayerProfile* profile = app.getCurrentProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(profile->levels, 2);
+    CampaignPlayer campaign(player);
+    ASSERT_TRUE(campaign.until([&] { return campaign.ready(); }, 300, "the main menu at rest"));
+    player.press(L"mmadventure");
+    playTheLevels(player, campaign);
+    ASSERT_FALSE(HasFatalFailure());
+    playTheFinale(player, campaign);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(profile->gamesplayed, 2);
+    EXPECT_EQ(profile->level, 1);
 }
 
 // Each level's mini-game as a prepared player whose scenes are done starts it

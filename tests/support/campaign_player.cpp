@@ -57,6 +57,9 @@ constexpr Incidental kIncidental[] = {
     {L"randomClickingDlg", L"randomClickingOkBtn"},
     {L"timeWarningDlg", L"timeWarningOkBtn"},
     {L"unlockedBonusGameDlg", L"unlockedBonusGameOkBtn"},
+    {L"firstTimeRestartGameDlg", L"firstTimeRestartGameOkBtn"},
+    // The mission's letter goes with a click on the letter.
+    {L"startMissionDlg", L"startmissiondlg"},
 };
 
 bool endsWith(const std::wstring& text, const wchar_t* end) {
