@@ -44,15 +44,16 @@ protected:
     lum::kaApplication& app() { return game.app(); }
     lum::kaEyeSpyArea& area() { return *app().getEyeSpyArea(); }
 
+    bool startHarbour() { return startScene(L"harbour"); }
     // Loads the scene, starts its page and waits until its lines are in.
-    bool startHarbour() {
-        app().setSceneName(L"harbour");
-        if (!app().loadEyeSpyScene(L"harbour")) return false;
+    bool startScene(const std::wstring& name) {
+        app().setSceneName(name);
+        if (!app().loadEyeSpyScene(name)) return false;
         app().switchPage(kEyeSpyPage);
         // Its screen fades in; then the panel's bar comes up and the lines fade in.
         app().fadeInScreen(8, 0.5f, false);
         return game.runUntil([this] { return area().getMode() == lum::kaEyeSpyArea::kModePlaying; }, 200,
-                             "the harbour's lines fading in");
+                             "the scene's lines fading in");
     }
     // Leaves for the map, which keeps the scene's progress, and unloads it.
     void leaveHarbour() {
