@@ -16,6 +16,7 @@
 #include "minigames/finalpuzzle/kaFinalPuzzleObject.h"
 #include "render/RenderContext.h"
 #include "render/xuiFont.h"
+#include "scenes/kaInteractiveStartItem.h"
 #include "traversal/xuiEventTraversal.h"
 #include "traversal/xuiInvalidateTraversal.h"
 #include "traversal/xuiNodeSearchTraversal.h"
@@ -210,9 +211,11 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
         auto* object = dynamic_cast<kaFinalPuzzleObject*>(picked);
         return object != nullptr && object->applyCursor(cursor_.get()) ? nullptr : L"arrow";
     }
-    // Carried items choose their shapes in their own class; until a node of
-    // theirs says otherwise, the arrow.
-    if (picked->isKindOf(kKindInteractiveStartItem)) return L"arrow";
+    // A start item shows the hand while it is carried.
+    if (picked->isKindOf(kKindInteractiveStartItem)) {
+        const auto* item = static_cast<const kaInteractiveStartItem*>(picked);
+        return item->getItemState() == kaInteractiveItem::kCarried ? L"hand" : L"arrow";
+    }
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";
     return L"arrow";

@@ -348,7 +348,9 @@ void kaApplication::onLockFound(kaLock* lock) {
     if (lock == nullptr || profile_ == nullptr || pda_ == nullptr || eyeSpyArea_ == nullptr) return;
     const int slot = profile_->freeLockSlot(sceneLocation_);
     if (slot == kaLock::kNoSlot) {
+        // No icon to fly to: it fades out where it was found.
         lock->setSlot(kaLock::kNoSlot);
+        lock->setTargetRect(lock->getRect(true));
         return;
     }
     lock->setSlot(slot);
