@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Text.h"
 #include "application/kaLevel.h"
@@ -46,6 +47,28 @@ std::string field(const std::string& text, const std::string& name) {
     const size_t from = at + key.size();
     return text.substr(from, text.find('"', from) - from);
 }
+
+struct Level {
+    std::vector<std::wstring> scenes;
+    std::wstring miniGame;
+    std::wstring clue;
+};
+
+// The two catalogues, levels1.xui and levels2.xui.
+const std::vector<Level> kFirstSet = {
+    {{L"harbour"}, L"mt_harbour.mtg", L"clue01"},
+    {{L"bakery", L"market"}, L"m1_market.mog", L"clue02"},
+    {{L"library"}, L"m2_library.m2g", L"clue03"},
+    {{L"greenhouse", L"lighthouse"}, L"js_lighthouse.jsw", L"clue04"},
+    {{L"clocktower", L"workshop", L"attic"}, L"tg_attic.tgl", L"clue05"},
+};
+const std::vector<Level> kSecondSet = {
+    {{L"market", L"harbour"}, L"tr_harbour.trg", L"clue06"},
+    {{L"attic"}, L"ws_attic.wsg", L"clue07"},
+    {{L"lighthouse", L"bakery"}, L"m2_bakery.m2g", L"clue08"},
+    {{L"workshop"}, L"wj_workshop.wjg", L"clue09"},
+    {{L"library", L"greenhouse", L"clocktower"}, L"sl_clocktower.ssl", L"clue10"},
+};
 
 // The golden high-score file with the archive's rows and the player's row
 // at its place by score.
@@ -89,14 +112,22 @@ protected:
         player.press(L"startmissiondlg");
     }
     // Every level of the set, from the map of level 1 to the finale's first page.
-    void playTheLevels(PlayerGame& player, CampaignPlayer& campaign) {
+    // Each level as the catalogue has it: its scenes, its mini-game and its clue.
+    void playTheLevels(PlayerGame& player, CampaignPlayer& campaign, const std::vector<Level>& levels) {
         kaPlayerProfile* profile = player.app().getCurrentProfile();
+        const int cluesBefore = profile->clues;
         for (int level = 1; level <= kLevels; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             ASSERT_EQ(profile->level, level);
+            const kaLevel* current = player.app().getCurrentLevel();
+            ASSERT_NE(current, nullptr);
+            const Level& expected = levels[static_cast<size_t>(level - 1)];
+            EXPECT_EQ(current->getScenes(), expected.scenes);
+            EXPECT_EQ(current->minigame, expected.miniGame);
             campaign.playLevel();
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(profile->clues, level + (profile->levels - 1) * kLevels);
+            EXPECT_EQ(campaign.lastClue(), expected.clue);
+            EXPECT_EQ(profile->clues, cluesBefore + level);
         }
         EXPECT_TRUE(profile->isfinalpuzzle);
     }
@@ -177,7 +208,7 @@ TEST_F(Campaign, ANewPlayerPlaysTheFirstSetFromTheMainMenuToTheMissionEndAndARes
         CampaignPlayer campaign(player);
         startAsNewPlayer(player, L"Ann");
         ASSERT_FALSE(HasFatalFailure());
-        playTheLevels(player, campaign);
+        playTheLevels(player, campaign, kFirstSet);
         ASSERT_FALSE(HasFatalFailure());
         kaPlayerProfile* profile = player.app().getCurrentProfile();
         playTheFinale(player, campaign);
@@ -210,7 +241,7 @@ TEST_F(Campaign, TheSecondSetFromItsPreparedProfileIsPlayedToTheMissionEnd) {
     CampaignPlayer campaign(player);
     ASSERT_TRUE(campaign.until([&] { return campaign.ready(); }, 300, "the main menu at rest"));
     player.press(L"mmadventure");
-    playTheLevels(player, campaign);
+    playTheLevels(player, campaign, kSecondSet);
     ASSERT_FALSE(HasFatalFailure());
     playTheFinale(player, campaign);
     ASSERT_FALSE(HasFatalFailure());

@@ -14,6 +14,7 @@
 #include "minigames/jigsaw/kaJigSawGame.h"
 #include "minigames/matchtwo/kaMatchTwoGameBoard.h"
 #include "scene_places.h"
+#include "scenes/kaCluesFoundContainer.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
 #include "scenes/kaEyeSpyPlaylist.h"
@@ -303,6 +304,9 @@ void CampaignPlayer::playMiniGame(const std::wstring& file) {
 
 void CampaignPlayer::finishLevel() {
     ASSERT_TRUE(until([&] { return isOpen(L"clueFoundDlg") && !app().hasEffect(); }, 600, "the clue"));
+    auto* clues = dynamic_cast<kaCluesFoundContainer*>(app().getDialog(L"clueFoundDlg")->getOverlay());
+    ASSERT_NE(clues, nullptr);
+    lastClue_ = clues->getCluePicture() != nullptr ? clues->getCluePicture()->getName() : std::wstring();
     auto* ok = dynamic_cast<xuiControl*>(findNode(L"cluefoundokbutton", kKindAllButton, &app().getRootDocument()));
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(game().runUntil([&] { return ok->hasFlags(kNodeRender); }, 100, "the clue's OK button"));

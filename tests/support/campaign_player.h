@@ -40,6 +40,8 @@ public:
     // The clue dialog and the level summary, each closed by its button.
     void finishLevel();
 
+    // The clue picture the last clue dialog showed ("clue01" ...).
+    const std::wstring& lastClue() const { return lastClue_; }
     // Input open, no effect running and no dialog open.
     bool ready();
     // What is up, for failure messages.
@@ -55,6 +57,7 @@ private:
     void pickLocks(const ScenePlaces& places);
 
     lum::players_test::PlayerGame& player_;
+    std::wstring lastClue_;
 };
 
 }  // namespace testing_support
