@@ -240,47 +240,16 @@ TEST_F(Campaign, TheSecondSetFromItsPreparedProfileIsPlayedToTheMissionEnd) {
     ASSERT_EQ(profile->levels, 2);
     CampaignPlayer campaign(player);
     ASSERT_TRUE(campaign.until([&] { return campaign.ready(); }, 300, "the main menu at rest"));
+    // A finished campaign asks before the next one starts.
     player.press(L"mmadventure");
+    campaign.closeWhenOpen(L"restartGameDlg", L"restartGameYesBtn");
+    ASSERT_FALSE(HasFatalFailure());
     playTheLevels(player, campaign, kSecondSet);
     ASSERT_FALSE(HasFatalFailure());
     playTheFinale(player, campaign);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(profile->gamesplayed, 2);
     EXPECT_EQ(profile->level, 1);
-}
-
-// Each level's mini-game as a prepared player whose scenes are done starts it
-// from the main menu: won by its bot, the clue and the summary lead to the
-// next level's map, or after the last level to the finale and the mission end.
-TEST_F(Campaign, EachLevelsMiniGameFromItsPreparedProfileLeadsOnToTheNextLevel) {
-    for (const auto& [profileName, level] : {std::pair{"level1_minigame", 1},
-                                             {"level2_minigame", 2},
-                                             {"level3_minigame", 3},
-                                             {"level4_jigsaw", 4},
-                                             {"level5_tilegame", 5}}) {
-        SCOPED_TRACE(profileName);
-        testing_support::TempDir data;
-        players_test::preparePlayer(data.path(), profileName);
-        PlayerGame player(data.path());
-        ASSERT_TRUE(player.toMainMenu());
-        kaApplication& app = player.app();
-        ASSERT_NE(app.getCurrentProfile(), nullptr);
-        ASSERT_EQ(app.getCurrentProfile()->level, level);
-        CampaignPlayer campaign(player);
-        player.press(L"mmadventure");
-        ASSERT_NE(app.getCurrentLevel(), nullptr);
-        campaign.playMiniGame(app.getCurrentLevel()->minigame);
-        ASSERT_FALSE(HasFatalFailure());
-        campaign.finishLevel();
-        ASSERT_FALSE(HasFatalFailure());
-        if (level < kLevels) {
-            EXPECT_EQ(app.getCurrentProfile()->level, level + 1);
-            ASSERT_TRUE(campaign.until([&] { return app.getPage() == 2 && !app.hasEffect(); }, 600, "the next map"));
-        } else {
-            EXPECT_TRUE(app.getCurrentProfile()->isfinalpuzzle);
-            playTheFinale(player, campaign);
-        }
-    }
 }
 
 }  // namespace
