@@ -810,7 +810,4 @@ void kaApplication::updateListArrows() {
 
 void kaApplication::onFinalPuzzleLost() {}
 
-
-void kaApplication::showRestartUnlimited(int) {}
-
 }  // namespace lum

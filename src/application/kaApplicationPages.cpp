@@ -165,7 +165,8 @@ void kaApplication::enterMapPage(int previous) {
 }
 
 // The sets found but not yet struck through count as picked, and the shown
-// lines are kept for the scene's next visit.
+// lines are kept for the scene's next visit, under the area's name: in
+// unlimited play that is the location's own, apart from the campaign's scene.
 void kaApplication::storeSceneProgress() {
     const int pending = eyeSpyArea_->countPendingSets();
     const bool unlimited = profile_->playingUnlimited;
@@ -177,7 +178,7 @@ void kaApplication::storeSceneProgress() {
     }
     std::vector<std::wstring> entries;
     eyeSpyArea_->getListState(entries);
-    profile_->setSceneItems(sceneName_, entries, unlimited);
+    profile_->setSceneItems(eyeSpyArea_->getSceneName(), entries, unlimited);
 }
 
 void kaApplication::requestPageProfileSave(bool unlimited) {
@@ -254,7 +255,6 @@ void kaApplication::setPageAnimationsPaused(bool paused) {
     default: break;
     }
 }
-
 
 // --- Music ---
 

@@ -1,8 +1,11 @@
 // Memory pairs on the sample archive's library level through the real
 // application: a bot finds every pair, judged after the delay or at once by
 // the next click, with misses among them; the end; and the page left while a
-// tile turns and shown again.
+// tile turns and shown again. The bakery's level of same-type pairs, each
+// picture on one tile, is played to its end too.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "application/kaLevel.h"
 #include "base/ContentText.h"
@@ -182,6 +185,38 @@ TEST_F(MemoryAdventure, APreparedPlayerGoesOnWithLevelThreesPairsAndTheLastPairB
     findEveryPair();
     EXPECT_EQ(board()->getPairsFound(), kPairs);
     EXPECT_TRUE(game().runUntil([&] { return isOpen(L"clueFoundDlg"); }, 200, "the clue"));
+}
+
+// Same type: thirty-six pictures, the two halves of a pair in groups of
+// their own; the similar rule's help shows beside the bakery's backdrop.
+class MemoryBakery : public MemoryPage {
+protected:
+    void SetUp() override {
+        open();
+        enter(L"m2_bakery.m2g", L"bakery");
+    }
+};
+
+TEST_F(MemoryBakery, EverySameTypePairIsFoundAndTheLastOneEndsTheGame) {
+    ASSERT_EQ(tiles().size(), static_cast<size_t>(kTiles));
+    std::set<const xuiTexture*> pictures;
+    for (kaMatchTwoGameTile* tile : tiles()) pictures.insert(tile->getImage());
+    EXPECT_EQ(pictures.size(), static_cast<size_t>(kTiles)) << "no picture twice";
+    ASSERT_NE(app().getMatchTwoGame()->getOverlay(), nullptr);
+    EXPECT_EQ(app().getMatchTwoGame()->getOverlay()->getName(), L"matchtwogame_bakery");
+    EXPECT_TRUE(board()->getLabel(kaMatchTwoGameBoard::kLabelSameType)->hasFlags(kNodeRender));
+    EXPECT_FALSE(board()->getLabel(kaMatchTwoGameBoard::kLabelIdentical)->hasFlags(kNodeRender));
+    // Each value is on one tile of each half, and those two pair.
+    for (kaMatchTwoGameTile* a : tiles()) {
+        int partners = 0;
+        for (kaMatchTwoGameTile* b : tiles()) partners += a != b && a->getValue() == b->getValue();
+        EXPECT_EQ(partners, 1) << a->getValue();
+        EXPECT_NE(a->getGroup(), kaMatchTwoGameTile::kNoGroup);
+    }
+    findEveryPair();
+    EXPECT_EQ(board()->getPairsFound(), kPairs);
+    ASSERT_TRUE(board()->isWon());
+    ASSERT_TRUE(game().runUntil([&] { return wonAndHandedOver(); }, 200, "the win"));
 }
 
 }  // namespace

@@ -1,23 +1,21 @@
 #pragma once
 // The real application on the real sample archive (game harness), its main
 // document bound, a player's profile of the test's own handed in, and the
-// match-three page's game, level content and bot moves.
+// match-three page's game, level content and bot.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "application/kaApplication.h"
 #include "application/kaPlayerProfile.h"
 #include "game_harness.h"
-#include "matchthree_bot.h"
-#include "node_count.h"
+#include "match_three_bot.h"
 #include "minigames/matchthree/kaMatchThreeGame.h"
 #include "minigames/matchthree/kaMatchThreeGameBoard.h"
 #include "minigames/matchthree/kaMatchThreeGameItem.h"
 #include "minigames/matchthree/kaMatchThreeGameTile.h"
+#include "node_count.h"
 #include "tree/xuiContainer.h"
 #include "tree/xuiDocument.h"
 

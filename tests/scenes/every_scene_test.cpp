@@ -76,9 +76,9 @@ TEST_P(EveryScene, LocksPickedAndTenLinesStruckByClicks) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryScene,
                          ::testing::Values(L"harbour",     //
-                                           L"bakery",      //
-                                           L"market",      //
-                                           L"library",     //
+                                           L"bakery",      // Hob's Bakery
+                                           L"market",      // Saturday Market
+                                           L"library",     // Moorside Library
                                            L"greenhouse",  //
                                            L"lighthouse",  //
                                            L"clocktower",  //

@@ -9,7 +9,7 @@
 #include "application/kaWinContainer.h"
 #include "jigsaw_bot.h"
 #include "match_one_bot.h"
-#include "matchthree_bot.h"
+#include "match_three_bot.h"
 #include "memory_bot.h"
 #include "minigames/jigsaw/kaJigSawGame.h"
 #include "minigames/matchtwo/kaMatchTwoGameBoard.h"

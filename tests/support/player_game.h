@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -46,11 +47,12 @@ inline void preparePlayer(const std::string& home, const std::string& profile) {
 
 class PlayerGame {
 public:
-    explicit PlayerGame(const std::string& dataHome)
-        : PlayerGame(testing_support::GameHarness::sampleArchive(), dataHome) {}
+    explicit PlayerGame(const std::string& dataHome, std::chrono::seconds watchdog = std::chrono::seconds(60))
+        : PlayerGame(testing_support::GameHarness::sampleArchive(), dataHome, watchdog) {}
     // The same on another archive pair.
-    PlayerGame(const std::string& pairDir, const std::string& dataHome)
-        : game_(std::make_unique<testing_support::GameHarness>(pairDir, dataHome)) {}
+    PlayerGame(const std::string& pairDir, const std::string& dataHome,
+               std::chrono::seconds watchdog = std::chrono::seconds(60))
+        : game_(std::make_unique<testing_support::GameHarness>(pairDir, dataHome, watchdog)) {}
 
     testing_support::GameHarness& game() { return *game_; }
     kaApplication& app() { return game_->app(); }

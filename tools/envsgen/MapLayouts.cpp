@@ -7,7 +7,8 @@ namespace envsgen {
 namespace {
 
 constexpr int kLayouts = 9;
-constexpr int kIconW = 128;
+// The icon pictures' width: the vignette with clear margins, wide enough for the longest caption.
+constexpr int kIconW = 176;
 constexpr int kIconH = 96;
 constexpr int kScreenW = 800;
 constexpr int kAreaTop = 40;

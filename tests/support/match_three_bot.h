@@ -1,7 +1,7 @@
 #pragma once
-// A match-three player for the real application: it reads the board, picks
-// the swap of two neighbours whose runs hold most uncleared cells and makes
-// it by two clicks, as a player would, at the harness's 40 ms frames.
+// A player of the match-three page of a running application, by clicks: the
+// swap of two neighbours whose runs hold most uncleared cells, each time the
+// board is at rest; the tutorial's second help closed by its OK button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
