@@ -3,8 +3,9 @@
 // paged by its arrows, and each location whose scene the archive holds
 // searched by clicks on its objects where the scene file puts them, struck
 // lines refilled from the scene's pool, until the location is done and the
-// map shows it so. A saved game with one set left ends at the mode's finish,
-// and the next game asks before it starts again.
+// map shows it so; the last one ends the mode. A location left halfway keeps
+// its lines, also on file; a saved game with one set left ends at the mode's
+// finish, and the next game asks before it starts again.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -26,6 +27,7 @@
 #include "scenes/kaEyeSpyImage.h"
 #include "scenes/kaEyeSpyPlaylist.h"
 #include "scenes/kaEyeSpySet.h"
+#include "scenes/kaInteractiveStartItem.h"
 #include "test_support.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "widgets/kaMap.h"
@@ -48,10 +50,11 @@ bool archiveHasScene(const std::wstring& location) {
     return stat(sceneFile(location).c_str(), &info) == 0;
 }
 
-// Where the scene file puts each object; a size it leaves out is its picture's.
+// Where the scene file puts each object (and an interactive pair's end); a
+// size it leaves out is its picture's.
 std::map<std::wstring, Rect> objectPlaces(const std::wstring& location) {
     const std::string text = testing_support::readFile(sceneFile(location));
-    const std::regex element("<ka:eyespyimage\\b([^>]*)>");
+    const std::regex element("<ka:(?:eyespyimage|interactivestart|interactiveend)\\b([^>]*)>");
     const std::regex attribute("([a-z]+)=\"([^\"]*)\"");
     std::map<std::wstring, Rect> places;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), element); it != std::sregex_iterator(); ++it) {
@@ -153,14 +156,28 @@ protected:
         }
         ASSERT_NE(set, nullptr) << "no line left to find";
         const int slot = set->getSlot();
+        auto centre = [&](kaEyeSpyImage* piece) {
+            const auto at = places.find(piece->getName());
+            EXPECT_NE(at, places.end()) << platform::toUtf8(piece->getName()) << " is not in the scene file";
+            if (at == places.end()) return Point{0, 0};
+            const Rect size = piece->getRect(false);
+            const Rect r = at->second;
+            return Point{r.x + (r.w > 0 ? r.w : size.w) / 2, r.y + (r.h > 0 ? r.h : size.h) / 2};
+        };
+        if (auto* start = dynamic_cast<kaInteractiveStartItem*>(set->getPiece(0))) {
+            // The start item carried to its end.
+            ASSERT_NE(start->getEndItem(), nullptr);
+            const Point from = centre(start), to = centre(start->getEndItem());
+            game->game().click(from.x, from.y);
+            game->game().move(to.x, to.y);
+            game->game().click(to.x, to.y);
+            game->game().step(2);
+        }
         for (int i = 0; i < set->getPieceCount(); ++i) {
             kaEyeSpyImage* piece = set->getPiece(i);
             if (piece->isFound()) continue;
-            const auto at = places.find(piece->getName());
-            ASSERT_NE(at, places.end()) << platform::toUtf8(piece->getName()) << " is not in the scene file";
-            const Rect size = piece->getRect(false);
-            const Rect r = at->second;
-            game->game().click(r.x + (r.w > 0 ? r.w : size.w) / 2, r.y + (r.h > 0 ? r.h : size.h) / 2);
+            const Point at = centre(piece);
+            game->game().click(at.x, at.y);
             game->game().step(2);
             EXPECT_TRUE(piece->isFound()) << platform::toUtf8(piece->getName());
         }
@@ -246,6 +263,14 @@ TEST_F(UnlimitedSeekAndFind, EveryLocationOnTheMapAndEachSceneSearchedToItsEnd) 
         ++searched;
     }
     EXPECT_GE(searched, 1);
+    // With every location's scene in the archive the last one ends the mode.
+    if (total == 0) {
+        ASSERT_TRUE(game->game().runUntil([&] { return dialogUp(L"finishUnlimitedDlg"); }, 300, "the mode's finish"));
+        EXPECT_TRUE(player()->isunlimitedsafrestarted);
+        game->press(L"finishUnlimitedMainMenuBtn");
+        ASSERT_TRUE(
+            game->game().runUntil([&] { return app().getPage() == 1 && !app().hasEffect(); }, 300, "the main menu"));
+    }
 
     // The run routine saves on the way out: the sets left are on file.
     app().saveProfile();
