@@ -7,6 +7,7 @@
 // from its prepared second-game profile.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ using testing_support::CampaignPlayer;
 using testing_support::readFile;
 
 constexpr int kLevels = 5;
+// A whole set runs for a minute or more in the sanitizer build.
+constexpr std::chrono::seconds kWatchdog{600};
 // Every lock of the first set: two in each scene, three in the attic.
 constexpr int kLocks = 19;
 // The prepared player who has played the first set once.
@@ -172,7 +175,7 @@ protected:
     }
     // Started again: the main menu greets the player, and the high scores list them.
     void expectARestartToShowThePlayerAndTheHighScore(int total) {
-        PlayerGame again(home.path());
+        PlayerGame again(home.path(), kWatchdog);
         ASSERT_TRUE(again.toMainMenu());
         kaApplication& app = again.app();
         ASSERT_NE(app.getCurrentProfile(), nullptr);
@@ -203,7 +206,7 @@ TEST_F(Campaign, ANewPlayerPlaysTheFirstSetFromTheMainMenuToTheMissionEndAndARes
     int total = 0;
     std::string data;
     {
-        PlayerGame player(home.path());
+        PlayerGame player(home.path(), kWatchdog);
         ASSERT_TRUE(player.toMainMenu());
         CampaignPlayer campaign(player);
         startAsNewPlayer(player, L"Ann");
@@ -232,7 +235,7 @@ TEST_F(Campaign, ANewPlayerPlaysTheFirstSetFromTheMainMenuToTheMissionEndAndARes
 // mission end.
 TEST_F(Campaign, TheSecondSetFromItsPreparedProfileIsPlayedToTheMissionEnd) {
     players_test::preparePlayer(home.path(), kSecondGame);
-    PlayerGame player(home.path());
+    PlayerGame player(home.path(), kWatchdog);
     ASSERT_TRUE(player.toMainMenu());
     kaApplication& app = player.app();
     kaPlayerProfile* profile = app.getCurrentProfile();
