@@ -251,8 +251,18 @@ TEST_F(Campaign, TheSecondSetFromItsPreparedProfileIsPlayedToTheMissionEnd) {
     ASSERT_FALSE(HasFatalFailure());
     playTheFinale(player, campaign);
     ASSERT_FALSE(HasFatalFailure());
+    // The next game is the first set again; the save and the high scores say so.
     EXPECT_EQ(profile->gamesplayed, 2);
+    EXPECT_EQ(profile->levels, 1);
     EXPECT_EQ(profile->level, 1);
+    EXPECT_EQ(profile->clues, kLevels);  // counted afresh from the restart
+    const int total = profile->besttotalscore;
+    const std::string save = readFile(player.dataFile("save0.mse"));
+    for (const auto& [name, value] : {std::pair{"levels", "1"}, {"level", "1"}, {"gamesplayed", "2"}, {"clues", "5"}})
+        EXPECT_EQ(field(save, name), value) << name << " in\n" << save;
+    EXPECT_EQ(field(save, "besttotalscore"), std::to_string(total)) << save;
+    const std::string scores = readFile(player.dataFile("highscore.mse"));
+    EXPECT_NE(scores.find("name=\"Ann\" score=\"" + std::to_string(total) + "\""), std::string::npos) << scores;
 }
 
 }  // namespace
