@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "Text.h"
 #include "game_harness.h"
 #include "test_support.h"
@@ -20,22 +18,36 @@ ScenePlaces ScenePlaces::fromText(const std::string& text) {
     return places;
 }
 
+namespace {
+
+// The value of name="..." in the tag; "" for none.
+std::string attribute(const std::string& tag, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const size_t at = tag.find(key);
+    if (at == std::string::npos) return std::string();
+    const size_t from = at + key.size();
+    const size_t end = tag.find('"', from);
+    return end == std::string::npos ? std::string() : tag.substr(from, end - from);
+}
+
+int number(const std::string& tag, const char* name) {
+    const std::string value = attribute(tag, name);
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(value);
+}
+
+}  // namespace
+
 void ScenePlaces::read(const std::string& text) {
-    // Attributes in any order: each element's tag first, then its values.
-    const std::regex element("<ka:[a-z]+\\s[^>]*>");
-    auto value = [](const std::string& tag, const char* name) -> int {
-        const std::regex attribute(std::string("\\s") + name + "=\"(-?\\d+)\"");
-        std::smatch m;
-        return std::regex_search(tag, m, attribute) ? std::stoi(m[1]) : -1;
-    };
-    const std::regex idAttribute("\\sid=\"([^\"]+)\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), element); it != std::sregex_iterator(); ++it) {
-        const std::string tag = it->str();
-        std::smatch id;
-        if (!std::regex_search(tag, id, idAttribute)) continue;
-        const lum::Rect r{value(tag, "x"), value(tag, "y"), value(tag, "w"), value(tag, "h")};
-        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) continue;
-        rects_[platform::fromUtf8(id[1].str())] = r;
+    // Every game element's tag, its attributes in any order.
+    for (size_t at = text.find("<ka:"); at != std::string::npos; at = text.find("<ka:", at + 1)) {
+        const size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = text.substr(at, end - at);
+        const std::string id = attribute(tag, "id");
+        const lum::Rect r{number(tag, "x"), number(tag, "y"), number(tag, "w"), number(tag, "h")};
+        if (id.empty() || r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) continue;
+        rects_[platform::fromUtf8(id)] = r;
     }
 }
 
