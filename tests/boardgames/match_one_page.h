@@ -10,6 +10,7 @@
 
 #include "application/kaApplication.h"
 #include "application/kaScore.h"
+#include "match_one_bot.h"
 #include "match_one_memory_page.h"
 #include "minigames/matchone/kaMatchOneGame.h"
 #include "minigames/matchone/kaMatchOneGameItem.h"
@@ -22,14 +23,8 @@ using board_game_test::kMainMenuPage;
 using board_game_test::kMapPage;
 constexpr int kPage = 12;
 
-template <class T>
-std::vector<T*> childrenOf(const xuiContainer* container) {
-    std::vector<T*> out;
-    for (int i = 0; container != nullptr && i < container->getChildCount(); ++i) {
-        if (auto* child = dynamic_cast<T*>(container->getChild(i))) out.push_back(child);
-    }
-    return out;
-}
+using testing_support::childrenOf;
+using testing_support::MatchOneBot;
 
 class MatchOnePage : public board_game_test::BoardGamePage {
 protected:
@@ -43,8 +38,8 @@ protected:
     }
     void leaveAndComeBack() { BoardGamePage::leaveAndComeBack(kPage); }
     // Once the game has told the application of its win, it rests.
-    bool won() { return wonSeen_ && matchOne()->getState() == kaMatchOneGame::kIdle; }
-    void noteWin() { wonSeen_ = wonSeen_ || matchOne()->getState() == kaMatchOneGame::kWon; }
+    bool won() { return bot().won(); }
+    void noteWin() { bot().noteWin(); }
     bool reachPlay(int frames = 100) {
         if (game().runUntil([this] { return matchOne()->getState() == kaMatchOneGame::kPlay; }, frames,
                             "the game in play")) {
@@ -64,38 +59,10 @@ protected:
         for (kaMatchOneGameTile* tile : boardTiles()) n += tile->isUnlocked() ? 0 : 1;
         return n;
     }
-    static std::wstring nameOn(const kaMatchOneGameTile* tile) {
-        return tile->getItem() != nullptr ? tile->getItem()->getName() : std::wstring();
-    }
-    bool targetShowsWildcard() {
-        for (kaMatchOneGameTile* target : targets()) {
-            if (target->getItem() != nullptr && target->getItem()->isWildcard()) return true;
-        }
-        return false;
-    }
-
-    // The board tile a wanted tile asks for, a locked one when there is one.
-    // A wildcard takes any locked tile.
-    kaMatchOneGameTile* wantedTile() {
-        if (kaMatchOneGameTile* tile = wantedTileUnlocked(false)) return tile;
-        if (targetShowsWildcard()) {
-            for (kaMatchOneGameTile* tile : boardTiles()) {
-                if (!tile->isUnlocked()) return tile;
-            }
-        }
-        return wantedTileUnlocked(true);
-    }
-    // A board tile of the given lock state whose item a wanted tile shows.
-    kaMatchOneGameTile* wantedTileUnlocked(bool unlocked) {
-        for (kaMatchOneGameTile* target : targets()) {
-            for (kaMatchOneGameTile* tile : boardTiles()) {
-                if (tile->isUnlocked() == unlocked && target->getItem() != nullptr && nameOn(tile) == nameOn(target)) {
-                    return tile;
-                }
-            }
-        }
-        return nullptr;
-    }
+    static std::wstring nameOn(const kaMatchOneGameTile* tile) { return MatchOneBot::nameOn(tile); }
+    bool targetShowsWildcard() { return bot().targetShowsWildcard(); }
+    kaMatchOneGameTile* wantedTile() { return bot().wantedTile(); }
+    kaMatchOneGameTile* wantedTileUnlocked(bool unlocked) { return bot().wantedTileUnlocked(unlocked); }
     // A board tile whose item no wanted tile shows (none while a wildcard is wanted).
     kaMatchOneGameTile* unwantedTile() {
         if (targetShowsWildcard()) return nullptr;
@@ -106,28 +73,14 @@ protected:
         }
         return nullptr;
     }
-    static Point clickPoint(kaMatchOneGameTile* tile) {
-        const Rect r = tile->getRect(true);
-        return Point{r.x + kaMatchOneGame::kClickLeft + kaMatchOneGame::kClickSize / 2,
-                     r.y + kaMatchOneGame::kClickTop + kaMatchOneGame::kClickSize / 2};
-    }
-    void clickTile(kaMatchOneGameTile* tile) {
-        const Point p = clickPoint(tile);
-        game().click(p.x, p.y);
-    }
-
+    static Point clickPoint(kaMatchOneGameTile* tile) { return MatchOneBot::clickPoint(tile); }
+    void clickTile(kaMatchOneGameTile* tile) { bot().clickTile(tile); }
     // Plays with the bot until the win or the frame cap; true on a win.
-    bool playToWin(int cap) {
-        for (int frame = 0; frame < cap && !won(); ++frame) {
-            noteWin();
-            kaMatchOneGameTile* tile = matchOne()->getState() == kaMatchOneGame::kPlay ? wantedTile() : nullptr;
-            if (tile != nullptr) {
-                clickTile(tile);
-            } else {
-                game().step();
-            }
-        }
-        return won();
+    bool playToWin(int cap) { return bot().playToWin(cap); }
+    // One bot per page entered: it remembers the win it saw.
+    MatchOneBot& bot() {
+        if (!bot_) bot_ = std::make_unique<MatchOneBot>(game());
+        return *bot_;
     }
 
     // What the game shows, for failure messages.
@@ -147,7 +100,7 @@ protected:
         return out;
     }
 
-    bool wonSeen_ = false;
+    std::unique_ptr<MatchOneBot> bot_;
 };
 
 }  // namespace lum::match_one_test

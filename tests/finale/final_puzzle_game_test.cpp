@@ -13,6 +13,7 @@
 #include "application/kaPlayerProfile.h"
 #include "application/kaScore.h"
 #include "controls/xuiCursor.h"
+#include "finale_bot.h"
 #include "game_harness.h"
 #include "player_game.h"
 #include "test_support.h"
@@ -51,92 +52,20 @@ protected:
     kaApplication& app() { return game.app(); }
     kaFinalSilhouettePuzzle* silhouette() { return app().getFinalSilhouettePuzzle(); }
     kaFinalPuzzle* puzzle() { return app().getFinalPuzzle(); }
-    bool dialogOpen(const wchar_t* id) {
-        kaLeaveDialog* dialog = app().getDialog(id);
-        return dialog != nullptr && dialog->isOpen();
-    }
-    bool ready() { return !app().isInputBlocked() && !app().isScreenFadeRunning(); }
-    // Waits for the page to take input, closing its first-time help on the way.
+    bool dialogOpen(const wchar_t* id) { return bot.dialogOpen(id); }
     void waitForPage(int page, const wchar_t* help, const wchar_t* helpButton) {
-        auto interactive = [&] {
-            xuiNode* node = app().getPageNode(page);
-            return node != nullptr && node->hasFlags(kNodeEvents);
-        };
-        ASSERT_TRUE(
-            game.runUntil([&] { return app().getPage() == page && ready() && (dialogOpen(help) || interactive()); },
-                          400, "the page in view"));
-        // The help opens once the screen has faded in.
-        game.step(5);
-        if (!dialogOpen(help)) {
-            ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the page settled"));
-        }
-        if (dialogOpen(help)) {
-            ASSERT_TRUE(game.runUntil([&] { return ready(); }, 100, "the help open"));
-            ASSERT_TRUE(game.click(helpButton));
-        }
-        ASSERT_TRUE(game.runUntil([&] { return interactive() && ready(); }, 200, "the page taking input"));
+        bot.waitForPage(page, help, helpButton);
     }
-    void clickWhenOpen(const wchar_t* dialog, const wchar_t* button) {
-        ASSERT_TRUE(game.runUntil([&] { return dialogOpen(dialog) && ready(); }, 400, "the dialog open"));
-        ASSERT_TRUE(game.click(button));
-    }
-    // A press on the object, then one on its place: the drag the player makes.
-    void carry(Object* object) {
-        const Point from = centre(object);
-        game.press(from.x, from.y);
-        game.release(from.x, from.y);
-        game.step();
-        ASSERT_EQ(object->getState(), Object::kHeld) << "nothing taken at " << from.x << "," << from.y;
-        const Point to = centre(object->getPlacedImage());
-        game.move(to.x, to.y);
-        game.press(to.x, to.y);
-        game.release(to.x, to.y);
-        ASSERT_TRUE(game.runUntil([&] { return !object->hasFlags(kNodeRender); }, 50, "the object placed"));
-        EXPECT_TRUE(object->isPlaced());
-    }
-    Object* named(xuiNode* root, const wchar_t* id) {
-        return dynamic_cast<Object*>(findNode(id, kKindFinalPuzzleObject, root));
-    }
-    void playSilhouette() {
-        kaFinalPuzzleScrollItemBox* box = silhouette()->getItemBox();
-        ASSERT_NE(box, nullptr);
-        for (int guard = 0; guard < 8 && !box->getVisible().empty(); ++guard) carry(box->getVisible().front());
-        EXPECT_EQ(silhouette()->placedObjects(), 8);
-    }
-    void playStage2() {
-        xuiContainer* stage2 = puzzle()->getStage2();
-        ASSERT_NE(stage2, nullptr);
-        carry(puzzle()->getPropeller());
-        ASSERT_NE(puzzle()->getMotor(), nullptr);
-        carry(puzzle()->getMotor());
-        kaFinalPuzzleScrollItemBox* box = puzzle()->getItemBox();
-        for (int guard = 0; guard < 8 && !box->getVisible().empty(); ++guard) carry(box->getVisible().front());
-    }
-    void playStage3() {
-        for (int d = 0; d < kaFinalPuzzle::kDials; ++d) {
-            for (int turns = 0; turns < 4 && puzzle()->getDial(d).shown != puzzle()->getDial(d).target; ++turns) {
-                const Point p = centre(puzzle()->shownFace(d));
-                game.click(p.x, p.y);
-            }
-            ASSERT_EQ(puzzle()->getDial(d).shown, puzzle()->getDial(d).target) << "dial " << d;
-        }
-        xuiContainer* switches = puzzle()->getSwitches();
-        ASSERT_NE(switches, nullptr);
-        for (int i = 0; i < switches->getChildCount(); ++i) {
-            const Point p = centre(switches->getChild(i));
-            game.click(p.x, p.y);
-        }
-        EXPECT_TRUE(puzzle()->allSwitchesOn());
-    }
-    void reachEndMission() {
-        ASSERT_TRUE(game.runUntil([&] { return puzzle()->getStep() == kaFinalPuzzle::kEnded; }, 600,
-                                  "the throttle and the stage-3 toast"));
-        ASSERT_TRUE(game.runUntil([&] { return dialogOpen(L"endMissionDlg"); }, 200, "the mission end"));
-    }
+    void clickWhenOpen(const wchar_t* dialog, const wchar_t* button) { bot.clickWhenOpen(dialog, button); }
+    void playSilhouette() { bot.playSilhouette(); }
+    void playStage2() { bot.playStage2(); }
+    void playStage3() { bot.playStage3(); }
+    void reachEndMission() { bot.reachEndMission(); }
 
     testing_support::TempDir home;
     std::unique_ptr<GameHarness> harness_;
     GameHarness& game;
+    testing_support::FinaleBot bot{game};
 };
 
 // The final puzzles loaded straight onto a player of the test's own.

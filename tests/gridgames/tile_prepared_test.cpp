@@ -9,6 +9,7 @@
 #include "minigames/tileswap/kaTileGameObject.h"
 #include "player_game.h"
 #include "test_support.h"
+#include "tile_swap_bot.h"
 
 namespace lum::gridgames_test {
 namespace {
@@ -31,17 +32,8 @@ TEST(TilePrepared, TheLastLevelGoesOnWithTheAtticsTileSwapAndItsWinShowsTheClue)
     ASSERT_EQ(tiles->getTiles().size(), 9u);
     EXPECT_EQ(app.getMiniGameScene(), L"attic");
 
-    for (int swaps = 0; tiles->getState() == kaTileGame::kChooseFirst; ++swaps) {
-        ASSERT_LT(swaps, 9) << game.describe();
-        const auto& list = tiles->getTiles();
-        int from = 0;
-        while (list[static_cast<size_t>(from)]->isPlaced()) ++from;
-        for (int position : {from, list[static_cast<size_t>(from)]->getHomeIndex()}) {
-            const Point corner = tiles->cellOrigin(position);
-            game.click(corner.x + 60, corner.y + 60);
-        }
-        ASSERT_TRUE(game.runUntil([&] { return tiles->getState() != kaTileGame::kSwapping; }, 60, "the swap"));
-    }
+    testing_support::TileSwapBot(game).solve();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(tiles->getState(), kaTileGame::kFinished);
     ASSERT_TRUE(game.runUntil([&] { return player.isOpen(L"clueFoundDlg"); }, 200, "the clue after the win"));
     EXPECT_EQ(tiles->getState(), kaTileGame::kIdle);

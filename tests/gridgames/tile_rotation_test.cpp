@@ -12,6 +12,7 @@
 #include "minigames/tilerot/kaTileRotGameObject.h"
 #include "minigames/tilerot/kaTileRotGameObjects.h"
 #include "render/xuiTexture.h"
+#include "tile_rotation_bot.h"
 #include "tile_stage.h"
 #include "traversal/xuiNodeSearchTraversal.h"
 
@@ -20,8 +21,8 @@ namespace {
 
 using testing_support::GameHarness;
 
-constexpr int kLeft = 1;
-constexpr int kRight = 4;
+constexpr int kLeft = testing_support::TileRotationBot::kLeft;
+constexpr int kRight = testing_support::TileRotationBot::kRight;
 
 class TileRotation : public ::testing::Test {
 protected:
@@ -38,16 +39,7 @@ protected:
         for (kaTileRotGameObject* tile : tiles().getTiles()) out.push_back(tile->getAngle());
         return out;
     }
-    // A press and release at the cell's centre, then frames until the turn is over.
-    bool turn(int index, int button) {
-        const Rect cell = tiles().cellRect(index);
-        const int x = cell.x + cell.w / 2;
-        const int y = cell.y + cell.h / 2;
-        game.move(x, y);
-        game.press(x, y, button);
-        game.release(x, y, button);
-        return game.runUntil([this] { return tiles().getState() != kaTileRotGame::kTurning; }, 30, "the turn");
-    }
+    bool turn(int index, int button) { return testing_support::TileRotationBot(game, tiles()).turn(index, button); }
     // Every tile gets this angle, placed as the start places it.
     void setAll(float angle) {
         for (kaTileRotGameObject* tile : tiles().getTiles()) tile->setRotation(angle);
@@ -100,14 +92,8 @@ TEST_F(TileRotation, ABotTurnsEveryTileUprightToTheWin) {
         tiles().clear();
         stage.host = RecordingHost{};
         stage.start(L"harbour", seed);
-        int turns = 0;
-        for (int i = 0; i < 9 && tiles().getState() == kaTileRotGame::kWaiting; ++i) {
-            while (!tileAt(i)->isFixed() && !tileAt(i)->isUpright() && turns < 40) {
-                // Three quarters to the right is one to the left.
-                ASSERT_TRUE(turn(i, tileAt(i)->getAngle() == 90.0f ? kLeft : kRight)) << game.describe();
-                ++turns;
-            }
-        }
+        const int turns = testing_support::TileRotationBot(game, tiles()).solve();
+        ASSERT_FALSE(HasFailure());
         EXPECT_LE(turns, 18);
         ASSERT_TRUE(game.runUntil([this] { return stage.host.wins == 1; }, 100, "the win after the end delay"));
         EXPECT_FALSE(stage.host.buttonsEnabled);

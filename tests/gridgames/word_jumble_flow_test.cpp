@@ -18,6 +18,7 @@
 #include "test_support.h"
 #include "widgets/kaClock.h"
 #include "widgets/kaPda.h"
+#include "word_jumble_bot.h"
 
 namespace lum::gridgames_test {
 namespace {
@@ -92,27 +93,6 @@ TEST_F(WordJumbleFlow, LoadingAgainAndAgainKeepsSurfacesAndNodes) {
     }
 }
 
-// An unlocked tile on a wrong place and the tile of its word whose letter belongs there.
-bool nextExchange(const kaWordJumbleGame& jumble, Tile*& from, Tile*& to) {
-    const std::wstring& phrase = jumble.getPhrase();
-    for (Tile* a : jumble.getTiles()) {
-        if (a->isLocked() || phrase[a->getCurrentPosition()] == a->getLetter()) continue;
-        for (Tile* b : jumble.getTiles()) {
-            if (b != a && b->getWord() == a->getWord() && b->getLetter() == phrase[a->getCurrentPosition()]) {
-                from = a;
-                to = b;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void clickOn(GameHarness& game, Tile* tile) {
-    const Rect r = tile->getRect(true);
-    game.click(r.x + r.w / 2, r.y + r.h / 2);
-}
-
 TEST(WordJumblePrepared, APreparedLevelGoesOnWithTheJumbleAndItsWinShowsTheClue) {
     testing_support::Watchdog watchdog(std::chrono::seconds(120), "word jumble through the application");
     testing_support::TempDir home;
@@ -134,23 +114,8 @@ TEST(WordJumblePrepared, APreparedLevelGoesOnWithTheJumbleAndItsWinShowsTheClue)
     ASSERT_NE(app.getPda()->getClock(), nullptr);
     EXPECT_FALSE(app.getPda()->getClock()->hasFlags(kNodeUpdate));  // held: the first-time flag stays
 
-    const size_t letters = jumble->getTiles().size();
-    ASSERT_GE(letters, 2u);
-    Tile* from = nullptr;
-    Tile* to = nullptr;
-    for (size_t exchanges = 0; jumble->getState() == kaWordJumbleGame::kWaitingForFirst; ++exchanges) {
-        ASSERT_LE(exchanges, letters) << game.describe();
-        if (!nextExchange(*jumble, from, to)) {
-            // Every tile shows its letter but none is locked yet: any exchange inside a word locks them.
-            from = jumble->getTiles()[0];
-            to = jumble->getTiles()[1];
-        }
-        clickOn(game, from);
-        clickOn(game, to);
-        ASSERT_TRUE(game.runUntil([&] { return jumble->getSecond() == nullptr; }, 100, "the exchange"))
-            << game.describe();
-        game.step(2);
-    }
+    testing_support::WordJumbleBot(game, *jumble).solve();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(game.runUntil([&] { return player.isOpen(L"clueFoundDlg"); }, 200, "the clue after the win"))
         << game.describe();
     for (Tile* tile : jumble->getTiles()) EXPECT_TRUE(tile->isLocked());

@@ -19,6 +19,7 @@
 #include "traversal/xuiNodeSearchTraversal.h"
 #include "tree/xuiContainer.h"
 #include "widgets/kaImage.h"
+#include "word_search_bot.h"
 
 namespace lum::gridgames_test {
 namespace {
@@ -59,21 +60,7 @@ protected:
                std::to_string(game->getPlacedWords().size()) + ", wins " + std::to_string(host.wins);
     }
 
-    // Presses on one tile, drags through every tile after it to the last, a frame between moves, and lets go.
-    void dragOver(const std::vector<Tile*>& line) {
-        const Point first = centreOf(line.front());
-        harness.move(first.x, first.y);
-        harness.press(first.x, first.y);
-        harness.step();
-        for (size_t i = 1; i < line.size(); ++i) {
-            const Point p = centreOf(line[i]);
-            harness.drag(p.x, p.y);
-            harness.step();
-        }
-        const Point last = centreOf(line.back());
-        harness.release(last.x, last.y);
-        harness.step();
-    }
+    void dragOver(const std::vector<Tile*>& line) { testing_support::WordSearchBot(harness, *game).dragOver(line); }
     xuiContainer* gameContainer(const wchar_t* id) {
         return dynamic_cast<xuiContainer*>(findNode(id, kNodeContainer, game));
     }
@@ -143,15 +130,12 @@ TEST_F(WordSearchPlay, TheBotFindsEveryWordForwardsAndBackwardsToTheWin) {
     xuiContainer* strikes = gameContainer(L"strokes");
     ASSERT_NE(labels, nullptr);
     ASSERT_NE(strikes, nullptr);
-    bool backwards = false;
+    testing_support::WordSearchBot bot(harness, *game);
     while (!game->getPlacedWords().empty()) {
         const std::wstring word = game->getPlacedWords().begin()->first;
-        std::vector<Tile*> line = game->getPlacedWords().begin()->second.tiles;
-        if (backwards) std::reverse(line.begin(), line.end());
-        backwards = !backwards;
         const size_t before = game->getFoundStrokeCount();
-        dragOver(line);
-        ASSERT_EQ(game->getPlacedWords().count(word), 0u) << "not found: " << std::string(word.begin(), word.end());
+        const std::vector<Tile*> line = bot.findNext();
+        ASSERT_FALSE(HasFailure());
         for (Tile* t : line) EXPECT_EQ(t->getLook(), Tile::kLookLocked);
         // One stroke piece per step of the line stays on screen.
         EXPECT_EQ(game->getFoundStrokeCount(), before + line.size() - 1);

@@ -17,6 +17,7 @@
 #include "minigames/spotdiff/kaSpotDiffGame.h"
 #include "minigames/spotdiff/kaSpotDiffObject.h"
 #include "picture_bot.h"
+#include "silhouette_bot.h"
 #include "surface_counter.h"
 #include "application/kaScore.h"
 #include "widgets/kaImage.h"
@@ -45,16 +46,7 @@ protected:
             game.runUntil([&] { return app().getPage() == 8 && !app().isInputBlocked(); }, 400, "the silhouette page"));
     }
 
-    // Clicks the picture object of the first silhouette in the tray, then
-    // waits until it has faded onto its copy.
-    void findNextSilhouette() {
-        kaSilhouetteGame* sil = app().getSilhouetteGame();
-        ASSERT_FALSE(sil->getPanelList().empty());
-        const int before = sil->countRemaining();
-        const Point p = centreOf(sil->getPanelList().front()->getPartner());
-        game.click(p.x, p.y);
-        ASSERT_TRUE(game.runUntil([&] { return sil->countRemaining() == before - 1; }, 300, "a silhouette found"));
-    }
+    void findNextSilhouette() { testing_support::SilhouetteBot(game).findNext(); }
 
     // Carries the first copy of the tray to its home.
     void placeNext() { picturegames_test::placeNext(game, app().getPlaceGame()); }
