@@ -1,18 +1,14 @@
 // Unlimited seek-and-find on the real game and the sample archive, from
 // prepared players and the main menu's button: the map of every location
-// paged by its arrows, and each location whose scene the archive holds
-// searched by clicks on its objects where the scene file puts them, struck
+// paged by its arrows, and each location searched by clicks on its objects where the scene file puts them, struck
 // lines refilled from the scene's pool, until the location is done and the
 // map shows it so; the last one ends the mode. A location left halfway keeps
 // its lines, also on file; a saved game with one set left ends at the mode's
 // finish, and the next game asks before it starts again.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +19,7 @@
 #include "application/kaNodeKinds.h"
 #include "application/kaPlayerProfile.h"
 #include "player_game.h"
+#include "scene_places.h"
 #include "scenes/kaEyeSpyArea.h"
 #include "scenes/kaEyeSpyImage.h"
 #include "scenes/kaEyeSpyPlaylist.h"
@@ -40,34 +37,6 @@ using players_test::PlayerGame;
 using players_test::preparePlayer;
 
 constexpr std::chrono::seconds kWatchdog{600};
-
-std::string sceneFile(const std::wstring& location) {
-    return testing_support::sampleContentFolder() + "/scene_" + platform::toUtf8(location) + ".msl";
-}
-
-bool archiveHasScene(const std::wstring& location) {
-    struct stat info;
-    return stat(sceneFile(location).c_str(), &info) == 0;
-}
-
-// Where the scene file puts each object (and an interactive pair's end); a
-// size it leaves out is its picture's.
-std::map<std::wstring, Rect> objectPlaces(const std::wstring& location) {
-    const std::string text = testing_support::readFile(sceneFile(location));
-    const std::regex element("<ka:(?:eyespyimage|interactivestart|interactiveend)\\b([^>]*)>");
-    const std::regex attribute("([a-z]+)=\"([^\"]*)\"");
-    std::map<std::wstring, Rect> places;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), element); it != std::sregex_iterator(); ++it) {
-        std::map<std::string, std::string> values;
-        const std::string attributes = (*it)[1].str();
-        for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
-             a != std::sregex_iterator(); ++a)
-            values[(*a)[1].str()] = (*a)[2].str();
-        auto number = [&](const char* name) { return values.count(name) ? std::stoi(values[name]) : 0; };
-        places[platform::fromUtf8(values["id"])] = Rect{number("x"), number("y"), number("w"), number("h")};
-    }
-    return places;
-}
 
 class UnlimitedSeekAndFind : public ::testing::Test {
 protected:
@@ -146,7 +115,7 @@ protected:
     // A shown line still to find: its pieces clicked where the file puts
     // them, then frames until it is struck (and, with a pool, refilled).
     // Plain lines first: an interactive pair is left for when nothing else is.
-    void findOneSet(const std::map<std::wstring, Rect>& places) {
+    void findOneSet(const testing_support::ScenePlaces& places) {
         kaEyeSpyPlaylist* list = area()->getList();
         ASSERT_NE(list, nullptr);
         kaEyeSpySet* set = nullptr;
@@ -157,12 +126,9 @@ protected:
         ASSERT_NE(set, nullptr) << "no line left to find";
         const int slot = set->getSlot();
         auto centre = [&](kaEyeSpyImage* piece) {
-            const auto at = places.find(piece->getName());
-            EXPECT_NE(at, places.end()) << platform::toUtf8(piece->getName()) << " is not in the scene file";
-            if (at == places.end()) return Point{0, 0};
-            const Rect size = piece->getRect(false);
-            const Rect r = at->second;
-            return Point{r.x + (r.w > 0 ? r.w : size.w) / 2, r.y + (r.h > 0 ? r.h : size.h) / 2};
+            EXPECT_TRUE(places.has(piece->getName()))
+                << platform::toUtf8(piece->getName()) << " is not in the scene file";
+            return places.has(piece->getName()) ? places.centre(piece->getName()) : Point{0, 0};
         };
         if (auto* start = dynamic_cast<kaInteractiveStartItem*>(set->getPiece(0))) {
             // The start item carried to its end.
@@ -198,7 +164,7 @@ protected:
         ASSERT_GT(sets, 0);
         const int totalBefore = player()->pickedobjectsunlimited;
         enterScene(location);
-        const std::map<std::wstring, Rect> places = objectPlaces(location);
+        const testing_support::ScenePlaces places(platform::toUtf8(location));
         kaEyeSpyPlaylist* list = area()->getList();
         const int pool = list->countAvailableSets();
         int refills = 0;
@@ -249,9 +215,7 @@ TEST_F(UnlimitedSeekAndFind, EveryLocationOnTheMapAndEachSceneSearchedToItsEnd) 
     turnPage(L"maparrowleft");
     EXPECT_EQ(map()->getPageIndex(), 1);
 
-    int searched = 0;
     for (const std::wstring& location : locations) {
-        if (!archiveHasScene(location)) continue;
         const int sets = setsLeft(location);
         searchLocation(location);
         if (HasFatalFailure()) return;
@@ -260,17 +224,14 @@ TEST_F(UnlimitedSeekAndFind, EveryLocationOnTheMapAndEachSceneSearchedToItsEnd) 
         if (HasFatalFailure()) return;
         EXPECT_EQ(map()->findSceneButton(location)->getCount(), 0) << platform::toUtf8(location);
         EXPECT_EQ(player()->pickedobjectsunlimited, total);
-        ++searched;
     }
-    EXPECT_GE(searched, 1);
-    // With every location's scene in the archive the last one ends the mode.
-    if (total == 0) {
-        ASSERT_TRUE(game->game().runUntil([&] { return dialogUp(L"finishUnlimitedDlg"); }, 300, "the mode's finish"));
-        EXPECT_TRUE(player()->isunlimitedsafrestarted);
-        game->press(L"finishUnlimitedMainMenuBtn");
-        ASSERT_TRUE(
-            game->game().runUntil([&] { return app().getPage() == 1 && !app().hasEffect(); }, 300, "the main menu"));
-    }
+    // The last location ends the mode.
+    ASSERT_EQ(total, 0);
+    ASSERT_TRUE(game->game().runUntil([&] { return dialogUp(L"finishUnlimitedDlg"); }, 300, "the mode's finish"));
+    EXPECT_TRUE(player()->isunlimitedsafrestarted);
+    game->press(L"finishUnlimitedMainMenuBtn");
+    ASSERT_TRUE(
+        game->game().runUntil([&] { return app().getPage() == 1 && !app().hasEffect(); }, 300, "the main menu"));
 
     // The run routine saves on the way out: the sets left are on file.
     app().saveProfile();
