@@ -10,6 +10,7 @@
 
 #include "Audio.h"
 #include "Text.h"
+#include "Win32.h"
 #include "application/kaApplication.h"
 #include "base/GlobalCriticalSection.h"
 #include "driver/DisplayDriver.h"

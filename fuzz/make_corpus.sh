@@ -61,12 +61,13 @@ seed options "$fixtures"/saves/options.mso
 seed config "$source"/content/loose/config.txt
 seed music "$source"/content/loose/music.txt
 
-# The effects, two of them as Ogg Vorbis too, and the start of a music track
-# (a stream cut short).
+# The short effects (each input is decoded whole and resampled: small ones
+# keep the runs quick), two of them as Ogg Vorbis too, and the start of a
+# music track (a stream cut short).
 for effect in knob pickup; do
   oggenc -Q -o "$work/$effect.ogg" "$stage/sfx/$effect.wav"
 done
 head -c 16384 "$stage/music/mainmenu.ogg" >"$work/cut.ogg"
-seed audio "$stage"/sfx/*.wav "$work"/*.ogg
+seed audio $(find "$stage/sfx" -name '*.wav' -size -16k | sort) "$work"/*.ogg
 
 seed glyphs "$stage"/gfx/fonts/*.png
