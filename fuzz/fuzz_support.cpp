@@ -46,7 +46,7 @@ private:
     std::string path_;
 };
 
-// The sample content, mounted once; the screen stays open to the end.
+// The sample content mounted as the run routine mounts it, on SDL's dummy drivers.
 class SampleContent {
 public:
     SampleContent() {

@@ -58,6 +58,13 @@ seed players "$fixtures"/saves/players.mse "$fixtures"/players/*.mse "$fixtures"
 seed profile "$fixtures"/saves/save1.mse "$fixtures"/profiles/*/save0.mse
 seed highscores "$fixtures"/saves/highscore.mse "$stage"/highscore.mse
 seed options "$fixtures"/saves/options.mso
+
+# The XML readers' dictionaries: the element names and attribute names their
+# seeds use, so mutations build elements the factory knows.
+for target in document players profile highscores options; do
+  cat "$out/$target"/* | grep -aohE '<[A-Za-z:]+|[A-Za-z]+="' | sort -u | sed 's/"/\\"/g; s/.*/"&"/' \
+    >"$out/$target.dict"
+done
 seed config "$source"/content/loose/config.txt
 seed music "$source"/content/loose/music.txt
 

@@ -30,10 +30,12 @@ fi
 mkdir -p "$out/crashes" "$out/logs"
 run() {
   local target=$1
+  local dict=()
+  [ -f "$out/corpus/$target.dict" ] && dict=(-dict="$out/corpus/$target.dict")
   mkdir -p "$out/found/$target"
   env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     LSAN_OPTIONS="suppressions=$here/tests/support/vorbis-leaks.supp" \
-    "$out/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    "$out/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${dict[@]}" \
     -artifact_prefix="$out/crashes/$target-" "$out/found/$target" "$out/corpus/$target" \
     >"$out/logs/$target.log" 2>&1
 }
