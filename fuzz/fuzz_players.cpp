@@ -1,7 +1,7 @@
 // players.mse as the game reads it when its main document is bound: each
 // entry becomes a player and a row of the select-player list, the default
 // player's save file is loaded (the data folder holds the golden ones), and
-// the list is written back as the next change would write it.
+// the list is written back as the next change would write it and read again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,6 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::writeInput(path, data, size);
     emptyPlayerList(app);
     app.loadPlayers();
-    app.writePlayers();
+    // What the game writes back reads back whole: no player is lost.
+    const std::string written = app.writePlayers();
+    const size_t players = app.getPlayers().size();
+    fuzzing::writeInput(path, reinterpret_cast<const uint8_t*>(written.data()), written.size());
+    emptyPlayerList(app);
+    app.loadPlayers();
+    if (app.getPlayers().size() != players) fuzzing::fault("players.mse as written lost a player");
     return 0;
 }

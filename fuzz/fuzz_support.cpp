@@ -1,7 +1,5 @@
 #include "fuzz_support.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,16 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "fuzz set-up: %s\n", what.c_str());
-    std::abort();
-}
-
 class ScratchFolder {
 public:
     ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "brindlemoor-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) fail("no scratch folder");
+        if (!mkdtemp(pattern.data())) fault("no scratch folder");
         path_ = pattern;
     }
     ~ScratchFolder() {
@@ -56,7 +49,7 @@ public:
         vfsAddMount(vfsCreateDiskMount(L"std"));
         vfsMountArchive(L"archive", game + L"/Brindlemoor.z", game + L"/Brindlemoor.o");
         vfsSetDefaultMount(L"archive");
-        if (!selectDisplayDriverTable("tzSDL")) fail("no tzSDL driver");
+        if (!selectDisplayDriverTable("tzSDL")) fault("no tzSDL driver");
     }
     ~SampleContent() {
         vfsUnmount(L"archive");
@@ -66,18 +59,19 @@ public:
 
 void openScreen() {
     if (driverCall(&DisplayDriver::getScreen)) return;
-    if (!driverCall(&DisplayDriver::init, "")) fail("the display driver did not start");
+    if (!driverCall(&DisplayDriver::init, "")) fault("the display driver did not start");
     driverCall(&DisplayDriver::setDrawFlags, uint32_t(kDrawTextured | kDrawNoScaling));
-    if (!driverCall(&DisplayDriver::setVideoMode, 800, 600, 32, 0)) fail("no screen");
+    if (!driverCall(&DisplayDriver::setVideoMode, 800, 600, 32, 0)) fault("no screen");
 }
 
 // The start-up and shut-down of the game harness of the tests, without
-// frames: the readers are called directly.
+// frames: the readers are called directly. The current folder stays: every
+// path the game opens is absolute, and libFuzzer reads its corpus folders,
+// which may be relative, after the set-up.
 class Game {
 public:
     Game() {
         setenv("XDG_DATA_HOME", (scratchFolder() + "/data").c_str(), 1);
-        if (chdir(sampleGameFolder().c_str()) != 0) fail("no " + sampleGameFolder());
         app_.executableFolder = platform::fromUtf8(sampleGameFolder());
         app_.versionText = platform::versionText();
         app_.optionsVersionComment = app_.versionText;
@@ -88,7 +82,7 @@ public:
         app_.loadOptions();
         initDisplay(app_);
         initAudio(app_);
-        if (!app_.startUp()) fail("the game did not start");
+        if (!app_.startUp()) fault("the game did not start");
         app_.loadResources();
     }
     ~Game() {
@@ -117,7 +111,12 @@ const std::string& scratchFolder() {
 void writeInput(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) fail("can't write " + path);
+    if (!out) fault("can't write " + path);
+}
+
+void fault(const std::string& what) {
+    std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+    std::abort();
 }
 
 void startSampleContent() {

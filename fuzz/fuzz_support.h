@@ -23,6 +23,9 @@ std::string sampleGameFolder();
 const std::string& scratchFolder();
 // Writes the input to path, replacing what was there.
 void writeInput(const std::string& path, const uint8_t* data, size_t size);
+// A fault no sanitizer sees (data lost): reported, then the process aborts,
+// which libFuzzer counts as a crash.
+[[noreturn]] void fault(const std::string& what);
 
 // "std" as a disk mount and the sample archive pair as the default
 // "archive" mount, on SDL's dummy video and audio drivers; then the tzSDL
