@@ -5,12 +5,14 @@
 # next run; a crash, a sanitizer report, a leak or a hang leaves its input in
 # build-fuzz/fuzz/crashes/ and fails the script.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: fuzz/fuzz_<target>.cpp)
-# FUZZ_JOBS sets how many compile and fuzz jobs run at once (default: every core).
+# FUZZ_JOBS sets how many compile jobs (default: every core) and targets (default:
+# up to 5, as those that start the game take some 500 MB each) run at once.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-25}"
 shift || true
 jobs="${FUZZ_JOBS:-$(nproc)}"
+fuzzers="${FUZZ_JOBS:-$(($(nproc) < 5 ? $(nproc) : 5))}"
 build="$here/build-fuzz"
 out="$build/fuzz"
 
@@ -49,7 +51,7 @@ report() {
   fi
 }
 
-# Up to jobs targets at once; each one's result as it ends.
+# Up to fuzzers targets at once; each one's result as it ends.
 declare -A running=()
 failed=0
 finish_one() {
@@ -64,7 +66,7 @@ for target in "${targets[@]}"; do
   [ -x "$out/fuzz_$target" ] || { echo "no fuzz target $target" >&2; exit 2; }
   run "$target" &
   running[$!]=$target
-  [ ${#running[@]} -lt "$jobs" ] || finish_one
+  [ ${#running[@]} -lt "$fuzzers" ] || finish_one
 done
 while [ ${#running[@]} -gt 0 ]; do finish_one; done
 exit "$failed"
