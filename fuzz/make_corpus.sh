@@ -3,6 +3,7 @@
 # the test fixtures: OUT/<target>/ holds the files that target's reader reads.
 # Seeds over 64 KB (the main document, the music) are left out: libFuzzer
 # slows down with its largest input, and the small files reach the same code.
+# A file named here that the content no longer has is passed over.
 # Usage: make_corpus.sh SOURCE_DIR STAGE_DIR ARCHIVE_TOOL OUT_DIR
 set -euo pipefail
 source=$1
@@ -35,6 +36,7 @@ archive_seed() {
   shift
   rm -rf "$work/src" "$work/pair"
   for file in "$@"; do
+    [ -f "$stage/$file" ] || continue
     mkdir -p "$(dirname "$work/src/$file")"
     cp "$stage/$file" "$work/src/$file"
   done
@@ -62,8 +64,7 @@ seed options "$fixtures"/saves/options.mso
 # The XML readers' dictionaries: the element names and attribute names their
 # seeds use, so mutations build elements the factory knows.
 for target in document players profile highscores options; do
-  cat "$out/$target"/* | grep -aohE '<[A-Za-z:]+|[A-Za-z]+="' | sort -u | sed 's/"/\\"/g; s/.*/"&"/' \
-    >"$out/$target.dict"
+  grep -aohE '<[A-Za-z:]+|[A-Za-z]+="' "$out/$target"/* | sort -u | sed 's/"/\\"/g; s/.*/"&"/' >"$out/$target.dict" || true
 done
 seed config "$source"/content/loose/config.txt
 seed music "$source"/content/loose/music.txt
@@ -72,9 +73,9 @@ seed music "$source"/content/loose/music.txt
 # keep the runs quick), two of them as Ogg Vorbis too, and the start of a
 # music track (a stream cut short).
 for effect in knob pickup; do
-  oggenc -Q -o "$work/$effect.ogg" "$stage/sfx/$effect.wav"
+  [ ! -f "$stage/sfx/$effect.wav" ] || oggenc -Q -o "$work/$effect.ogg" "$stage/sfx/$effect.wav"
 done
-head -c 16384 "$stage/music/mainmenu.ogg" >"$work/cut.ogg"
+[ ! -f "$stage/music/mainmenu.ogg" ] || head -c 16384 "$stage/music/mainmenu.ogg" >"$work/cut.ogg"
 seed audio $(find "$stage/sfx" -name '*.wav' -size -16k | sort) "$work"/*.ogg
 
 seed glyphs "$stage"/gfx/fonts/*.png
