@@ -1,20 +1,26 @@
-// A document of the archive loaded as the game loads its documents: the
-// engine's vocabulary and the game's element factory, the main string table,
-// and the sample archive around it, so the pictures, fonts and entities it
-// names are the sample's. The input is one more entry of a copy of the
-// sample pair, "fuzz.xui": its bytes at the end of the data file, its record
-// at the end of the index.
+// A document of the archive loaded as the game loads its documents, then
+// drawn for two frames: the engine's vocabulary and the game's element
+// factory, the main string table, and the sample archive around it, so the
+// pictures, fonts and entities it names are the sample's. The input is one
+// more entry of a copy of the sample pair, "fuzz.xui": its bytes at the end
+// of the data file, its record at the end of the index.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "Text.h"
 #include "base/Exception.h"
 #include "factory/kaXMLExtension.h"
 #include "fuzz_support.h"
+#include "render/RenderContext.h"
+#include "render/xuiTexture.h"
+#include "traversal/xuiInvalidateTraversal.h"
+#include "traversal/xuiRenderingTraversal.h"
+#include "traversal/xuiUpdateTraversal.h"
 #include "tree/xuiDocument.h"
 #include "vfs/tzvfs.h"
 #include "xml/xmlStringParser.h"
@@ -72,6 +78,18 @@ const xmlStringTable& mainStrings() {
     return strings;
 }
 
+// The first two frames of a document the game shows: updated, invalidated, drawn.
+void drawFrames(xuiDocument& document) {
+    xuiTexture target;
+    target.create(800, 600);
+    for (float seconds : {0.0f, 0.04f}) {
+        xuiUpdateTraversal(seconds).traverse(&document);
+        xuiInvalidateTraversal().traverse(&document);
+        RenderContext ctx(&target);
+        xuiRenderingTraversal(ctx).traverse(&document);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -87,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     registerGameVocabulary(parser);
     parser.setStringTable(&mainStrings());
     try {
-        parser.load(L"fuzz.xui");
+        if (std::unique_ptr<xuiDocument> document = parser.load(L"fuzz.xui")) drawFrames(*document);
     } catch (const Exception&) {
-        // Refused content: the game's loaders see the same.
+        // Refused content: the game ends in the error box with this exception.
     }
     return 0;
 }
