@@ -14,6 +14,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
   libpng-dev libjpeg-dev librsvg2-bin
   vorbis-tools xvfb xdotool x11-utils x11-apps libx11-dev libxcb1-dev
+  clang libclang-rt-dev
 )
 
 missing=()
