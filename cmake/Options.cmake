@@ -21,6 +21,11 @@ if(BRINDLEMOOR_SANITIZE OR BRINDLEMOOR_FUZZ)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # The sanitizer build also keeps the asserts that catch programmer faults.
   add_compile_options(-UNDEBUG)
+  # GCC's flow analysis is unreliable under the sanitizers: it flags
+  # std::regex's own state as maybe uninitialised. The normal build keeps it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 if(BRINDLEMOOR_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
