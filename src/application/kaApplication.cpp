@@ -213,8 +213,8 @@ const wchar_t* kaApplication::cursorShapeFor(xuiNode* picked, bool throughUse) c
     }
     // A start item shows the hand while it is carried.
     if (picked->isKindOf(kKindInteractiveStartItem)) {
-        const auto* item = static_cast<const kaInteractiveStartItem*>(picked);
-        return item->getItemState() == kaInteractiveItem::kCarried ? L"hand" : L"arrow";
+        const auto* item = dynamic_cast<const kaInteractiveStartItem*>(picked);
+        return item != nullptr && item->getItemState() == kaInteractiveItem::kCarried ? L"hand" : L"arrow";
     }
     if (picked == minimize_) return L"hand";
     if (picked == distributorLogo_ && !distributorLink_.empty()) return L"hand";

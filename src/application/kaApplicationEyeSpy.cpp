@@ -38,7 +38,6 @@ constexpr int kLockHintDialogAt = 5;
 constexpr int kBonusGameLocks = 25;
 constexpr float kCompletionDelay = 0.8f;
 constexpr float kDialogSeconds = 0.2f;
-constexpr float kLockIconFadeSeconds = 0.4f;
 constexpr int kEndDialogMode = 2;
 
 std::vector<kaLock*> locksUnder(xuiNode* root) {
